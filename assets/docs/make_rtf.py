@@ -1,0 +1,241 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Turns the help documents in src/*.txt (UTF-8, light markup) into the RTF files beside this script.
+"""Build the RTF help documents from their plain-text sources.
+
+    python3 make_rtf.py          write ../<name>.rtf for every src/<name>.txt
+    python3 make_rtf.py --check  fail if an .rtf is missing, stale or malformed
+
+Markup of a source, line by line:
+
+    % ...            comment, dropped
+    # text           document title: centred, bold, larger
+    ## text          heading: bold, larger
+    ### text         sub-heading: bold, body size
+    - text           bullet item; following lines indented by two spaces continue it
+    1. text          numbered item (the number is kept as written); continued the same way
+    > text           formula line: indented, serif italic; each such line is its own line
+    (other text)     body paragraph; a blank line ends it, lines are joined with a space
+
+Inside any text: **bold**, *italic*, __underlined__; a backslash makes the next character
+literal (\\*, \\_, \\\\).
+
+The RTF uses only groups, \\par, \\tab, \\b, \\i, \\ul, \\fs, \\qc, \\ql, \\li, \\fi, \\pard,
+\\plain, \\f and \\uN with \\uc1, so that the program's own small RTF reader renders it fully.
+All text outside ASCII is written as \\uN? escapes; the files themselves are pure ASCII.
+"""
+
+from __future__ import annotations
+
+import re
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+SRC = HERE / "src"
+
+HEADER = (
+    "{\\rtf1\\ansi\\ansicpg1251\\deff0 "
+    "{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}}\n"
+    "\\uc1 "
+)
+
+# Sizes in half-points. The views' base font is Arial 13 px (about 10 pt).
+BODY = "\\f0\\fs20 "
+PARAGRAPH = {
+    "title": "\\pard\\plain\\qc\\f0\\fs28\\b ",
+    "h2": "\\pard\\plain\\ql\\f0\\fs24\\b ",
+    "h3": "\\pard\\plain\\ql\\f0\\fs20\\b ",
+    "para": "\\pard\\plain\\ql" + BODY,
+    "item": "\\pard\\plain\\ql\\li400\\fi-280" + BODY,
+    "formula": "\\pard\\plain\\ql\\li560\\f1\\fs22\\i ",
+}
+SPACER = "\\pard\\plain\\ql" + BODY + "\\par\n"
+
+ALLOWED_WORDS = {
+    "rtf", "ansi", "ansicpg", "deff", "fonttbl", "f", "fswiss", "froman", "uc", "u",
+    "pard", "plain", "par", "line", "tab", "b", "i", "ul", "ulnone", "fs",
+    "ql", "qc", "qj", "li", "fi",
+}
+
+
+def escape_char(ch: str) -> str:
+    code = ord(ch)
+    if ch in "\\{}":
+        return "\\" + ch
+    if ch == "\t":
+        return "\\tab "
+    if 32 <= code < 127:
+        return ch
+    if code > 0xFFFF:  # RTF counts in UTF-16 units
+        code -= 0x10000
+        return escape_char(chr(0xD800 + (code >> 10))) + escape_char(chr(0xDC00 + (code & 0x3FF)))
+    if code > 32767:
+        code -= 65536
+    return "\\u%d?" % code
+
+
+INLINE = re.compile(r"\\(.)|\*\*|__|\*")
+
+
+def render_inline(text: str, where: str) -> str:
+    """Escapes text and turns **, * and __ into bold, italic and underlined groups."""
+    out: list[str] = []
+    open_marks: list[str] = []
+    pos = 0
+    for m in INLINE.finditer(text):
+        out.extend(escape_char(c) for c in text[pos:m.start()])
+        pos = m.end()
+        if m.group(1) is not None:
+            out.append(escape_char(m.group(1)))
+            continue
+        mark = m.group(0)
+        if open_marks and open_marks[-1] == mark:
+            open_marks.pop()
+            out.append("}")
+        elif mark in open_marks:
+            raise ValueError(f"{where}: '{mark}' closed out of order in: {text}")
+        else:
+            open_marks.append(mark)
+            out.append({"**": "{\\b ", "*": "{\\i ", "__": "{\\ul "}[mark])
+    out.extend(escape_char(c) for c in text[pos:])
+    if open_marks:
+        raise ValueError(f"{where}: unclosed '{open_marks[-1]}' in: {text}")
+    return "".join(out)
+
+
+ITEM = re.compile(r"^(- |\d+\. )(.*)$")
+
+
+def parse(lines: list[str], name: str) -> list[tuple[str, list[tuple[str, str]]]]:
+    """Groups the source into blocks: (kind, [(paragraph kind, text), ...])."""
+    blocks: list[tuple[str, list[tuple[str, str]]]] = []
+    current: tuple[str, list[tuple[str, str]]] | None = None
+
+    def close() -> None:
+        nonlocal current
+        if current is not None:
+            blocks.append(current)
+            current = None
+
+    for raw in lines:
+        line = raw.rstrip()
+        if line.startswith("%"):
+            continue
+        if not line.strip():
+            close()
+            continue
+        heading = re.match(r"^(#{1,3}) (.*)$", line)
+        item = ITEM.match(line)
+        if heading:
+            close()
+            kind = {1: "title", 2: "h2", 3: "h3"}[len(heading.group(1))]
+            blocks.append((kind, [(kind, heading.group(2).strip())]))
+        elif line.startswith("> "):
+            if current is None or current[0] != "formula":
+                close()
+                current = ("formula", [])
+            current[1].append(("formula", line[2:].strip()))
+        elif item:
+            if current is None or current[0] != "list":
+                close()
+                current = ("list", [])
+            bullet = "\u2022" if item.group(1) == "- " else item.group(1).strip()
+            current[1].append(("item", bullet + " " + item.group(2).strip()))
+        elif line.startswith("  ") and current is not None and current[0] == "list":
+            kind, text = current[1][-1]
+            current[1][-1] = (kind, text + " " + line.strip())
+        else:
+            if current is None or current[0] != "para":
+                close()
+                current = ("para", [("para", "")])
+            kind, text = current[1][0]
+            current[1][0] = (kind, (text + " " + line.strip()).strip())
+    close()
+    return blocks
+
+
+def build(source: Path) -> str:
+    blocks = parse(source.read_text(encoding="utf-8").splitlines(), source.name)
+    out = [HEADER]
+    previous = None
+    for kind, paragraphs in blocks:
+        if previous is not None and previous not in ("title", "h2", "h3"):
+            out.append(SPACER)
+        elif previous == "title":
+            out.append(SPACER)
+        for pkind, text in paragraphs:
+            out.append(PARAGRAPH[pkind] + render_inline(text, source.name) + "\\par\n")
+        previous = kind
+    out.append("}\n")
+    return "".join(out)
+
+
+CONTROL = re.compile(r"\\([a-z]+)(-?\d+)? ?|\\([^a-z])")
+
+
+def validate(rtf: str, name: str) -> list[str]:
+    """Structural checks: header, balanced groups, ASCII only, only the supported words."""
+    problems = []
+    if not rtf.startswith("{\\rtf1"):
+        problems.append(f"{name}: does not start with {{\\rtf1")
+    if any(ord(c) > 126 or (ord(c) < 32 and c not in "\n") for c in rtf):
+        problems.append(f"{name}: characters outside printable ASCII")
+    depth = 0
+    i = 0
+    while i < len(rtf):
+        c = rtf[i]
+        if c == "\\":
+            m = CONTROL.match(rtf, i)
+            if not m:
+                problems.append(f"{name}: stray backslash at {i}")
+                break
+            word = m.group(1)
+            if word is not None and word not in ALLOWED_WORDS:
+                problems.append(f"{name}: unsupported control word \\{word}")
+            if m.group(3) is not None and m.group(3) not in "\\{}":
+                problems.append(f"{name}: unsupported control symbol \\{m.group(3)}")
+            i = m.end()
+            continue
+        if c == "{":
+            depth += 1
+        elif c == "}":
+            depth -= 1
+            if depth < 0:
+                problems.append(f"{name}: '}}' without '{{' at {i}")
+                break
+            if depth == 0 and rtf[i + 1:].strip():
+                problems.append(f"{name}: text after the closing brace")
+                break
+        i += 1
+    if depth != 0:
+        problems.append(f"{name}: {depth} group(s) left open")
+    return problems
+
+
+def main(argv: list[str]) -> int:
+    check = "--check" in argv[1:]
+    sources = sorted(SRC.glob("*.txt"))
+    if not sources:
+        print("no sources in", SRC, file=sys.stderr)
+        return 1
+    failed = False
+    for source in sources:
+        target = HERE / (source.stem + ".rtf")
+        rtf = build(source)
+        problems = validate(rtf, target.name)
+        for problem in problems:
+            print(problem, file=sys.stderr)
+        failed |= bool(problems)
+        if check:
+            if not target.exists() or target.read_text(encoding="ascii") != rtf:
+                print(f"{target.name}: out of date, run make_rtf.py", file=sys.stderr)
+                failed = True
+        elif not problems:
+            target.write_text(rtf, encoding="ascii", newline="\n")
+            print("wrote", target.relative_to(HERE.parent.parent))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
