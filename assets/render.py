@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every picture of both programs from its source beside it, plus a contact sheet.
 #
-# Run from anywhere: /usr/bin/python3 assets/render.py
+# Run from anywhere: /usr/bin/python3 assets/render.py [formulas|icons|splash|sheet ...]
 # Tools (Debian packages in render-packages.txt): matplotlib mathtext for the formulas,
 # rsvg-convert for the SVG illustrations and icons, ImageMagick's convert for JPEG, masks and
 # the contact sheet. The build never runs this: the rendered files are committed.
@@ -205,17 +205,23 @@ def contact_sheet(tmp):
 
 
 def main():
+    # Optional arguments pick parts while working on a picture: formulas, icons, splash, sheet.
+    parts = set(sys.argv[1:]) or {"formulas", "icons", "splash", "sheet"}
     for tool in ("rsvg-convert", "convert"):
         if not shutil.which(tool):
             sys.exit("render.py: %s is missing (see render-packages.txt)" % tool)
     with tempfile.TemporaryDirectory() as tmp:
-        for src, out, w, h in FORMULAS:
-            render_formula(src, out, w, h, tmp)
-        for stem, svg, small in ICONS:
-            render_icons(stem, svg, small)
-        for module, svg, out in SPLASHES:
-            render_splash(module, svg, out, tmp)
-        contact_sheet(tmp)
+        if "formulas" in parts:
+            for src, out, w, h in FORMULAS:
+                render_formula(src, out, w, h, tmp)
+        if "icons" in parts:
+            for stem, svg, small in ICONS:
+                render_icons(stem, svg, small)
+        if "splash" in parts:
+            for module, svg, out in SPLASHES:
+                render_splash(module, svg, out, tmp)
+        if "sheet" in parts:
+            contact_sheet(tmp)
 
 
 if __name__ == "__main__":
