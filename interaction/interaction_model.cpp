@@ -1,3 +1,146 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The interaction engine.
+// The interaction engine: explicit Euler steps of the three two-species models.
 #include "interaction_model.h"
+
+#include "exceptions.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace pop {
+namespace {
+
+// Hundredths become values by this multiplication (not a division by 100: the doubles differ).
+constexpr double kHundredth = 0.01;
+constexpr double kStepFraction = 0.001;
+// Without prey the predators lose this fraction of T of their number in one step.
+constexpr double kPredatorLossWithoutPrey = 0.2;
+constexpr double kAxisHeadroom = 1.01;
+// The first whole part that no signed 64-bit whole number holds.
+constexpr double kTwoPow63 = 9223372036854775808.0;
+
+// A stored population must be a double: an infinity (or the NaN that only an overflowed
+// intermediate can give here, since both divisors are tested non-zero) is an overflow.
+void CheckStored(double population) {
+    if (!std::isfinite(population)) {
+        throw EOverflow();
+    }
+}
+
+// The running maximum is kept in 64 bits so that the axis still fits the curves when a whole
+// part passes 2^31 (a symbiosis run a step or two before it fails, a long predation run).
+void RaiseMaximum(std::int64_t& maximum, double wholePart) {
+    if (!(wholePart < kTwoPow63)) {
+        throw EInvalidOp();
+    }
+    // In range now, so the conversion is exact and defined.
+    const auto value = static_cast<std::int64_t>(wholePart);
+    if (value > maximum) {
+        maximum = value;
+    }
+}
+
+// A population that is not at least 1 (negative after an overshoot included) dies out.
+double Cleared(double population) {
+    return population >= 1.0 ? population : 0.0;
+}
+
+} // namespace
+
+InteractionResult RunInteraction(InteractionKind kind, const InteractionParams& params,
+                                 TrajectoryConsumer consumer) {
+    double n1 = params.N01;
+    double n2 = params.N02;
+    double t = 0;
+    const double T = params.Tmax;
+    std::int64_t maximum = 0;
+
+    const double k1 = params.K1;
+    const double k2 = params.K2;
+    const double x1 = params.X1;
+    const double x2 = params.X2;
+    const double r1 = params.R1 * kHundredth;
+    const double r2 = params.R2 * kHundredth;
+    const double a12c = params.A1_1 * kHundredth; // competition, acting on species 1
+    const double a21c = params.A2_1 * kHundredth; // competition, acting on species 2
+    const double a12s = params.A1_2 * kHundredth; // symbiosis, acting on species 1
+    const double a21s = params.A2_2 * kHundredth; // symbiosis, acting on species 2
+    const double p1 = params.P1 * kHundredth;
+    const double p2 = params.P2 * kHundredth;
+    const double d2 = params.D * kHundredth;
+
+    auto takeStep = [&]() -> bool {
+        if (!(t <= T) || params.Tmax == 0) {
+            return false;
+        }
+        switch (kind) {
+        case InteractionKind::Competition:
+            return params.K1 != 0 && params.K2 != 0;
+        case InteractionKind::Predation:
+            return params.K1 != 0;
+        case InteractionKind::Symbiosis:
+            return params.X1 != 0 && params.X2 != 0;
+        }
+        return false;
+    };
+
+    while (takeStep()) {
+        // Each increment is evaluated strictly left to right as the model writes it, and N2 is
+        // updated with the N1 just stored; changing either changes the curves' doubles.
+        switch (kind) {
+        case InteractionKind::Competition:
+            n1 = n1 + ((k1 - n1) - a12c * n2) * (r1 * n1) / k1 * kStepFraction * T;
+            CheckStored(n1);
+            n2 = n2 + ((k2 - n2) - a21c * n1) * (r2 * n2) / k2 * kStepFraction * T;
+            CheckStored(n2);
+            break;
+        case InteractionKind::Predation:
+            n1 = n1 + ((k1 - n1) - p1 * n2) * (r1 * n1) / k1 * kStepFraction * T;
+            CheckStored(n1);
+            // Tested on the new N1, before it is cleared: a fraction below 1 still feeds the
+            // predators in this step.
+            if (n1 != 0) {
+                n2 = n2 + ((p2 * n1) * n2 - ((d2 * n2) * n2) / n1) * kStepFraction * T;
+            } else {
+                n2 = n2 + -(n2 * kPredatorLossWithoutPrey * T);
+            }
+            CheckStored(n2);
+            break;
+        case InteractionKind::Symbiosis:
+            n1 = n1 + ((x1 - n1) + a12s * n2) * (r1 * n1) / x1 * kStepFraction * T;
+            CheckStored(n1);
+            n2 = n2 + ((x2 - n2) + a21s * n1) * (r2 * n2) / x2 * kStepFraction * T;
+            CheckStored(n2);
+            break;
+        }
+        n1 = Cleared(n1);
+        n2 = Cleared(n2);
+
+        const TrajectorySample sample{t, std::floor(n1), std::floor(n2)};
+        RaiseMaximum(maximum, sample.N1);
+        RaiseMaximum(maximum, sample.N2);
+        consumer(sample);
+
+        t = t + kStepFraction * T;
+    }
+
+    InteractionResult result;
+    switch (kind) {
+    case InteractionKind::Competition:
+        result.lines = {ReferenceLine{k1, T}, ReferenceLine{k2, T}};
+        break;
+    case InteractionKind::Predation:
+        result.lines = {ReferenceLine{k1, T}};
+        break;
+    case InteractionKind::Symbiosis:
+        result.lines = {ReferenceLine{x1, T}, ReferenceLine{x2, T}};
+        break;
+    }
+    for (const ReferenceLine& line : result.lines) {
+        RaiseMaximum(maximum, line.level);
+    }
+    result.axisMaximum = kAxisHeadroom * static_cast<double>(maximum);
+    return result;
+}
+
+} // namespace pop

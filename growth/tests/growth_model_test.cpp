@@ -1,0 +1,438 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the growth engine: sample counts, samples, lines, axis maxima and each error.
+#include "exceptions.h"
+#include "growth_model.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pop {
+namespace {
+
+using Kind = GrowthKind;
+using Params = GrowthParams;
+
+struct Trace {
+    std::vector<GrowthSample> samples;
+    std::optional<GrowthResult> result;
+    std::string error;
+};
+
+Trace Record(Kind kind, const Params& params) {
+    Trace trace;
+    try {
+        trace.result =
+            RunGrowth(kind, params, [&](const GrowthSample& s) { trace.samples.push_back(s); });
+    } catch (const EOverflow&) {
+        trace.error = "EOverflow";
+    } catch (const EZeroDivide&) {
+        trace.error = "EZeroDivide";
+    } catch (const EInvalidOp&) {
+        trace.error = "EInvalidOp";
+    }
+    return trace;
+}
+
+std::size_t CountSamples(Kind kind, const Params& params) {
+    std::size_t count = 0;
+    RunGrowth(kind, params, [&](const GrowthSample&) { ++count; });
+    return count;
+}
+
+// The grid of the closed forms replayed independently: its sample times and t_end, the first
+// accumulated time beyond Tmax.
+struct Grid {
+    std::vector<double> times;
+    double end = 0;
+};
+
+Grid GridOf(int tmax) {
+    Grid grid;
+    double t = 0;
+    while (t <= tmax && tmax != 0) {
+        grid.times.push_back(t);
+        t = 0.001 * tmax + t;
+    }
+    grid.end = t;
+    return grid;
+}
+
+std::size_t FixedStepCount(int tmax) {
+    std::size_t count = 0;
+    for (double t = 0; t <= tmax && tmax != 0; t = t + 0.01) {
+        ++count;
+    }
+    return count;
+}
+
+constexpr Kind kClosedForms[] = {Kind::Unlimited, Kind::LimitedDensityDependent};
+
+std::string CaseName(const char* name) {
+    return name;
+}
+
+// --- Sample counts ------------------------------------------------------------------------------
+
+struct CountCase {
+    const char* name;
+    int tmax;
+    std::size_t gridSamples;  // Unlimited and LimitedDensityDependent
+    std::size_t fixedSamples; // LimitedDensityIndependent
+};
+
+class SampleCountTest : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(SampleCountTest, AccumulatedTimeDecidesTheCount) {
+    const CountCase& c = GetParam();
+    // r = 0 keeps the exponential at 1, so long runs do not overflow.
+    const Params params{.R1 = 0, .Tmax = c.tmax};
+    for (Kind kind : kClosedForms) {
+        EXPECT_EQ(CountSamples(kind, params), c.gridSamples) << "model " << static_cast<int>(kind);
+    }
+    EXPECT_EQ(GridOf(c.tmax).times.size(), c.gridSamples);
+    EXPECT_EQ(CountSamples(Kind::LimitedDensityIndependent, params), c.fixedSamples);
+    EXPECT_EQ(FixedStepCount(c.tmax), c.fixedSamples);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durations, SampleCountTest,
+    ::testing::Values(
+        // The grid time after the last sample lands just above Tmax...
+        CountCase{"one", 1, 1000, 100}, CountCase{"two", 2, 1000, 200},
+        CountCase{"three", 3, 1000, 301}, CountCase{"nine_nine_nine", 999, 1000, 99901},
+        // ...or the last sample lies at or just below Tmax.
+        CountCase{"five", 5, 1001, 501}, CountCase{"seven", 7, 1001, 701},
+        CountCase{"ten", 10, 1001, 1001}, CountCase{"twenty", 20, 1001, 2000},
+        CountCase{"fifty", 50, 1001, 5001}, CountCase{"hundred", 100, 1001, 10000},
+        CountCase{"thousand", 1000, 1001, 100001}, CountCase{"longest", 9999, 1001, 999900}),
+    [](const auto& info) { return CaseName(info.param.name); });
+
+TEST(GridTimeTest, ThousandStepsOfOneLandOnWholeTimes) {
+    const Trace trace = Record(Kind::LimitedDensityDependent, Params{.R1 = 0, .Tmax = 1000});
+    ASSERT_EQ(trace.samples.size(), 1001u);
+    for (std::size_t i = 0; i < trace.samples.size(); ++i) {
+        ASSERT_EQ(trace.samples[i].t, static_cast<double>(i));
+    }
+}
+
+// --- A zero duration ----------------------------------------------------------------------------
+
+struct ZeroDurationCase {
+    const char* name;
+    Kind kind;
+    Params params;
+    std::optional<double> lineLevel;
+    double axisMaximum;
+};
+
+class ZeroDurationTest : public ::testing::TestWithParam<ZeroDurationCase> {};
+
+TEST_P(ZeroDurationTest, GivesNoSamplesButLineAndAxis) {
+    const ZeroDurationCase& c = GetParam();
+    const Trace trace = Record(c.kind, c.params);
+    ASSERT_EQ(trace.error, "");
+    EXPECT_TRUE(trace.samples.empty());
+    ASSERT_EQ(trace.result->line.has_value(), c.lineLevel.has_value());
+    if (c.lineLevel) {
+        EXPECT_EQ(trace.result->line->level, *c.lineLevel);
+        EXPECT_EQ(trace.result->line->duration, 0);
+    }
+    EXPECT_EQ(trace.result->axisMaximum, c.axisMaximum);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZeroDurationTest,
+    ::testing::Values(ZeroDurationCase{"unlimited", Kind::Unlimited, Params{.N01 = 37, .Tmax = 0},
+                                       std::nullopt, 37 * 1.01},
+                      ZeroDurationCase{"independent", Kind::LimitedDensityIndependent,
+                                       Params{.K1 = 250, .Tmax = 0}, 250, 0},
+                      ZeroDurationCase{"dependent_K_above_N0", Kind::LimitedDensityDependent,
+                                       Params{.N01 = 10, .K1 = 250, .Tmax = 0}, 250, 250 * 1.01},
+                      ZeroDurationCase{"dependent_N0_above_K", Kind::LimitedDensityDependent,
+                                       Params{.N01 = 300, .K1 = 250, .Tmax = 0}, 250, 300 * 1.01},
+                      // Without a sample the 0/0 of K = 0 is never computed.
+                      ZeroDurationCase{"dependent_zero_K", Kind::LimitedDensityDependent,
+                                       Params{.N01 = 10, .K1 = 0, .Tmax = 0}, 0, 10 * 1.01}),
+    [](const auto& info) { return CaseName(info.param.name); });
+
+// --- Unlimited ----------------------------------------------------------------------------------
+
+TEST(UnlimitedTest, InitialCellsReachAboutFiveTimesTenToTheTwentyTwo) {
+    const Trace trace = Record(Kind::Unlimited, Params{});
+    ASSERT_EQ(trace.error, "");
+    const Grid grid = GridOf(50);
+    ASSERT_EQ(trace.samples.size(), 1001u);
+    EXPECT_EQ(trace.samples[0].t, 0);
+    EXPECT_EQ(trace.samples[0].N, 10);
+    EXPECT_EQ(trace.samples[2].t, 0.1);
+    EXPECT_EQ(trace.samples[2].N, 11); // floor(e^0.1 · 10)
+    EXPECT_LT(trace.samples.back().t, 50);
+    EXPECT_EQ(trace.samples.back().t, grid.times.back());
+    EXPECT_FALSE(trace.result->line.has_value());
+    // Taken at t_end, one step beyond the last sample: exp(r·t_end)·N0·1.01 in that order.
+    EXPECT_GT(grid.end, 50);
+    EXPECT_EQ(trace.result->axisMaximum, std::exp(1.0 * grid.end) * 10 * 1.01);
+    EXPECT_NEAR(trace.result->axisMaximum, 5.505e22, 0.001e22);
+}
+
+TEST(UnlimitedTest, ZeroRateKeepsN0) {
+    const Trace trace = Record(Kind::Unlimited, Params{.N01 = 123, .R1 = 0});
+    ASSERT_EQ(trace.samples.size(), 1001u);
+    for (const GrowthSample& s : trace.samples) {
+        ASSERT_EQ(s.N, 123);
+    }
+    EXPECT_EQ(trace.result->axisMaximum, 123 * 1.01);
+}
+
+TEST(UnlimitedTest, UnderflowIsSilent) {
+    // A negative rate (no cell gives one; the engine validates nothing) drives the exponential
+    // below the smallest double: it quietly becomes 0.
+    const Trace trace = Record(Kind::Unlimited, Params{.R1 = -9999, .Tmax = 9999});
+    ASSERT_EQ(trace.error, "");
+    ASSERT_EQ(trace.samples.size(), 1001u);
+    EXPECT_EQ(trace.samples.back().N, 0);
+    EXPECT_EQ(trace.result->axisMaximum, 0);
+}
+
+// --- Limited, density-independent ---------------------------------------------------------------
+
+TEST(DensityIndependentTest, FirstSampleIsAfterTheFirstStep) {
+    // 10·1·0.01 + 10 = 10.1 and 10·50·0.01 + 10 = 15: the first sample already grew.
+    EXPECT_EQ(Record(Kind::LimitedDensityIndependent, Params{}).samples[0].N, 10);
+    EXPECT_EQ(Record(Kind::LimitedDensityIndependent, Params{.R1 = 5000}).samples[0].N, 15);
+    EXPECT_EQ(Record(Kind::LimitedDensityIndependent, Params{.R1 = 5000}).samples[1].N, 22);
+}
+
+TEST(DensityIndependentTest, InitialCellsOscillateAroundK) {
+    const Trace trace = Record(Kind::LimitedDensityIndependent, Params{});
+    ASSERT_EQ(trace.samples.size(), 5001u);
+    EXPECT_EQ(trace.samples[1].t, 0.01);
+    const auto [low, high] =
+        std::minmax_element(trace.samples.begin() + 2500, trace.samples.end(),
+                            [](const GrowthSample& a, const GrowthSample& b) { return a.N < b.N; });
+    EXPECT_LT(low->N, 100);
+    EXPECT_GT(high->N, 100);
+    ASSERT_TRUE(trace.result->line.has_value());
+    EXPECT_EQ(trace.result->line->level, 100);
+    EXPECT_EQ(trace.result->line->duration, 50);
+    // The peak is the unrounded population: its whole part is the highest sample.
+    double highest = 0;
+    for (const GrowthSample& s : trace.samples) {
+        highest = std::max(highest, s.N);
+    }
+    EXPECT_EQ(std::floor(trace.result->axisMaximum / 1.01), highest);
+}
+
+struct FlatCase {
+    const char* name;
+    Params params;
+    double value;
+    double axisMaximum;
+};
+
+class DensityIndependentFlatTest : public ::testing::TestWithParam<FlatCase> {};
+
+TEST_P(DensityIndependentFlatTest, StaysWhereItStarts) {
+    const FlatCase& c = GetParam();
+    const Trace trace = Record(Kind::LimitedDensityIndependent, c.params);
+    ASSERT_EQ(trace.samples.size(), 5001u);
+    for (const GrowthSample& s : trace.samples) {
+        ASSERT_EQ(s.N, c.value);
+    }
+    EXPECT_EQ(trace.result->axisMaximum, c.axisMaximum);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DensityIndependentFlatTest,
+                         ::testing::Values(
+                             // 0.05 · 0 = 0: the rate never moves.
+                             FlatCase{"zero_rate", Params{.N01 = 10, .R1 = 0}, 10, 10 * 1.01},
+                             FlatCase{"zero_rate_above_K", Params{.N01 = 500, .R1 = 0}, 500,
+                                      500 * 1.01},
+                             // N0 itself is never compared with the peak.
+                             FlatCase{"no_population", Params{.N01 = 0}, 0, 0}),
+                         [](const auto& info) { return CaseName(info.param.name); });
+
+TEST(DensityIndependentTest, StrongRateOvershootsAndDiesOut) {
+    const Trace trace = Record(Kind::LimitedDensityIndependent, Params{.R1 = 9999});
+    ASSERT_EQ(trace.error, "");
+    ASSERT_EQ(trace.samples.size(), 5001u);
+    EXPECT_GE(trace.samples[3].N, 100); // past K within four steps
+    const auto peak =
+        std::max_element(trace.samples.begin(), trace.samples.end(),
+                         [](const GrowthSample& a, const GrowthSample& b) { return a.N < b.N; });
+    EXPECT_NEAR(peak->N, 2.6e5, 0.1e5);
+    EXPECT_NEAR(peak->t, 0.22, 0.005);
+    const auto extinct = std::find_if(trace.samples.begin(), trace.samples.end(),
+                                      [](const GrowthSample& s) { return s.N == 0; });
+    ASSERT_NE(extinct, trace.samples.end());
+    EXPECT_NEAR(extinct->t, 0.42, 0.005);
+    EXPECT_TRUE(
+        std::all_of(extinct, trace.samples.end(), [](const GrowthSample& s) { return s.N == 0; }));
+    EXPECT_EQ(std::floor(trace.result->axisMaximum / 1.01), peak->N);
+}
+
+struct NeverFailsCase {
+    const char* name;
+    Params params;
+};
+
+class DensityIndependentNeverFailsTest : public ::testing::TestWithParam<NeverFailsCase> {};
+
+TEST_P(DensityIndependentNeverFailsTest, StaysInsideTheDoubleRange) {
+    const Trace trace = Record(Kind::LimitedDensityIndependent, GetParam().params);
+    EXPECT_EQ(trace.error, "");
+    EXPECT_EQ(trace.samples.size(), 999900u);
+    EXPECT_TRUE(std::isfinite(trace.result->axisMaximum));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExtremeCells, DensityIndependentNeverFailsTest,
+    ::testing::Values(NeverFailsCase{"largest_everything",
+                                     Params{.N01 = 9999, .K1 = 9999, .R1 = 9999, .Tmax = 9999}},
+                      NeverFailsCase{"largest_rate_zero_K",
+                                     Params{.N01 = 9999, .K1 = 0, .R1 = 9999, .Tmax = 9999}},
+                      NeverFailsCase{"largest_rate_small_start",
+                                     Params{.N01 = 1, .K1 = 9999, .R1 = 9999, .Tmax = 9999}}),
+    [](const auto& info) { return CaseName(info.param.name); });
+
+// --- Limited, density-dependent -----------------------------------------------------------------
+
+TEST(DensityDependentTest, InitialCellsRiseToK) {
+    const Trace trace = Record(Kind::LimitedDensityDependent, Params{});
+    ASSERT_EQ(trace.samples.size(), 1001u);
+    EXPECT_EQ(trace.samples[0].N, 10);
+    EXPECT_EQ(trace.samples.back().N, 100);
+    // Near K the computed quotient may come out just below K: floor then reads K − 1.
+    for (const GrowthSample& s : trace.samples) {
+        ASSERT_GE(s.N, 10);
+        ASSERT_LE(s.N, 100);
+    }
+    EXPECT_EQ(trace.result->line->level, 100);
+    EXPECT_EQ(trace.result->axisMaximum, 100 * 1.01);
+}
+
+TEST(DensityDependentTest, AboveKFallsTowardsK) {
+    const Trace trace = Record(Kind::LimitedDensityDependent, Params{.N01 = 400});
+    ASSERT_EQ(trace.samples.size(), 1001u);
+    EXPECT_EQ(trace.samples[0].N, 400);
+    for (const GrowthSample& s : trace.samples) {
+        ASSERT_GE(s.N, 99);
+        ASSERT_LE(s.N, 400);
+    }
+    EXPECT_LT(trace.samples[100].N, 400);
+    EXPECT_GE(trace.samples.back().N, 99);
+    EXPECT_EQ(trace.result->axisMaximum, 400 * 1.01);
+}
+
+TEST(DensityDependentTest, NoPopulationStaysZero) {
+    const Trace trace = Record(Kind::LimitedDensityDependent, Params{.N01 = 0});
+    ASSERT_EQ(trace.samples.size(), 1001u);
+    for (const GrowthSample& s : trace.samples) {
+        ASSERT_EQ(s.N, 0);
+        ASSERT_FALSE(std::signbit(s.N));
+    }
+    EXPECT_EQ(trace.result->axisMaximum, 100 * 1.01);
+}
+
+TEST(DensityDependentTest, StartingAtKReadsKOrJustBelow) {
+    // The quotient is K up to rounding, and floor takes it as computed.
+    const Trace trace = Record(Kind::LimitedDensityDependent, Params{.N01 = 100, .K1 = 100});
+    ASSERT_EQ(trace.samples.size(), 1001u);
+    std::size_t below = 0;
+    for (const GrowthSample& s : trace.samples) {
+        ASSERT_TRUE(s.N == 100 || s.N == 99) << s.t;
+        below += s.N == 99;
+    }
+    EXPECT_GT(below, 0u);
+    EXPECT_EQ(trace.result->axisMaximum, 100 * 1.01);
+}
+
+// --- Arithmetic errors
+// ----------------------------------------------------------------------------
+
+struct ErrorCase {
+    const char* name;
+    Kind kind;
+    Params params;
+    const char* error;
+    std::size_t delivered;
+};
+
+class GrowthErrorTest : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(GrowthErrorTest, FailsWhereTheValueLeavesTheDoubles) {
+    const ErrorCase& c = GetParam();
+    const Trace trace = Record(c.kind, c.params);
+    EXPECT_EQ(trace.error, c.error);
+    EXPECT_FALSE(trace.result.has_value());
+    EXPECT_EQ(trace.samples.size(), c.delivered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GrowthErrorTest,
+    ::testing::Values(
+        // r·t ≈ 699.93 at the 71st sample, ≈ 709.93 at the next.
+        ErrorCase{"unlimited_longest_run", Kind::Unlimited, Params{.Tmax = 9999}, "EOverflow", 71},
+        // e^(rt) still fits at the 1000th grid time, e^(rt)·N0 does not.
+        ErrorCase{"unlimited_sample_times_N0", Kind::Unlimited,
+                  Params{.N01 = 9999, .R1 = 8766, .Tmax = 8}, "EOverflow", 999},
+        // Every sample fits; the axis fails at t_end: the exponential...
+        ErrorCase{"unlimited_axis_exponential", Kind::Unlimited,
+                  Params{.N01 = 1, .R1 = 8873, .Tmax = 8}, "EOverflow", 1000},
+        // ...the product with N0...
+        ErrorCase{"unlimited_axis_times_N0", Kind::Unlimited,
+                  Params{.N01 = 9999, .R1 = 9999, .Tmax = 7}, "EOverflow", 1001},
+        // ...or only the headroom 1.01.
+        ErrorCase{"unlimited_axis_headroom", Kind::Unlimited,
+                  Params{.N01 = 1, .R1 = 4171, .Tmax = 17}, "EOverflow", 1001},
+        // The exponential overflows before it meets N0 = 0: an overflow, not 0·∞.
+        ErrorCase{"unlimited_no_population", Kind::Unlimited, Params{.N01 = 0, .Tmax = 9999},
+                  "EOverflow", 71},
+        // 0/0 at the first sample.
+        ErrorCase{"dependent_zero_K", Kind::LimitedDensityDependent, Params{.K1 = 0}, "EInvalidOp",
+                  0},
+        ErrorCase{"dependent_zero_K_and_N0", Kind::LimitedDensityDependent,
+                  Params{.N01 = 0, .K1 = 0, .Tmax = 1}, "EInvalidOp", 0},
+        ErrorCase{"dependent_numerator", Kind::LimitedDensityDependent,
+                  Params{.N01 = 9999, .K1 = 9999, .R1 = 9999, .Tmax = 8}, "EOverflow", 865},
+        ErrorCase{"dependent_no_population", Kind::LimitedDensityDependent,
+                  Params{.N01 = 0, .R1 = 9999, .Tmax = 8}, "EOverflow", 888},
+        // No cell gives a negative K, but the engine validates nothing: here (N0 − K) − e·N0
+        // rounds to exactly zero under a non-zero numerator at the second sample.
+        ErrorCase{"dependent_nonzero_over_zero", Kind::LimitedDensityDependent,
+                  Params{.N01 = 2146930177, .K1 = -2148004, .R1 = 100, .Tmax = 1}, "EZeroDivide",
+                  1}),
+    [](const auto& info) { return CaseName(info.param.name); });
+
+TEST(GrowthAxisFailureTest, CasesAreWhatTheyClaim) {
+    // Replays the arithmetic of the axis cases above, so that each one tests the operation its
+    // name says.
+    struct Check {
+        int n0;
+        int r1;
+        int tmax;
+        bool expFits;
+        bool timesN0Fits;
+    };
+    for (const Check& c : {Check{1, 8873, 8, false, false}, Check{9999, 9999, 7, true, false},
+                           Check{1, 4171, 17, true, true}}) {
+        const Grid grid = GridOf(c.tmax);
+        const double r = c.r1 * 0.01;
+        for (double t : grid.times) {
+            ASSERT_TRUE(std::isfinite(std::exp(r * t) * c.n0));
+        }
+        const double e = std::exp(r * grid.end);
+        EXPECT_EQ(std::isfinite(e), c.expFits);
+        EXPECT_EQ(std::isfinite(e * c.n0), c.timesN0Fits);
+        EXPECT_FALSE(std::isfinite(e * c.n0 * 1.01));
+    }
+}
+
+} // namespace
+} // namespace pop
