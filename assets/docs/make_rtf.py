@@ -107,7 +107,7 @@ def render_inline(text: str, where: str) -> str:
 ITEM = re.compile(r"^(- |\d+\. )(.*)$")
 
 
-def parse(lines: list[str], name: str) -> list[tuple[str, list[tuple[str, str]]]]:
+def parse(lines: list[str]) -> list[tuple[str, list[tuple[str, str]]]]:
     """Groups the source into blocks: (kind, [(paragraph kind, text), ...])."""
     blocks: list[tuple[str, list[tuple[str, str]]]] = []
     current: tuple[str, list[tuple[str, str]]] | None = None
@@ -156,7 +156,7 @@ def parse(lines: list[str], name: str) -> list[tuple[str, list[tuple[str, str]]]
 
 
 def build(source: Path) -> str:
-    blocks = parse(source.read_text(encoding="utf-8").splitlines(), source.name)
+    blocks = parse(source.read_text(encoding="utf-8").splitlines())
     out = [HEADER]
     previous = None
     for kind, paragraphs in blocks:
