@@ -3,21 +3,26 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QString>
 
 #include <exception>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
 namespace pop {
 
 class TFormAbout;
+class TFormSp;
 
 class TApplication : public QApplication {
     Q_OBJECT
 public:
     TApplication(int& argc, char** argv);
+    ~TApplication() override; // destroys the adopted windows, the last adopted first
 
     static TApplication* instance();
 
@@ -29,6 +34,12 @@ public:
     void SetMainForm(QWidget* form);
     QWidget* MainForm() const;
 
+    // The program's windows are owned by the application object and destroyed with it.
+    void AdoptForm(QWidget* form);
+
+    // The message loop; returns when the main form has been closed.
+    int Run();
+
     // The standard error box: stop icon, one OK button, caption = Title(), text = ErrorBoxText.
     void ShowException(const std::exception& error);
 
@@ -39,13 +50,45 @@ public:
     // Every event goes through here: an exception a handler did not catch ends that handler and
     // is shown in the error box; the program then goes on.
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // True while `event` is being delivered to the object it was sent to, before Qt hands an
+    // ignored key press on to the parents (what keyboard preview needs to see each key once).
+    bool IsFirstKeyReceiver(const QObject* watched, const QEvent* event) const;
+
+signals:
+    // The main form was closed: the message loop is told to end.
+    void mainFormClosed();
+
+private:
+    QString title_;
+    bool running_ = false;
+    QPointer<QWidget> mainForm_;
+    std::vector<QPointer<QWidget>> forms_;
+    ErrorBoxHook errorBoxHook_;
+    std::vector<std::pair<const QObject*, const QEvent*>> keyDeliveries_;
 };
+
+// How the framework ends a handler that threw: shown in the error box, the program goes on.
+// Safe to call without a TApplication (the message then goes to the Qt log).
+void HandleException(const std::exception& error) noexcept;
+void HandleUnknownException() noexcept;
+
+// Runs an event handler under the framework's guard, so that nothing it throws crosses Qt code.
+template <class Handler> void RunHandler(Handler&& handler) noexcept {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& error) {
+        HandleException(error);
+    } catch (...) {
+        HandleUnknownException();
+    }
+}
 
 // What differs between the two programs at start-up.
 struct ProgramValues {
-    QString title;              // application title
-    QString splashPicture;      // resource path of the 600 x 400 JPEG
-    QString applicationIcon;    // resource path prefix of the application icon
+    QString title;           // application title
+    QString splashPicture;   // resource path of the 600 x 400 JPEG
+    QString applicationIcon; // resource path prefix of the application icon
     // Builds and returns the main window (not yet shown); called inside the splash creation.
     std::function<QWidget*()> createMainForm;
     // Builds the hidden help window; called after the splash window is complete.
@@ -53,6 +96,18 @@ struct ProgramValues {
     // Connects the main window's help commands to the help window.
     std::function<void(QWidget* mainForm, TFormAbout* help)> connectHelp;
 };
+
+// The three windows of a started program, all adopted by the application object.
+struct StartedProgram {
+    TFormSp* splash = nullptr;
+    QWidget* mainForm = nullptr;
+    TFormAbout* help = nullptr;
+};
+
+// The start-up on an existing application object, up to (not including) the message loop:
+// title, the splash window (which builds and shows the main form), the hidden help window.
+// Throws what the building throws; RunProgram guards it.
+StartedProgram StartProgram(TApplication& app, const ProgramValues& values);
 
 // The program entry: returns 0.
 int RunProgram(int argc, char** argv, const ProgramValues& values);

@@ -2,8 +2,10 @@
 // Pieces both main windows are built from: keyboard preview, the picture control, window set-up.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -15,13 +17,21 @@ namespace pop {
 
 // Keyboard preview: the handler sees every key press meant for any widget of `form` (the focused
 // control, whichever it is) before that widget does, once per key press, auto-repeat included.
-// The key is not consumed: the focused control still receives it.
+// The key is not consumed: the focused control still receives it. A disabled form sees nothing,
+// as it receives no keys.
 class KeyPreview : public QObject {
     Q_OBJECT
 public:
     using Handler = std::function<void(QKeyEvent* event)>;
     KeyPreview(QWidget* form, Handler handler);
+    ~KeyPreview() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool IsFirstDelivery(const QObject* watched, const QEvent* event) const;
+
+    QPointer<QWidget> form_;
+    Handler handler_;
 };
 
 // A picture control: a JPEG drawn unscaled from its top-left corner; sized to its picture when
@@ -32,10 +42,26 @@ public:
     explicit TImage(QWidget* parent = nullptr);
     void LoadPicture(const QString& jpegPath, bool autoSize); // decodes through the JPEG layer
     const QImage& Picture() const;
+
+signals:
+    // A left-button press and release, both on the control.
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+    bool pressed_ = false;
 };
 
 // Sets a window's caption exactly as given (no application name appended) and its icon from
 // "<prefix>-16.png" ... "<prefix>-256.png" resources.
 void SetFormCaptionAndIcon(QWidget* form, const QString& caption, const QString& iconPrefix);
+
+// The icon made of every "<prefix>-<size>.png" that exists (16 to 256 pixels).
+QIcon IconFromPrefix(const QString& iconPrefix);
 
 } // namespace pop

@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The application object, the standard error box and the start-up sequence.
+#include "application.h"
+
+#include "AboutUn.h"
+#include "SpUn.h"
+#include "error_text.h"
+#include "form_support.h"
+
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace pop {
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Only closing the main form ends the program; the splash and help windows are ordinary
+    // windows whose closing only hides them.
+    setQuitOnLastWindowClosed(false);
+}
+
+TApplication::~TApplication() {
+    // The windows go while the application object is still whole, the last adopted first.
+    for (auto form = forms_.rbegin(); form != forms_.rend(); ++form) {
+        delete form->data();
+    }
+    forms_.clear();
+}
+
+TApplication* TApplication::instance() {
+    return qobject_cast<TApplication*>(QCoreApplication::instance());
+}
+
+void TApplication::SetTitle(const QString& title) {
+    title_ = title;
+    // The name only: a display name would be appended by the xcb and wayland backends to every
+    // window caption, and each caption must read exactly as its window gives it.
+    setApplicationName(title);
+}
+
+const QString& TApplication::Title() const {
+    return title_;
+}
+
+void TApplication::SetMainForm(QWidget* form) {
+    mainForm_ = form;
+}
+
+QWidget* TApplication::MainForm() const {
+    return mainForm_.data();
+}
+
+void TApplication::AdoptForm(QWidget* form) {
+    if (form != nullptr &&
+        std::find(forms_.begin(), forms_.end(), QPointer<QWidget>(form)) == forms_.end()) {
+        forms_.emplace_back(form);
+    }
+}
+
+int TApplication::Run() {
+    running_ = true;
+    const int result = exec();
+    running_ = false;
+    return result;
+}
+
+void TApplication::SetErrorBoxHook(ErrorBoxHook hook) {
+    errorBoxHook_ = std::move(hook);
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    const QString text = QString::fromStdString(ErrorBoxText(error.what()));
+    if (errorBoxHook_) {
+        errorBoxHook_(title_, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok, activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    const bool keyPress = event->type() == QEvent::KeyPress;
+    if (keyPress) {
+        keyDeliveries_.emplace_back(receiver, event);
+    }
+    struct KeyDeliveryEnd {
+        TApplication* app;
+        bool active;
+        ~KeyDeliveryEnd() {
+            if (active) {
+                app->keyDeliveries_.pop_back();
+            }
+        }
+    } keyDeliveryEnd{this, keyPress};
+
+    try {
+        const bool closingMainForm = event->type() == QEvent::Close && receiver == mainForm_.data();
+        const bool result = QApplication::notify(receiver, event);
+        if (closingMainForm && event->isAccepted()) {
+            emit mainFormClosed();
+            if (running_) {
+                exit(0);
+            }
+        }
+        return result;
+    } catch (const std::exception& error) {
+        ShowException(error);
+    } catch (...) {
+        ShowException(std::runtime_error("Unknown exception"));
+    }
+    return false;
+}
+
+bool TApplication::IsFirstKeyReceiver(const QObject* watched, const QEvent* event) const {
+    return !keyDeliveries_.empty() && keyDeliveries_.back().first == watched &&
+           keyDeliveries_.back().second == event;
+}
+
+void HandleException(const std::exception& error) noexcept {
+    try {
+        if (auto* app = TApplication::instance()) {
+            app->ShowException(error);
+        } else {
+            qWarning("%s", ErrorBoxText(error.what()).c_str());
+        }
+    } catch (...) {
+        qWarning("The error box itself failed");
+    }
+}
+
+void HandleUnknownException() noexcept {
+    HandleException(std::runtime_error("Unknown exception"));
+}
+
+StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
+    StartedProgram started;
+    app.SetTitle(values.title);
+    if (!values.applicationIcon.isEmpty()) {
+        app.setWindowIcon(IconFromPrefix(values.applicationIcon));
+    }
+
+    // The splash window builds the main form inside its creation; being the first window to
+    // complete, the main form becomes the application's main form.
+    auto splash = std::make_unique<TFormSp>(values.splashPicture, [&app, &values] {
+        QWidget* form = values.createMainForm ? values.createMainForm() : nullptr;
+        if (form != nullptr) {
+            app.AdoptForm(form);
+            if (app.MainForm() == nullptr) {
+                app.SetMainForm(form);
+            }
+        }
+        return form;
+    });
+    started.splash = splash.get();
+    started.mainForm = splash->Form1();
+    app.AdoptForm(splash.release());
+
+    if (values.createHelpWindow) {
+        started.help = values.createHelpWindow();
+        app.AdoptForm(started.help);
+    }
+    if (values.connectHelp && started.mainForm != nullptr && started.help != nullptr) {
+        values.connectHelp(started.mainForm, started.help);
+    }
+    return started;
+}
+
+int RunProgram(int argc, char** argv, const ProgramValues& values) {
+    TApplication app(argc, argv);
+    try {
+        StartProgram(app, values);
+        // Like the framework's own loop, there is nothing to run without a main form.
+        if (app.MainForm() != nullptr) {
+            app.Run();
+        }
+    } catch (const std::exception& error) {
+        app.ShowException(error);
+    }
+    return 0;
+}
+
+} // namespace pop

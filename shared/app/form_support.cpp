@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keyboard preview, the picture control and the caption and icon of a window.
+#include "form_support.h"
+
+#include "application.h"
+#include "jpeg_image.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace pop {
+
+KeyPreview::KeyPreview(QWidget* form, Handler handler)
+    : QObject(form), form_(form), handler_(std::move(handler)) {
+    // The application sees a key before the widget it is meant for and before its filters.
+    qApp->installEventFilter(this);
+}
+
+KeyPreview::~KeyPreview() {
+    if (qApp != nullptr) {
+        qApp->removeEventFilter(this);
+    }
+}
+
+bool KeyPreview::IsFirstDelivery(const QObject* watched, const QEvent* event) const {
+    // Qt hands a key press that a widget ignores on to its parent, and the application's filters
+    // see every such step; only the first delivery is the key press itself.
+    if (const auto* app = TApplication::instance()) {
+        return app->IsFirstKeyReceiver(watched, event);
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    return watched == focus || (focus == nullptr && watched == form_.data());
+}
+
+bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || form_ == nullptr ||
+        !handler_) {
+        return false;
+    }
+    auto* widget = static_cast<QWidget*>(watched);
+    // A disabled window, or a disabled control in it, receives no keys at all.
+    if (widget->window() != form_ || !widget->isEnabled() || !IsFirstDelivery(watched, event)) {
+        return false;
+    }
+    handler_(static_cast<QKeyEvent*>(event));
+    return false;
+}
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+void TImage::LoadPicture(const QString& jpegPath, bool autoSize) {
+    picture_ = LoadJpeg(jpegPath);
+    if (autoSize) {
+        resize(picture_.size());
+    }
+    update();
+}
+
+const QImage& TImage::Picture() const {
+    return picture_;
+}
+
+void TImage::paintEvent(QPaintEvent* /*event*/) {
+    if (picture_.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), picture_); // unscaled; the control clips it
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && pressed_) {
+        pressed_ = false;
+        event->accept();
+        if (rect().contains(event->position().toPoint())) {
+            emit clicked();
+        }
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+QIcon IconFromPrefix(const QString& iconPrefix) {
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral("%1-%2.png").arg(iconPrefix).arg(size);
+        if (QFile::exists(file)) {
+            icon.addFile(file, QSize(size, size));
+        }
+    }
+    return icon;
+}
+
+void SetFormCaptionAndIcon(QWidget* form, const QString& caption, const QString& iconPrefix) {
+    form->setWindowTitle(caption);
+    const QIcon icon = IconFromPrefix(iconPrefix);
+    if (!icon.isNull()) {
+        form->setWindowIcon(icon);
+    }
+}
+
+} // namespace pop

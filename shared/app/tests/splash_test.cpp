@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the start-up: the splash window, its dismissal and the main-form rule.
+#include "SpUn.h"
+#include "application.h"
+#include "exceptions.h"
+#include "form_support.h"
+#include "qtest_main.h"
+
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+QString WriteSplashJpeg(const QTemporaryDir& dir) {
+    QImage image(600, 400, QImage::Format_RGB32);
+    image.fill(QColor(40, 90, 40));
+    const QString path = dir.filePath(QStringLiteral("splash.jpg"));
+    if (!image.save(path, "JPG", 90)) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+    return path;
+}
+
+// What the main form saw of the splash when it was built.
+struct Observed {
+    bool splashVisibleAtCreation = false;
+    bool formVisibleAtCreation = true;
+    int created = 0;
+};
+
+} // namespace
+
+class SplashTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void splashIsABorderlessEllipseOnTopInTheScreenCentre();
+    void splashShowsFirstThenBuildsTheDisabledMainFormBeneath();
+    void clickInsideTheEllipseDismisses_data();
+    void clickInsideTheEllipseDismisses();
+    void timerDismissesAndNeverFiresAgain();
+    void closingTheSplashOnlyHidesItAndItsTimerStillEnablesTheMainForm();
+    void failingMainFormCreationIsShownAndTheSplashIsKept();
+    void startUpMakesTheMainFormTheApplicationsMainForm();
+    void startUpWithAnUnreadablePictureFails();
+    void messageLoopEndsWhenTheMainFormCloses(); // last: it runs the application's loop
+
+private:
+    std::unique_ptr<pop::TFormSp> MakeSplash(Observed& observed, QWidget*& form);
+
+    QTemporaryDir dir_;
+    QString picture_;
+    std::vector<std::unique_ptr<QWidget>> forms_;
+};
+
+void SplashTest::initTestCase() {
+    picture_ = WriteSplashJpeg(dir_);
+    pop::TApplication::instance()->SetTitle(QStringLiteral("Взаимодействие популяций"));
+}
+
+void SplashTest::cleanup() {
+    pop::TApplication::instance()->SetMainForm(nullptr);
+    forms_.clear();
+}
+
+std::unique_ptr<pop::TFormSp> SplashTest::MakeSplash(Observed& observed, QWidget*& form) {
+    pop::TFormSp* splashBeingBuilt = nullptr;
+    auto splash = std::make_unique<pop::TFormSp>(picture_, [&]() -> QWidget* {
+        ++observed.created;
+        // The splash is reached through the widget tree: it is the only visible top level.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<pop::TFormSp*>(top) != nullptr) {
+                splashBeingBuilt = static_cast<pop::TFormSp*>(top);
+            }
+        }
+        observed.splashVisibleAtCreation =
+            splashBeingBuilt != nullptr && splashBeingBuilt->isVisible();
+        forms_.push_back(std::make_unique<QWidget>());
+        form = forms_.back().get();
+        form->setEnabled(false); // as the window definition of popinteract's main form says
+        observed.formVisibleAtCreation = form->isVisible();
+        return form;
+    });
+    return splash;
+}
+
+void SplashTest::splashIsABorderlessEllipseOnTopInTheScreenCentre() {
+    Observed observed;
+    QWidget* form = nullptr;
+    auto splash = MakeSplash(observed, form);
+    QVERIFY(splash->isVisible());
+    QCOMPARE(splash->size(), QSize(600, 400));
+    QCOMPARE(splash->Image1()->objectName(), QStringLiteral("Image1"));
+    QCOMPARE(splash->Image1()->geometry(), QRect(0, 0, 600, 400));
+    QCOMPARE(splash->Timer1()->objectName(), QStringLiteral("Timer1"));
+    const Qt::WindowFlags flags = splash->windowFlags();
+    QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(splash->pos(), QPoint(screen.x() + (screen.width() - 600) / 2,
+                                   screen.y() + (screen.height() - 400) / 2));
+
+    const QRegion mask = splash->mask();
+    QVERIFY(mask.contains(QPoint(300, 200)));
+    QVERIFY(mask.contains(QPoint(300, 3)));
+    QVERIFY(mask.contains(QPoint(3, 200)));
+    QVERIFY(mask.contains(QPoint(596, 200)));
+    QVERIFY(!mask.contains(QPoint(5, 5)));
+    QVERIFY(!mask.contains(QPoint(594, 394)));
+    QVERIFY(!mask.contains(QPoint(60, 40)));
+    QCOMPARE(mask.boundingRect(), QRect(0, 0, 600, 400));
+
+    QVERIFY(splash->Timer1()->isActive());
+    QCOMPARE(splash->Timer1()->interval(), 5000);
+}
+
+void SplashTest::splashShowsFirstThenBuildsTheDisabledMainFormBeneath() {
+    Observed observed;
+    QWidget* form = nullptr;
+    auto splash = MakeSplash(observed, form);
+    QCOMPARE(observed.created, 1);
+    QVERIFY(observed.splashVisibleAtCreation);
+    QVERIFY(!observed.formVisibleAtCreation);
+    QCOMPARE(splash->Form1(), form);
+    QVERIFY(form->isVisible());
+    QVERIFY(!form->isEnabled());
+    QVERIFY(splash->isVisible());
+    QVERIFY(!splash->Dismissed());
+}
+
+void SplashTest::clickInsideTheEllipseDismisses_data() {
+    QTest::addColumn<QPoint>("where");
+    QTest::addColumn<bool>("dismisses");
+    QTest::newRow("centre of the picture") << QPoint(300, 200) << true;
+    QTest::newRow("just inside the left end of the ellipse") << QPoint(4, 200) << true;
+    QTest::newRow("top-left corner of the rectangle") << QPoint(5, 5) << false;
+    QTest::newRow("bottom-right corner of the rectangle") << QPoint(590, 390) << false;
+    QTest::newRow("between ellipse and top-right corner") << QPoint(560, 30) << false;
+}
+
+void SplashTest::clickInsideTheEllipseDismisses() {
+    QFETCH(QPoint, where);
+    QFETCH(bool, dismisses);
+    Observed observed;
+    QWidget* form = nullptr;
+    auto splash = MakeSplash(observed, form);
+    QCOMPARE(splash->mask().contains(where), dismisses);
+    QTest::mouseClick(splash->Image1(), Qt::LeftButton, {}, where);
+    QCOMPARE(splash->Dismissed(), dismisses);
+    QCOMPARE(splash->isVisible(), !dismisses);
+    QCOMPARE(splash->Timer1()->isActive(), !dismisses);
+    QCOMPARE(form->isEnabled(), dismisses);
+}
+
+void SplashTest::timerDismissesAndNeverFiresAgain() {
+    Observed observed;
+    QWidget* form = nullptr;
+    auto splash = MakeSplash(observed, form);
+    QVERIFY(!form->isEnabled());
+    // The timer's tick, delivered as the loop would deliver it.
+    QVERIFY(QMetaObject::invokeMethod(splash->Timer1(), "timeout"));
+    QVERIFY(splash->Dismissed());
+    QVERIFY(splash->isHidden());
+    QVERIFY(!splash->Timer1()->isActive());
+    QVERIFY(form->isEnabled());
+}
+
+void SplashTest::closingTheSplashOnlyHidesItAndItsTimerStillEnablesTheMainForm() {
+    Observed observed;
+    QWidget* form = nullptr;
+    auto splash = MakeSplash(observed, form);
+    auto* app = pop::TApplication::instance();
+    app->SetMainForm(form);
+    QSignalSpy closed(app, &pop::TApplication::mainFormClosed);
+    QVERIFY(splash->close());
+    QVERIFY(splash->isHidden());
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(splash->Timer1()->isActive());
+    QVERIFY(!form->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(splash->Timer1(), "timeout"));
+    QVERIFY(form->isEnabled());
+    QVERIFY(!splash->Timer1()->isActive());
+    QCOMPARE(closed.count(), 0);
+}
+
+void SplashTest::failingMainFormCreationIsShownAndTheSplashIsKept() {
+    std::vector<QString> boxes;
+    auto* app = pop::TApplication::instance();
+    app->SetErrorBoxHook([&boxes](const QString& caption, const QString& text) {
+        boxes.push_back(caption + QStringLiteral(" | ") + text);
+    });
+    auto splash = std::make_unique<pop::TFormSp>(
+        picture_, []() -> QWidget* { throw pop::Exception("Resource TForm1 not found"); });
+    app->SetErrorBoxHook({});
+    QCOMPARE(boxes.size(), 1u);
+    QCOMPARE(boxes[0], QStringLiteral("Взаимодействие популяций | Resource TForm1 not found."));
+    QVERIFY(splash->isVisible());
+    QVERIFY(splash->Form1() == nullptr);
+    QVERIFY(QMetaObject::invokeMethod(splash->Timer1(), "timeout")); // dismisses without a form
+    QVERIFY(splash->Dismissed());
+}
+
+void SplashTest::startUpMakesTheMainFormTheApplicationsMainForm() {
+    auto* app = pop::TApplication::instance();
+    std::vector<QString> order;
+    QWidget* built = nullptr;
+    pop::ProgramValues values;
+    values.title = QStringLiteral("Рост популяций");
+    values.splashPicture = picture_;
+    values.createMainForm = [&]() -> QWidget* {
+        order.push_back(QStringLiteral("main form"));
+        forms_.push_back(std::make_unique<QWidget>());
+        built = forms_.back().get();
+        return built;
+    };
+    values.connectHelp = [&](QWidget*, pop::TFormAbout*) {
+        order.push_back(QStringLiteral("help"));
+    };
+    const pop::StartedProgram started = pop::StartProgram(*app, values);
+    QCOMPARE(app->Title(), QStringLiteral("Рост популяций"));
+    QCOMPARE(started.mainForm, built);
+    QCOMPARE(app->MainForm(), built);
+    QVERIFY(started.splash != nullptr && started.splash->isVisible());
+    QVERIFY(started.help == nullptr); // no help window asked for, none connected
+    QCOMPARE(order, std::vector<QString>{QStringLiteral("main form")});
+
+    QSignalSpy closed(app, &pop::TApplication::mainFormClosed);
+    started.splash->close();
+    QCOMPARE(closed.count(), 0);
+    built->close();
+    QCOMPARE(closed.count(), 1);
+    app->SetTitle(QStringLiteral("Взаимодействие популяций"));
+}
+
+void SplashTest::startUpWithAnUnreadablePictureFails() {
+    pop::ProgramValues values;
+    values.title = QStringLiteral("Взаимодействие популяций");
+    values.splashPicture = dir_.filePath(QStringLiteral("missing.jpg"));
+    bool built = false;
+    values.createMainForm = [&built]() -> QWidget* {
+        built = true;
+        return nullptr;
+    };
+    QVERIFY_THROWS_EXCEPTION(pop::Exception,
+                             pop::StartProgram(*pop::TApplication::instance(), values));
+    QVERIFY(!built);
+}
+
+void SplashTest::messageLoopEndsWhenTheMainFormCloses() {
+    auto* app = pop::TApplication::instance();
+    QWidget form;
+    QWidget other;
+    app->SetMainForm(&form);
+    form.show();
+    other.show();
+    bool otherClosedInLoop = false;
+    QTimer::singleShot(0, [&] {
+        other.close();
+        otherClosedInLoop = true;
+        form.close();
+    });
+    QCOMPARE(app->Run(), 0);
+    QVERIFY(otherClosedInLoop);
+}
+
+POP_QTEST_MAIN(SplashTest)
+#include "splash_test.moc"
