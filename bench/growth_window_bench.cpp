@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Speed of popgrowth's main window on its million-point curve: build, paint, resize, zoom, memory.
+#include "GrowthUn.h"
+
+#include "growth_model.h"
+#include "mask_edit.h"
+#include "tchart.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using pop::growth::TForm1;
+
+// The window under test, built once: one application object, one form, as in the program.
+TForm1& Form() {
+    static std::unique_ptr<TForm1> form = [] {
+        auto created = std::make_unique<TForm1>();
+        created->show();
+        return created;
+    }();
+    return *form;
+}
+
+// Draws the chart as the window's next paint would, into an image of the chart's size.
+void PaintChart(TForm1& form) {
+    QImage image(form.Chart1->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    form.Chart1->render(&painter);
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+void SetModel(TForm1& form, QRadioButton* model, int duration) {
+    model->click();
+    form.MaskEdit3->setText(QString::number(duration).rightJustified(4, QLatin1Char('0')));
+    form.resize(640, 396); // the chart at 640 x 259
+}
+
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+void BM_EngineAloneMillion(benchmark::State& state) {
+    pop::GrowthParams params;
+    params.Tmax = 9999;
+    for (auto _ : state) {
+        double last = 0;
+        const pop::GrowthResult result =
+            pop::RunGrowth(pop::GrowthKind::LimitedDensityIndependent, params,
+                           [&](const pop::GrowthSample& sample) { last = sample.N; });
+        benchmark::DoNotOptimize(last);
+        benchmark::DoNotOptimize(result.axisMaximum);
+    }
+}
+
+void BM_BuildMillionClickToPainted(benchmark::State& state) {
+    TForm1& form = Form();
+    SetModel(form, form.T2, 9999);
+    for (auto _ : state) {
+        form.Button1Click(form.Button1);
+        PaintChart(form);
+    }
+    state.counters["points"] = form.Series1->Count();
+}
+
+void BM_Build1001ClickToPainted(benchmark::State& state) {
+    TForm1& form = Form();
+    SetModel(form, form.T1, 50);
+    for (auto _ : state) {
+        form.Button1Click(form.Button1);
+        PaintChart(form);
+    }
+    state.counters["points"] = form.Series1->Count();
+}
+
+void BM_RepaintMillionAfterResize(benchmark::State& state) {
+    TForm1& form = Form();
+    SetModel(form, form.T2, 9999);
+    form.Button1Click(form.Button1);
+    PaintChart(form);
+    // Alternate one pixel of height so that every paint follows a real resize.
+    int step = 0;
+    for (auto _ : state) {
+        form.resize(1280, 137 + 520 - (step++ & 1));
+        PaintChart(form);
+    }
+    form.resize(640, 396);
+}
+
+void BM_RepaintMillionAfterZoom(benchmark::State& state) {
+    TForm1& form = Form();
+    SetModel(form, form.T2, 9999);
+    form.resize(1280, 137 + 520);
+    form.Button1Click(form.Button1);
+    PaintChart(form);
+    form.Chart1->setFocus();
+    int step = 0;
+    for (auto _ : state) {
+        // In and out again, so that the view stays on the curve.
+        QTest::keyClick(form.Chart1, (step++ & 1) ? Qt::Key_Minus : Qt::Key_Plus);
+        form.Chart1->FinishZoomAnimation();
+        PaintChart(form);
+    }
+    form.Chart1->ResetZoom();
+    form.resize(640, 396);
+}
+
+BENCHMARK(BM_EngineAloneMillion)->Unit(benchmark::kMillisecond)->Repetitions(10);
+BENCHMARK(BM_BuildMillionClickToPainted)->Unit(benchmark::kMillisecond)->Repetitions(10);
+BENCHMARK(BM_Build1001ClickToPainted)->Unit(benchmark::kMillisecond)->Repetitions(10);
+BENCHMARK(BM_RepaintMillionAfterResize)->Unit(benchmark::kMillisecond)->Repetitions(10);
+BENCHMARK(BM_RepaintMillionAfterZoom)->Unit(benchmark::kMillisecond)->Repetitions(10);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+
+    // Peak memory of the window with the million-point curve drawn, before any other work.
+    {
+        TForm1& form = Form();
+        SetModel(form, form.T2, 9999);
+        form.Button1Click(form.Button1);
+        PaintChart(form);
+        std::printf("peak resident memory with %d points drawn: %.1f MB\n", form.Series1->Count(),
+                    PeakResidentMegabytes());
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("peak resident memory after all runs: %.1f MB\n", PeakResidentMegabytes());
+    return 0;
+}

@@ -1,0 +1,383 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window of popgrowth: its parts, the model switch, the build and the keys.
+#include "GrowthUn.h"
+
+#include "AboutUn.h"
+#include "exceptions.h"
+#include "form_support.h"
+#include "growth_about.h"
+#include "growth_model.h"
+#include "mask_edit.h"
+#include "parameter_cell.h"
+#include "spin_button.h"
+#include "tchart.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <exception>
+
+namespace pop::growth {
+namespace {
+
+const QColor kClBlue(0, 0, 255);
+
+constexpr int kClientWidth = 640;
+constexpr int kClientHeight = 396;
+constexpr int kTopBandHeight = 137;
+constexpr int kButtonColumnWidth = 88;
+
+// Inside a group box the rows fill the client area below the caption: a 2-pixel border at the
+// sides and the bottom, the caption band above. 208 + 61 (the cell) is exactly the row width.
+constexpr int kRowLeft = 2;
+constexpr int kRowTop = 14;
+constexpr int kRowWidth = 269;
+constexpr int kRowHeight = 28;
+constexpr int kDurationRowHeight = 33;
+constexpr int kCaptionRight = 198;
+constexpr int kCellLeft = 208;
+constexpr int kCellWidth = 61;
+constexpr int kCellHeight = 25;
+
+const char* const kFailureCaption = "Ошибка переполнения";
+const char* const kFailureText =
+    "Попробуйте изменить параметры: уменьшить длительность опыта и (или) уменьшить скорость роста";
+
+// A separator drawn along the top edge of its area, as a lowered line: dark above, light below.
+class TopLineBevel : public QFrame {
+public:
+    explicit TopLineBevel(QWidget* parent) : QFrame(parent) { setFrameShape(QFrame::NoFrame); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(0, 0, width() - 1, 0);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(0, 1, width() - 1, 1);
+    }
+};
+
+// The window font: the classic 8-point dialog sans where it exists, else the nearest
+// installed sans with similar widths.
+QFont WindowFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setPointSize(8);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    SetFormCaptionAndIcon(this, QString::fromUtf8("Моделирование роста популяций"),
+                          QStringLiteral(":/popgrowth/icons/window"));
+    setFont(WindowFont());
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    CreateParts();
+
+    resize(kClientWidth, kClientHeight);
+    move(118, 128);
+    LayOutDocked();
+
+    // Enter must build wherever the focus is, and still reach the focused control afterwards.
+    keyPreview_ = new KeyPreview(
+        this, [this](QKeyEvent* event) { FormKeyDown(this, event->key(), event->modifiers()); });
+
+    FormCreate(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateParts() {
+    Panel12 = new QWidget(this);
+    Panel12->setObjectName(QStringLiteral("Panel12"));
+
+    // The pictures lie beneath the group boxes: I2 reaches into the parameter box.
+    auto makePicture = [this](const char* name, int left, int top, int width, int height) {
+        auto* picture = new TImage(Panel12);
+        picture->setObjectName(QString::fromLatin1(name));
+        picture->setGeometry(left, top, width, height);
+        return picture;
+    };
+    I1 = makePicture("I1", 0, 80, 91, 53);
+    I1->LoadPicture(QStringLiteral(":/popgrowth/I1.jpg"), true);
+    I1->setAccessibleName(QStringLiteral("dN/dt = rN"));
+    I3 = makePicture("I3", 0, 80, 161, 53);
+    I3->LoadPicture(QStringLiteral(":/popgrowth/I3.jpg"), true);
+    I3->setAccessibleName(QString::fromUtf8("dN/dt = rN(K − N)/K"));
+    I2 = makePicture("I2", 220, 84, 165, 89);
+    I2->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    GroupBox1 = new QGroupBox(QString::fromUtf8(" Тип роста "), Panel12);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(0, 0, 257, 77);
+    auto makeModelButton = [this](const char* name, int top, int width, const char* caption) {
+        auto* button = new QRadioButton(QString::fromUtf8(caption), GroupBox1);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(8, top, width, 17);
+        button->setAccessibleName(QString::fromUtf8(caption));
+        connect(button, &QRadioButton::clicked, this, [this, button] { T1Click(button); });
+        return button;
+    };
+    T1 = makeModelButton("T1", 16, 109, "Неограниченный");
+    T2 = makeModelButton("T2", 36, 245, "Ограниченный, не зависящий от плотности");
+    T3 = makeModelButton("T3", 56, 229, "Ограниченный, зависящий от плотности");
+    T1->setChecked(true);
+
+    GroupBox2 = new QGroupBox(QString::fromUtf8(" Параметры "), Panel12);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setGeometry(260, 0, 273, 133);
+
+    struct Row {
+        QWidget* panel;
+        QLabel* caption;
+        ParameterCell* cell;
+    };
+    auto makeRow = [this](const char* rowName, int top, int height, int cellTop,
+                          const char* labelName, const char* caption, const char* cellName,
+                          CellKind kind, std::int32_t tag, const char* storedText,
+                          const char* editName, const char* spinName) {
+        auto* panel = new QWidget(GroupBox2);
+        panel->setObjectName(QString::fromLatin1(rowName));
+        panel->setGeometry(kRowLeft, top, kRowWidth, height);
+        auto* label = new QLabel(QString::fromUtf8(caption), panel);
+        label->setObjectName(QString::fromLatin1(labelName));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setGeometry(0, cellTop, kCaptionRight, kCellHeight);
+        auto* cell = new ParameterCell(kind, tag, QString::fromUtf8(storedText), panel);
+        cell->setObjectName(QString::fromLatin1(cellName));
+        cell->setGeometry(kCellLeft, cellTop, kCellWidth, kCellHeight);
+        cell->edit()->setObjectName(QString::fromLatin1(editName));
+        cell->spin()->setObjectName(QString::fromLatin1(spinName));
+        label->setBuddy(cell->edit());
+        // What a screen reader says: the row's caption without its colon.
+        QString spoken = QString::fromUtf8(caption).trimmed();
+        if (spoken.endsWith(QLatin1Char(':'))) {
+            spoken.chop(1);
+        }
+        cell->setAccessibleParameter(spoken);
+        return Row{panel, label, cell};
+    };
+
+    const int durationTop = kRowTop + 3 * kRowHeight;
+    Row n0 =
+        makeRow("PN0", kRowTop, kRowHeight, 2, "Lab1", "Начальное количество особей (No):", "N01",
+                CellKind::IntegerCell, 10, "  1 ", "MEN02", "SBN02");
+    Row k = makeRow("PK", kRowTop + kRowHeight, kRowHeight, 2, "Lab2",
+                    "Поддерживающая ёмкость среды (K):", "K1", CellKind::IntegerCell, 100, " 1  ",
+                    "MEK1", "SBK1");
+    Row r =
+        makeRow("PR", kRowTop + 2 * kRowHeight, kRowHeight, 2, "Lab3", " Скорость роста (r):", "R1",
+                CellKind::HundredthsCell, 100, " 1,  ", "MaskEdit7", "CSpinButton7");
+    Row duration = makeRow("P6", durationTop, kDurationRowHeight, 8, "Label7",
+                           "Длительность опыта (t):", "Tmax", CellKind::IntegerCell, 50, "  5 ",
+                           "MaskEdit3", "CSpinButton3");
+
+    PN0 = n0.panel;
+    Lab1 = n0.caption;
+    N01 = n0.cell;
+    MEN02 = N01->edit();
+    SBN02 = N01->spin();
+    PK = k.panel;
+    Lab2 = k.caption;
+    K1 = k.cell;
+    MEK1 = K1->edit();
+    SBK1 = K1->spin();
+    PR = r.panel;
+    Lab3 = r.caption;
+    R1 = r.cell;
+    MaskEdit7 = R1->edit();
+    CSpinButton7 = R1->spin();
+    P6 = duration.panel;
+    Label7 = duration.caption;
+    Tmax = duration.cell;
+    MaskEdit3 = Tmax->edit();
+    CSpinButton3 = Tmax->spin();
+
+    Bevel1 = new TopLineBevel(P6);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setGeometry(0, 0, kRowWidth, 9);
+    Bevel1->lower();
+
+    Panel1 = new QWidget(Panel12);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto makeButton = [this](const char* name, int top, const char* caption) {
+        auto* button = new QPushButton(QString::fromUtf8(caption), Panel1);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(0, top, 85, 25);
+        button->setAccessibleName(QString::fromUtf8(caption));
+        // Enter builds through the key preview; a default button would build a second time.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        return button;
+    };
+    Button1 = makeButton("Button1", 8, "Построить");
+    Button2 = makeButton("Button2", 36, "Помощь");
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+
+    for (TImage* picture : {I2, I3, I1}) {
+        picture->lower();
+    }
+
+    Chart1 = new TChart(this);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setAccessibleName(QString::fromUtf8("График роста популяции"));
+    Chart1->SetBackgroundColour(palette().color(QPalette::Button));
+    Series2 = Chart1->AddSeries(QStringLiteral("Series2"), SeriesKind::Line, kClBlue);
+    Series1 = Chart1->AddSeries(QStringLiteral("Series1"), SeriesKind::FastLine, kClBlue);
+    Chart1->LeftAxis().SetMaximum(10);
+
+    // Tab order: the model buttons, the cells from the top, the buttons, then the chart.
+    setTabOrder(T1, T2);
+    setTabOrder(T2, T3);
+    setTabOrder(T3, MEN02);
+    setTabOrder(MEN02, MEK1);
+    setTabOrder(MEK1, MaskEdit7);
+    setTabOrder(MaskEdit7, MaskEdit3);
+    setTabOrder(MaskEdit3, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Chart1);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOutDocked();
+}
+
+// The top band keeps its height and the button column its right edge; the chart takes the rest.
+void TForm1::LayOutDocked() {
+    Panel12->setGeometry(0, 0, width(), kTopBandHeight);
+    Panel1->setGeometry(Panel12->width() - kButtonColumnWidth, 0, kButtonColumnWidth,
+                        kTopBandHeight);
+    Chart1->setGeometry(0, kTopBandHeight, width(), std::max(0, height() - kTopBandHeight));
+}
+
+void TForm1::FormCreate(QObject*) {
+    T1Click(T1);
+}
+
+void TForm1::T1Click(QObject* sender) {
+    I1->hide();
+    I2->hide();
+    I3->hide();
+    auto setCapacityRow = [this](bool enabled) {
+        Lab2->setEnabled(enabled);
+        MEK1->setEnabled(enabled);
+        SBK1->setEnabled(enabled);
+    };
+    if (sender == T1) {
+        setCapacityRow(false);
+        I1->show();
+    } else if (sender == T2) {
+        setCapacityRow(true);
+        I2->show();
+    } else if (sender == T3) {
+        setCapacityRow(true);
+        I3->show();
+    }
+}
+
+void TForm1::Button1Click(QObject*) {
+    try {
+        Series1->Clear();
+        Series2->Clear();
+        GrowthKind kind;
+        if (T1->isChecked()) {
+            kind = GrowthKind::Unlimited;
+        } else if (T2->isChecked()) {
+            kind = GrowthKind::LimitedDensityIndependent;
+        } else if (T3->isChecked()) {
+            kind = GrowthKind::LimitedDensityDependent;
+        } else {
+            emit buildFinished();
+            return;
+        }
+        GrowthParams params;
+        params.N01 = N01->tag();
+        params.K1 = K1->tag();
+        params.R1 = R1->tag();
+        params.Tmax = Tmax->tag();
+
+        const QString noLabel;
+        TChartSeries* curve = Series1;
+        const GrowthResult result = RunGrowth(kind, params, [&](const GrowthSample& sample) {
+            curve->AddXY(sample.t, sample.N, noLabel, kClBlue);
+        });
+        if (result.line) {
+            Series2->AddXY(0, result.line->level, noLabel, kClBlue);
+            Series2->AddXY(result.line->duration, result.line->level, noLabel, kClBlue);
+        }
+        Chart1->LeftAxis().SetMaximum(result.axisMaximum);
+    } catch (const std::exception&) {
+        // Every failure of a build, arithmetic or out of memory, reads the same to the pupil.
+        try {
+            Series1->Clear();
+            Series2->Clear();
+        } catch (const std::exception&) {
+            // Clearing frees memory; should it fail all the same, the box still tells the user.
+        }
+        ShowFailureBox();
+    }
+    emit buildFinished();
+}
+
+void TForm1::ShowFailureBox() {
+    const QString caption = QString::fromUtf8(kFailureCaption);
+    const QString text = QString::fromUtf8(kFailureText);
+    if (failureBox_) {
+        failureBox_(this, caption, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
+    box.setWindowModality(Qt::WindowModal);
+    box.exec();
+}
+
+void TForm1::Button2Click(QObject*) {
+    if (help_) {
+        help_->ShowModal();
+    }
+}
+
+void TForm1::FormKeyDown(QObject*, int key, Qt::KeyboardModifiers) {
+    if (key == Qt::Key_F1) {
+        Button2Click(nullptr);
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        Button1Click(nullptr);
+    }
+}
+
+ProgramValues GrowthProgramValues() {
+    ProgramValues values;
+    values.title = QString::fromUtf8("Рост популяций");
+    values.splashPicture = QStringLiteral(":/popgrowth/splash.jpg");
+    values.applicationIcon = QStringLiteral(":/icons/app");
+    values.createMainForm = [] { return new TForm1; };
+    values.createHelpWindow = [] { return new TFormAbout(GrowthAboutConfig()); };
+    values.connectHelp = [](QWidget* mainForm, TFormAbout* help) {
+        if (auto* form = qobject_cast<TForm1*>(mainForm)) {
+            form->SetHelpWindow(help);
+        }
+    };
+    return values;
+}
+
+} // namespace pop::growth

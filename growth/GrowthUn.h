@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window of popgrowth: model buttons, formula pictures, four parameter cells, the chart.
+#pragma once
+
+#include "application.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QFrame;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace pop {
+
+class KeyPreview;
+class MaskEdit;
+class ParameterCell;
+class SpinButton;
+class TChart;
+class TChartSeries;
+class TFormAbout;
+class TImage;
+
+namespace growth {
+
+// Form1 of popgrowth. The controls carry their form names as members and as objectNames; the
+// handlers keep the names they were first written for and are public so that the window can be
+// driven the way its events drive it.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The help window shown by F1 and "Помощь"; the window does not own it.
+    void SetHelpWindow(TFormAbout* help) { help_ = help; }
+
+    // How the failure box of a build is shown: modal, owned by `owner`, one OK button, no icon.
+    // Tests replace it by a recorder; an empty function restores the real box.
+    using FailureBox =
+        std::function<void(QWidget* owner, const QString& caption, const QString& text)>;
+    void SetFailureBox(FailureBox box) { failureBox_ = std::move(box); }
+
+    // Parts, in the order of the window definition.
+    QWidget* Panel12;
+    TImage* I1;
+    TImage* I3;
+    TImage* I2;
+    QGroupBox* GroupBox2;
+    QWidget* P6;
+    QWidget* Panel1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QGroupBox* GroupBox1;
+    QRadioButton* T1;
+    QRadioButton* T2;
+    QRadioButton* T3;
+    TChart* Chart1;
+    QWidget* PN0;
+    ParameterCell* N01;
+    MaskEdit* MEN02;
+    SpinButton* SBN02;
+    QLabel* Lab1;
+    QWidget* PK;
+    QLabel* Lab2;
+    ParameterCell* K1;
+    MaskEdit* MEK1;
+    SpinButton* SBK1;
+    QLabel* Label7;
+    QWidget* PR;
+    QLabel* Lab3;
+    ParameterCell* R1;
+    MaskEdit* MaskEdit7;
+    SpinButton* CSpinButton7;
+    ParameterCell* Tmax;
+    MaskEdit* MaskEdit3;
+    SpinButton* CSpinButton3;
+    QFrame* Bevel1;
+    TChartSeries* Series1; // the population curve, drawn over the reference line
+    TChartSeries* Series2; // the dotted line at the carrying capacity
+
+    void Button1Click(QObject* sender);
+    void T1Click(QObject* sender);
+    void FormCreate(QObject* sender);
+    void Button2Click(QObject* sender);
+    void FormKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
+
+signals:
+    // At the end of every build, whether it drew a curve, stopped with no model or failed.
+    void buildFinished();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateParts();
+    void LayOutDocked();
+    void ShowFailureBox();
+
+    TFormAbout* help_ = nullptr;
+    FailureBox failureBox_;
+    KeyPreview* keyPreview_ = nullptr;
+};
+
+// The values popgrowth starts with: its title, splash picture, icons and windows.
+ProgramValues GrowthProgramValues();
+
+} // namespace growth
+} // namespace pop

@@ -1,0 +1,625 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of popgrowth's main window, driven by real mouse and key events under offscreen.
+#include "GrowthUn.h"
+
+#include "AboutUn.h"
+#include "form_support.h"
+#include "growth_model.h"
+#include "mask_edit.h"
+#include "parameter_cell.h"
+#include "spin_button.h"
+#include "tchart.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+#if __has_include("qtest_main.h")
+#include "qtest_main.h"
+#define GROWTH_TEST_MAIN POP_QTEST_MAIN
+#else
+#define GROWTH_TEST_MAIN QTEST_MAIN
+#endif
+
+using pop::GrowthKind;
+using pop::GrowthParams;
+using pop::GrowthSample;
+using pop::growth::TForm1;
+
+namespace {
+
+const char* const kFailureCaption = "Ошибка переполнения";
+const char* const kFailureText =
+    "Попробуйте изменить параметры: уменьшить длительность опыта и (или) уменьшить скорость роста";
+
+struct FailureRecord {
+    QWidget* owner;
+    QString caption;
+    QString text;
+};
+
+// Records a key press reaching a widget, whoever else saw it first.
+class KeySeen : public QObject {
+public:
+    explicit KeySeen(int key) : key_(key) {}
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == key_) {
+            ++count;
+        }
+        return false;
+    }
+
+private:
+    int key_;
+};
+
+} // namespace
+
+class GrowthUnTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startState();
+    void partsCarryTheirNames_data();
+    void partsCarryTheirNames();
+    void layoutAtDefinedSize_data();
+    void layoutAtDefinedSize();
+    void resizeKeepsTopBandAndButtonColumn();
+    void modelSwitch_data();
+    void modelSwitch();
+    void buildWithInitialValues_data();
+    void buildWithInitialValues();
+    void enterBuildsOnce_data();
+    void enterBuildsOnce();
+    void f1OpensHelp_data();
+    void f1OpensHelp();
+    void helpButtonOpensHelp();
+    void failedBuild_data();
+    void failedBuild();
+    void failureBoxLooks();
+    void zeroDuration_data();
+    void zeroDuration();
+    void capacityKeptWhileGreyed();
+    void noModelCheckedStopsWithEmptyChart();
+    void buildEndsZoom();
+
+private:
+    // Puts a value into a cell as a user does: Tab into it (selects everything), type digits.
+    void typeIntoCell(pop::MaskEdit* edit, const QString& digits);
+    QRadioButton* modelButton(const QString& name) const;
+    // Runs the engine alone, for exact comparison with what the window drew.
+    static pop::GrowthResult engineRun(GrowthKind kind, const GrowthParams& params,
+                                       std::vector<GrowthSample>& samples);
+    void openHelpCounter();
+
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<pop::TFormAbout> help_;
+    std::vector<FailureRecord> failures_;
+    int helpShown_ = 0;
+};
+
+void GrowthUnTest::init() {
+    failures_.clear();
+    helpShown_ = 0;
+    form_ = std::make_unique<TForm1>();
+    help_ = std::make_unique<pop::TFormAbout>(pop::AboutConfig{});
+    form_->SetHelpWindow(help_.get());
+    form_->SetFailureBox([this](QWidget* owner, const QString& caption, const QString& text) {
+        failures_.push_back({owner, caption, text});
+    });
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_->activateWindow();
+}
+
+void GrowthUnTest::cleanup() {
+    form_.reset();
+    help_.reset();
+}
+
+void GrowthUnTest::typeIntoCell(pop::MaskEdit* edit, const QString& digits) {
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, digits);
+}
+
+QRadioButton* GrowthUnTest::modelButton(const QString& name) const {
+    return form_->findChild<QRadioButton*>(name);
+}
+
+pop::GrowthResult GrowthUnTest::engineRun(GrowthKind kind, const GrowthParams& params,
+                                          std::vector<GrowthSample>& samples) {
+    return pop::RunGrowth(kind, params,
+                          [&](const GrowthSample& sample) { samples.push_back(sample); });
+}
+
+// The help window is modal: close it from the nested loop and count how often it came up.
+void GrowthUnTest::openHelpCounter() {
+    auto* timer = new QTimer(form_.get());
+    timer->setInterval(0);
+    connect(timer, &QTimer::timeout, this, [this] {
+        if (help_->isVisible()) {
+            ++helpShown_;
+            help_->reject();
+        }
+    });
+    timer->start();
+}
+
+void GrowthUnTest::startState() {
+    TForm1& form = *form_;
+    QCOMPARE(form.windowTitle(), QString::fromUtf8("Моделирование роста популяций"));
+    QVERIFY(form.isEnabled());
+    QCOMPARE(form.size(), QSize(640, 396));
+    QCOMPARE(form.font().pointSize(), 8);
+    QVERIFY(!form.windowIcon().isNull());
+
+    QVERIFY(form.T1->isChecked());
+    QVERIFY(!form.T2->isChecked());
+    QVERIFY(!form.T3->isChecked());
+    QVERIFY(form.I1->isVisible());
+    QVERIFY(!form.I2->isVisible());
+    QVERIFY(!form.I3->isVisible());
+    QVERIFY(!form.I1->Picture().isNull());
+    QCOMPARE(form.I1->size(), QSize(91, 53));
+    QVERIFY(!form.I3->Picture().isNull());
+    QCOMPARE(form.I3->size(), QSize(161, 53));
+    QVERIFY(form.I2->Picture().isNull());
+
+    QVERIFY(!form.Lab2->isEnabled());
+    QVERIFY(!form.MEK1->isEnabled());
+    QVERIFY(!form.SBK1->isEnabled());
+    QVERIFY(form.K1->isEnabled());
+    QVERIFY(form.Lab1->isEnabled());
+    QVERIFY(form.MEN02->isEnabled());
+
+    QCOMPARE(form.N01->tag(), 10);
+    QCOMPARE(form.K1->tag(), 100);
+    QCOMPARE(form.R1->tag(), 100);
+    QCOMPARE(form.Tmax->tag(), 50);
+    QCOMPARE(form.MEN02->text(), QStringLiteral("0010"));
+    QCOMPARE(form.MEK1->text(), QStringLiteral("0100"));
+    QCOMPARE(form.MaskEdit7->text(), QStringLiteral("01,00"));
+    QCOMPARE(form.MaskEdit3->text(), QStringLiteral("0050"));
+
+    QCOMPARE(form.Series1->Count(), 0);
+    QCOMPARE(form.Series2->Count(), 0);
+    QCOMPARE(form.Chart1->LeftAxis().Minimum(), 0.0);
+    QCOMPARE(form.Chart1->LeftAxis().Maximum(), 10.0);
+
+    // The dotted line lies beneath the curve.
+    QCOMPARE(form.Chart1->SeriesCount(), 2);
+    QCOMPARE(form.Chart1->Series(0), form.Series2);
+    QCOMPARE(form.Chart1->Series(1), form.Series1);
+    QCOMPARE(form.Series2->Kind(), pop::SeriesKind::Line);
+    QCOMPARE(form.Series1->Kind(), pop::SeriesKind::FastLine);
+    QCOMPARE(form.Series2->PenStyle(), Qt::DotLine);
+    QCOMPARE(form.Series1->PenStyle(), Qt::SolidLine);
+    QCOMPARE(form.Series1->Colour(), QColor(0, 0, 255));
+    QCOMPARE(form.Series2->Colour(), QColor(0, 0, 255));
+}
+
+void GrowthUnTest::partsCarryTheirNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessibleName");
+    const char* const plain[] = {"Panel12",   "I1",     "I3",           "I2",           "GroupBox2",
+                                 "P6",        "Panel1", "PN0",          "PK",           "PR",
+                                 "GroupBox1", "Lab1",   "Lab2",         "Lab3",         "Label7",
+                                 "SBN02",     "SBK1",   "CSpinButton7", "CSpinButton3", "Bevel1"};
+    for (const char* name : plain) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString();
+    }
+    QTest::newRow("Button1") << "Button1" << QString::fromUtf8("Построить");
+    QTest::newRow("Button2") << "Button2" << QString::fromUtf8("Помощь");
+    QTest::newRow("T1") << "T1" << QString::fromUtf8("Неограниченный");
+    QTest::newRow("T2") << "T2" << QString::fromUtf8("Ограниченный, не зависящий от плотности");
+    QTest::newRow("T3") << "T3" << QString::fromUtf8("Ограниченный, зависящий от плотности");
+    QTest::newRow("Chart1") << "Chart1" << QString::fromUtf8("График роста популяции");
+    // The cells speak through their edits, with the row caption.
+    QTest::newRow("MEN02") << "MEN02" << QString::fromUtf8("Начальное количество особей (No)");
+    QTest::newRow("MEK1") << "MEK1" << QString::fromUtf8("Поддерживающая ёмкость среды (K)");
+    QTest::newRow("MaskEdit7") << "MaskEdit7" << QString::fromUtf8("Скорость роста (r)");
+    QTest::newRow("MaskEdit3") << "MaskEdit3" << QString::fromUtf8("Длительность опыта (t)");
+    QTest::newRow("N01") << "N01" << QString();
+    QTest::newRow("K1") << "K1" << QString();
+    QTest::newRow("R1") << "R1" << QString();
+    QTest::newRow("Tmax") << "Tmax" << QString();
+}
+
+void GrowthUnTest::partsCarryTheirNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, accessibleName);
+    const auto found = form_->findChildren<QWidget*>(name);
+    QCOMPARE(found.size(), 1);
+    if (!accessibleName.isEmpty()) {
+        QCOMPARE(found.front()->accessibleName(), accessibleName);
+    }
+}
+
+void GrowthUnTest::layoutAtDefinedSize_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry"); // in its parent
+    QTest::newRow("Panel12 docked top") << "Panel12" << QRect(0, 0, 640, 137);
+    QTest::newRow("Chart1 below it") << "Chart1" << QRect(0, 137, 640, 259);
+    QTest::newRow("Panel1 at the right edge") << "Panel1" << QRect(552, 0, 88, 137);
+    QTest::newRow("GroupBox1") << "GroupBox1" << QRect(0, 0, 257, 77);
+    QTest::newRow("GroupBox2") << "GroupBox2" << QRect(260, 0, 273, 133);
+    QTest::newRow("I1") << "I1" << QRect(0, 80, 91, 53);
+    QTest::newRow("I3") << "I3" << QRect(0, 80, 161, 53);
+    QTest::newRow("I2") << "I2" << QRect(220, 84, 165, 89);
+    QTest::newRow("T1") << "T1" << QRect(8, 16, 109, 17);
+    QTest::newRow("T2") << "T2" << QRect(8, 36, 245, 17);
+    QTest::newRow("T3") << "T3" << QRect(8, 56, 229, 17);
+    QTest::newRow("Button1") << "Button1" << QRect(0, 8, 85, 25);
+    QTest::newRow("Button2") << "Button2" << QRect(0, 36, 85, 25);
+    QTest::newRow("N01 cell") << "N01" << QRect(208, 2, 61, 25);
+    QTest::newRow("K1 cell") << "K1" << QRect(208, 2, 61, 25);
+    QTest::newRow("R1 cell") << "R1" << QRect(208, 2, 61, 25);
+    QTest::newRow("Tmax cell below the bevel") << "Tmax" << QRect(208, 8, 61, 25);
+    QTest::newRow("Bevel1 along the top of P6") << "Bevel1" << QRect(0, 0, 269, 9);
+}
+
+void GrowthUnTest::layoutAtDefinedSize() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    auto* widget = form_->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), geometry);
+}
+
+void GrowthUnTest::resizeKeepsTopBandAndButtonColumn() {
+    TForm1& form = *form_;
+    // The rows: three stacked from the top, the duration row at the bottom of the box.
+    QCOMPARE(form.PN0->geometry().top() + 28, form.PK->geometry().top());
+    QCOMPARE(form.PK->geometry().top() + 28, form.PR->geometry().top());
+    QCOMPARE(form.P6->height(), 33);
+    QCOMPARE(form.PR->geometry().bottom() + 1, form.P6->geometry().top());
+    for (QLabel* caption : {form.Lab1, form.Lab2, form.Lab3, form.Label7}) {
+        QCOMPARE(caption->geometry().right() + 1, 198);
+        QVERIFY(caption->alignment() & Qt::AlignRight);
+    }
+
+    form.resize(1000, 600);
+    QCOMPARE(form.Panel12->geometry(), QRect(0, 0, 1000, 137));
+    QCOMPARE(form.Panel1->geometry(), QRect(912, 0, 88, 137));
+    QCOMPARE(form.Chart1->geometry(), QRect(0, 137, 1000, 463));
+    QCOMPARE(form.GroupBox2->geometry(), QRect(260, 0, 273, 133));
+    form.resize(640, 396);
+    QCOMPARE(form.Chart1->geometry(), QRect(0, 137, 640, 259));
+}
+
+void GrowthUnTest::modelSwitch_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("capacityEnabled");
+    QTest::addColumn<QString>("picture"); // empty: none shown
+    QTest::newRow("T2 opens the capacity row, shows no equation") << "T2" << true << "";
+    QTest::newRow("T3 opens the capacity row, shows the logistic equation") << "T3" << true << "I3";
+    QTest::newRow("T1 greys the capacity row, shows the exponential") << "T1" << false << "I1";
+}
+
+void GrowthUnTest::modelSwitch() {
+    QFETCH(QString, button);
+    QFETCH(bool, capacityEnabled);
+    QFETCH(QString, picture);
+    TForm1& form = *form_;
+    // A curve from an earlier build that the switch must leave alone.
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    const int points = form.Series1->Count();
+    const double maximum = form.Chart1->LeftAxis().Maximum();
+    QCOMPARE(points, 1001);
+    if (button == QLatin1String("T1")) {
+        QTest::mouseClick(form.T3, Qt::LeftButton); // leave T1 so that clicking it switches back
+    }
+
+    QSignalSpy builds(&form, &TForm1::buildFinished);
+    QRadioButton* model = modelButton(button);
+    QTest::mouseClick(model, Qt::LeftButton);
+    QVERIFY(model->isChecked());
+    QCOMPARE(form.Lab2->isEnabled(), capacityEnabled);
+    QCOMPARE(form.MEK1->isEnabled(), capacityEnabled);
+    QCOMPARE(form.SBK1->isEnabled(), capacityEnabled);
+    QVERIFY(form.K1->isEnabled());
+    QCOMPARE(form.K1->tag(), 100);
+    QCOMPARE(form.I1->isVisible(), picture == QLatin1String("I1"));
+    QCOMPARE(form.I3->isVisible(), picture == QLatin1String("I3"));
+    QCOMPARE(form.I2->isVisible(), button == QLatin1String("T2")); // shown, but empty
+
+    QCOMPARE(builds.count(), 0);
+    QCOMPARE(form.Series1->Count(), points);
+    QCOMPARE(form.Series2->Count(), 0);
+    QCOMPARE(form.Chart1->LeftAxis().Maximum(), maximum);
+}
+
+void GrowthUnTest::buildWithInitialValues_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("T1 unlimited") << "T1" << static_cast<int>(GrowthKind::Unlimited);
+    QTest::newRow("T2 limited, density-independent")
+        << "T2" << static_cast<int>(GrowthKind::LimitedDensityIndependent);
+    QTest::newRow("T3 limited, density-dependent")
+        << "T3" << static_cast<int>(GrowthKind::LimitedDensityDependent);
+}
+
+void GrowthUnTest::buildWithInitialValues() {
+    QFETCH(QString, button);
+    QFETCH(int, kind);
+    TForm1& form = *form_;
+    QTest::mouseClick(modelButton(button), Qt::LeftButton);
+    QSignalSpy builds(&form, &TForm1::buildFinished);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(builds.count(), 1);
+    QVERIFY(failures_.empty());
+
+    std::vector<GrowthSample> expected;
+    const pop::GrowthResult result = engineRun(static_cast<GrowthKind>(kind), {}, expected);
+    QCOMPARE(form.Series1->Count(), static_cast<int>(expected.size()));
+    for (int i = 0; i < form.Series1->Count(); ++i) {
+        const GrowthSample& sample = expected[static_cast<size_t>(i)];
+        if (form.Series1->XValue(i) != sample.t || form.Series1->YValue(i) != sample.N) {
+            QFAIL(qPrintable(QStringLiteral("point %1 is (%2, %3), the engine gave (%4, %5)")
+                                 .arg(i)
+                                 .arg(form.Series1->XValue(i), 0, 'g', 17)
+                                 .arg(form.Series1->YValue(i), 0, 'g', 17)
+                                 .arg(sample.t, 0, 'g', 17)
+                                 .arg(sample.N, 0, 'g', 17)));
+        }
+    }
+    QVERIFY(form.Chart1->LeftAxis().Maximum() == result.axisMaximum);
+    QCOMPARE(form.Chart1->LeftAxis().Minimum(), 0.0);
+
+    if (button == QLatin1String("T1")) {
+        QCOMPARE(form.Series1->Count(), 1001);
+        QCOMPARE(form.Series1->YValue(0), 10.0);
+        QVERIFY(qAbs(form.Chart1->LeftAxis().Maximum() / 5.505e22 - 1) < 1e-3);
+        QCOMPARE(form.Series2->Count(), 0);
+    } else {
+        QCOMPARE(form.Series2->Count(), 2);
+        QCOMPARE(form.Series2->XValue(0), 0.0);
+        QCOMPARE(form.Series2->YValue(0), 100.0);
+        QCOMPARE(form.Series2->XValue(1), 50.0);
+        QCOMPARE(form.Series2->YValue(1), 100.0);
+    }
+}
+
+void GrowthUnTest::enterBuildsOnce_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter in the N0 cell") << "MEN02" << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter in the rate cell") << "MaskEdit7" << int(Qt::Key_Enter);
+    QTest::newRow("Enter on a radio button") << "T2" << int(Qt::Key_Return);
+    QTest::newRow("Enter on Построить") << "Button1" << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter on Построить") << "Button1" << int(Qt::Key_Enter);
+    QTest::newRow("Enter on Помощь builds and opens nothing") << "Button2" << int(Qt::Key_Return);
+    QTest::newRow("Enter on the chart") << "Chart1" << int(Qt::Key_Return);
+}
+
+void GrowthUnTest::enterBuildsOnce() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    TForm1& form = *form_;
+    auto* target = form.findChild<QWidget*>(focus);
+    QVERIFY(target);
+    if (auto* radio = qobject_cast<QRadioButton*>(target)) {
+        QTest::mouseClick(radio, Qt::LeftButton);
+    }
+    target->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), target);
+    const QString cellText = form.MEN02->text();
+    openHelpCounter();
+
+    KeySeen seen(key);
+    target->installEventFilter(&seen);
+    QSignalSpy builds(&form, &TForm1::buildFinished);
+    QTest::keyClick(target, static_cast<Qt::Key>(key));
+    target->removeEventFilter(&seen);
+
+    QCOMPARE(builds.count(), 1);
+    QCOMPARE(helpShown_, 0);
+    QVERIFY2(seen.count >= 1, "the focused control did not receive the key");
+    QCOMPARE(form.MEN02->text(), cellText);
+    QVERIFY(form.Series1->Count() > 0);
+}
+
+void GrowthUnTest::f1OpensHelp_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("F1 in a cell") << "MEN02" << int(Qt::NoModifier);
+    QTest::newRow("Shift+F1 in the rate cell") << "MaskEdit7" << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+F1 on a radio button") << "T1" << int(Qt::ControlModifier);
+    QTest::newRow("Alt+F1 on Построить") << "Button1" << int(Qt::AltModifier);
+    QTest::newRow("F1 on the chart") << "Chart1" << int(Qt::NoModifier);
+}
+
+void GrowthUnTest::f1OpensHelp() {
+    QFETCH(QString, focus);
+    QFETCH(int, modifiers);
+    TForm1& form = *form_;
+    auto* target = form.findChild<QWidget*>(focus);
+    QVERIFY(target);
+    target->setFocus(Qt::TabFocusReason);
+    openHelpCounter();
+    QSignalSpy builds(&form, &TForm1::buildFinished);
+    QTest::keyClick(target, Qt::Key_F1, static_cast<Qt::KeyboardModifiers>(modifiers));
+    QCOMPARE(helpShown_, 1);
+    QCOMPARE(builds.count(), 0);
+    QVERIFY(!help_->isVisible());
+}
+
+void GrowthUnTest::helpButtonOpensHelp() {
+    openHelpCounter();
+    QSignalSpy builds(form_.get(), &TForm1::buildFinished);
+    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    QCOMPARE(helpShown_, 1);
+    QCOMPARE(builds.count(), 0);
+}
+
+void GrowthUnTest::failedBuild_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    // 0/0 at the first logistic sample.
+    QTest::newRow("T3 with no capacity") << "T3"
+                                         << "MEK1"
+                                         << "0";
+    // Overflows after 71 samples were already on the curve.
+    QTest::newRow("T1 over 9999 time units") << "T1"
+                                             << "MaskEdit3"
+                                             << "9999";
+}
+
+void GrowthUnTest::failedBuild() {
+    QFETCH(QString, button);
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    TForm1& form = *form_;
+    QTest::mouseClick(modelButton(button), Qt::LeftButton);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    const double maximum = form.Chart1->LeftAxis().Maximum();
+    QVERIFY(form.Series1->Count() > 0);
+
+    auto* cellEdit = form.findChild<pop::MaskEdit*>(edit);
+    typeIntoCell(cellEdit, typed);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+
+    QCOMPARE(failures_.size(), size_t{1});
+    QCOMPARE(failures_.front().owner, static_cast<QWidget*>(&form));
+    QCOMPARE(failures_.front().caption, QString::fromUtf8(kFailureCaption));
+    QCOMPARE(failures_.front().text, QString::fromUtf8(kFailureText));
+    QCOMPARE(form.Series1->Count(), 0);
+    QCOMPARE(form.Series2->Count(), 0);
+    QVERIFY(form.Chart1->LeftAxis().Maximum() == maximum);
+    QVERIFY(form.isEnabled());
+    QVERIFY(modelButton(button)->isChecked());
+
+    // The window stays usable: mend the value and the next build draws.
+    typeIntoCell(cellEdit, QStringLiteral("0050"));
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(failures_.size(), size_t{1});
+    QVERIFY(form.Series1->Count() > 0);
+}
+
+void GrowthUnTest::failureBoxLooks() {
+    TForm1& form = *form_;
+    form.SetFailureBox({});
+    QTest::mouseClick(form.T3, Qt::LeftButton);
+    typeIntoCell(form.MEK1, QStringLiteral("0"));
+
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seen = true;
+        QCOMPARE(box->parentWidget(), static_cast<QWidget*>(&form));
+        QVERIFY(box->isModal());
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->windowTitle(), QString::fromUtf8(kFailureCaption));
+        QCOMPARE(box->text(), QString::fromUtf8(kFailureText));
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->standardButton(box->buttons().front()), QMessageBox::Ok);
+        QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+    });
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QVERIFY(seen);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(form.Series1->Count(), 0);
+}
+
+void GrowthUnTest::zeroDuration_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<double>("axisMaximum");
+    QTest::addColumn<bool>("line");
+    QTest::newRow("T1: 1.01 x N0") << "T1" << 10 * 1.01 << false;
+    QTest::newRow("T2: the peak is 0") << "T2" << 0.0 << true;
+    QTest::newRow("T3: 1.01 x K, the larger") << "T3" << 100 * 1.01 << true;
+}
+
+void GrowthUnTest::zeroDuration() {
+    QFETCH(QString, button);
+    QFETCH(double, axisMaximum);
+    QFETCH(bool, line);
+    TForm1& form = *form_;
+    QTest::mouseClick(modelButton(button), Qt::LeftButton);
+    typeIntoCell(form.MaskEdit3, QStringLiteral("0"));
+    QCOMPARE(form.Tmax->tag(), 0);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+
+    QVERIFY(failures_.empty());
+    QCOMPARE(form.Series1->Count(), 0);
+    QVERIFY(form.Chart1->LeftAxis().Maximum() == axisMaximum);
+    if (line) {
+        QCOMPARE(form.Series2->Count(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(form.Series2->XValue(i), 0.0);
+            QCOMPARE(form.Series2->YValue(i), 100.0);
+        }
+    } else {
+        QCOMPARE(form.Series2->Count(), 0);
+    }
+    form.Chart1->grab(); // a curve of no points and a line of no length still draw
+}
+
+void GrowthUnTest::capacityKeptWhileGreyed() {
+    TForm1& form = *form_;
+    QTest::mouseClick(form.T2, Qt::LeftButton);
+    typeIntoCell(form.MEK1, QStringLiteral("0250"));
+    QCOMPARE(form.K1->tag(), 250);
+    QTest::mouseClick(form.T1, Qt::LeftButton);
+    QVERIFY(!form.MEK1->isEnabled());
+    QCOMPARE(form.K1->tag(), 250);
+    QCOMPARE(form.MEK1->text(), QStringLiteral("0250"));
+
+    QTest::mouseClick(form.T3, Qt::LeftButton);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.Series2->Count(), 2);
+    QCOMPARE(form.Series2->YValue(0), 250.0);
+    QCOMPARE(form.Chart1->LeftAxis().Maximum(), 250 * 1.01);
+}
+
+void GrowthUnTest::noModelCheckedStopsWithEmptyChart() {
+    TForm1& form = *form_;
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    const double maximum = form.Chart1->LeftAxis().Maximum();
+    for (QRadioButton* model : {form.T1, form.T2, form.T3}) {
+        model->setAutoExclusive(false);
+        model->setChecked(false);
+    }
+    QSignalSpy builds(&form, &TForm1::buildFinished);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(builds.count(), 1);
+    QCOMPARE(form.Series1->Count(), 0);
+    QCOMPARE(form.Series2->Count(), 0);
+    QVERIFY(form.Chart1->LeftAxis().Maximum() == maximum);
+    QVERIFY(failures_.empty());
+}
+
+void GrowthUnTest::buildEndsZoom() {
+    TForm1& form = *form_;
+    QTest::mouseClick(form.T2, Qt::LeftButton);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    form.Chart1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.Chart1, Qt::Key_Plus);
+    form.Chart1->FinishZoomAnimation();
+    QVERIFY(form.Chart1->IsZoomed());
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    form.Chart1->FinishZoomAnimation();
+    QVERIFY(!form.Chart1->IsZoomed());
+    QCOMPARE(form.Chart1->LeftAxis().VisibleMaximum(), form.Chart1->LeftAxis().Maximum());
+}
+
+GROWTH_TEST_MAIN(GrowthUnTest)
+
+#include "GrowthUn_test.moc"
