@@ -30,9 +30,35 @@ public:
     // What a screen reader says for the cell (set on the edit, which takes the focus).
     void setAccessibleParameter(const QString& name, const QString& description = {});
 
+    // One step of the kind's rule, exactly as a click on a spin half: the tag steps, its text
+    // is set into the edit, and the change handler runs inside that only if the text changed.
+    void step(StepDirection direction);
+
 signals:
     // After every change of the tag (typing, deletion, Escape restore, a step).
     void valueChanged(std::int32_t value);
+
+private:
+    // The handlers shared by every cell of a kind; each finds its cell through the sender.
+    // IntegerCell:
+    static void SBN01UpClick(QObject* sender);
+    static void SBN01DownClick(QObject* sender);
+    static void MEN02Change(MaskEdit* sender);
+    static void MEN01KeyDown(MaskEdit* sender, int& key, Qt::KeyboardModifiers shift);
+    // HundredthsCell:
+    static void CSpinButton7UpClick(QObject* sender);
+    static void CSpinButton7DownClick(QObject* sender);
+    static void MaskEdit7Change(MaskEdit* sender);
+    static void MaskEdit7KeyDown(MaskEdit* sender, int& key, Qt::KeyboardModifiers shift);
+
+    static ParameterCell* cellOf(QObject* sender);
+    void takeValueFromText();
+    void arrowKey(int key);
+
+    CellKind kind_;
+    std::int32_t tag_;
+    MaskEdit* edit_;
+    SpinButton* spin_;
 };
 
 } // namespace pop

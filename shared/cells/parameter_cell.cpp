@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A parameter cell: the host, its two controls and the step and change handlers of both kinds.
+#include "parameter_cell.h"
+
+#include "mask_edit.h"
+#include "spin_button.h"
+
+#include <QFont>
+
+#include <string>
+
+namespace pop {
+
+namespace {
+
+QFont cellFont() {
+    // "Arial" at a character height of 13 px; fontconfig answers with the metric-compatible
+    // Liberation Sans where Arial is not installed.
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(13);
+    return font;
+}
+
+} // namespace
+
+ParameterCell::ParameterCell(CellKind kind, std::int32_t tag, const QString& storedText,
+                             QWidget* parent)
+    : QWidget(parent), kind_(kind), tag_(tag) {
+    setFixedSize(61, 25);
+    setFont(cellFont());
+    // Children in creation order: the edit is child 0, the spin button child 1, and the spin
+    // button lies above the right end of the edit.
+    edit_ = new MaskEdit(kind, this);
+    edit_->setGeometry(0, 0, 57, 24);
+    spin_ = new SpinButton(this);
+    spin_->setGeometry(39, 2, 16, 20);
+    setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(edit_);
+
+    // The stored text and the tag describe the same value; the shown text is the tag's.
+    try {
+        if (ParseCellText(kind, storedText.toStdString()) != tag)
+            qWarning("ParameterCell: stored text '%s' does not match tag %d",
+                     qPrintable(storedText), static_cast<int>(tag));
+    } catch (const std::exception& error) {
+        qWarning("ParameterCell: %s", error.what());
+    }
+    // No handler is connected yet, so building the cell runs none.
+    edit_->setText(QString::fromStdString(FormatCellValue(kind, tag)));
+
+    if (kind == CellKind::IntegerCell) {
+        edit_->setOnChange(&ParameterCell::MEN02Change);
+        edit_->setOnKeyDown(&ParameterCell::MEN01KeyDown);
+        connect(spin_, &SpinButton::upClick, this, [this] { SBN01UpClick(spin_); });
+        connect(spin_, &SpinButton::downClick, this, [this] { SBN01DownClick(spin_); });
+    } else {
+        edit_->setOnChange(&ParameterCell::MaskEdit7Change);
+        edit_->setOnKeyDown(&ParameterCell::MaskEdit7KeyDown);
+        connect(spin_, &SpinButton::upClick, this, [this] { CSpinButton7UpClick(spin_); });
+        connect(spin_, &SpinButton::downClick, this, [this] { CSpinButton7DownClick(spin_); });
+    }
+}
+
+CellKind ParameterCell::kind() const {
+    return kind_;
+}
+
+std::int32_t ParameterCell::tag() const {
+    return tag_;
+}
+
+MaskEdit* ParameterCell::edit() const {
+    return edit_;
+}
+
+SpinButton* ParameterCell::spin() const {
+    return spin_;
+}
+
+void ParameterCell::setAccessibleParameter(const QString& name, const QString& description) {
+    setAccessibleName(name);
+    edit_->setAccessibleName(name);
+    edit_->setAccessibleDescription(description);
+}
+
+ParameterCell* ParameterCell::cellOf(QObject* sender) {
+    auto* cell = qobject_cast<ParameterCell*>(sender->parent());
+    Q_ASSERT(cell);
+    return cell;
+}
+
+void ParameterCell::step(StepDirection direction) {
+    const std::int32_t before = tag_;
+    tag_ = StepCellValue(kind_, tag_, direction);
+    edit_->setText(QString::fromStdString(FormatCellValue(kind_, tag_)));
+    if (tag_ != before)
+        emit valueChanged(tag_);
+}
+
+void ParameterCell::takeValueFromText() {
+    // Should the text ever hold a non-digit, ParseCellText throws: the tag keeps its value and
+    // the exception goes on to the application's error box; the text stays as it is.
+    const std::int32_t value = ParseCellText(kind_, edit_->text().toStdString());
+    if (value == tag_)
+        return; // inside a step the tag already holds it
+    tag_ = value;
+    emit valueChanged(tag_);
+}
+
+void ParameterCell::arrowKey(int key) {
+    // The modifiers are not looked at: Shift+Up steps as Up does.
+    if (key == Qt::Key_Up)
+        step(StepDirection::Up);
+    else if (key == Qt::Key_Down)
+        step(StepDirection::Down);
+}
+
+void ParameterCell::SBN01UpClick(QObject* sender) {
+    cellOf(sender)->step(StepDirection::Up);
+}
+
+void ParameterCell::SBN01DownClick(QObject* sender) {
+    cellOf(sender)->step(StepDirection::Down);
+}
+
+void ParameterCell::MEN02Change(MaskEdit* sender) {
+    cellOf(sender)->takeValueFromText();
+}
+
+void ParameterCell::MEN01KeyDown(MaskEdit* sender, int& key, Qt::KeyboardModifiers) {
+    cellOf(sender)->arrowKey(key);
+}
+
+void ParameterCell::CSpinButton7UpClick(QObject* sender) {
+    cellOf(sender)->step(StepDirection::Up);
+}
+
+void ParameterCell::CSpinButton7DownClick(QObject* sender) {
+    cellOf(sender)->step(StepDirection::Down);
+}
+
+void ParameterCell::MaskEdit7Change(MaskEdit* sender) {
+    cellOf(sender)->takeValueFromText();
+}
+
+void ParameterCell::MaskEdit7KeyDown(MaskEdit* sender, int& key, Qt::KeyboardModifiers) {
+    cellOf(sender)->arrowKey(key);
+}
+
+} // namespace pop

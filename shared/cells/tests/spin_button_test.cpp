@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the spin button: halves, left button only, the repeat ticks and their intervals.
+#include "spin_button.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using pop::SpinButton;
+using Half = SpinButton::Half;
+
+Q_DECLARE_METATYPE(SpinButton::Half)
+
+namespace {
+
+// One action of a mouse sequence on the spin button.
+enum class Act { Press, Move, Release, Tick };
+
+struct Step {
+    Act act;
+    QPoint where; // unused for Tick
+};
+
+const QPoint kUp(8, 4);        // inside the up half only
+const QPoint kDown(8, 15);     // inside the down half only
+const QPoint kShared(8, 9);    // the shared row
+const QPoint kOutside(30, 40); // off the button
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
+
+class SpinButtonTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void halves_data();
+    void halves();
+    void glyphs();
+    void notFocusable();
+
+    void sequences_data();
+    void sequences();
+
+    void repeatIntervals();
+    void onlyTheLeftButton();
+
+private:
+    void run(const QList<Step>& steps);
+    SpinButton* spin_ = nullptr;
+};
+
+void SpinButtonTest::init() {
+    spin_ = new SpinButton;
+    spin_->setGeometry(0, 0, 16, 20);
+    spin_->show();
+}
+
+void SpinButtonTest::cleanup() {
+    delete spin_;
+    spin_ = nullptr;
+}
+
+void SpinButtonTest::run(const QList<Step>& steps) {
+    for (const Step& step : steps) {
+        switch (step.act) {
+        case Act::Press:
+            QTest::mousePress(spin_, Qt::LeftButton, {}, step.where);
+            break;
+        case Act::Move:
+            QTest::mouseMove(spin_, step.where);
+            break;
+        case Act::Release:
+            QTest::mouseRelease(spin_, Qt::LeftButton, {}, step.where);
+            break;
+        case Act::Tick:
+            spin_->tick();
+            break;
+        }
+    }
+}
+
+void SpinButtonTest::halves_data() {
+    QTest::addColumn<QPoint>("where");
+    QTest::addColumn<Half>("half");
+    QTest::newRow("top row is the up half") << QPoint(0, 0) << Half::Up;
+    QTest::newRow("row 8 is the up half") << QPoint(15, 8) << Half::Up;
+    QTest::newRow("shared row 9 belongs to the down half") << kShared << Half::Down;
+    QTest::newRow("bottom row is the down half") << QPoint(0, 19) << Half::Down;
+    QTest::newRow("below the button is no half") << QPoint(8, 20) << Half::None;
+}
+
+void SpinButtonTest::halves() {
+    QFETCH(QPoint, where);
+    QFETCH(Half, half);
+    QCOMPARE(spin_->halfRect(Half::Up), QRect(0, 0, 16, 10));
+    QCOMPARE(spin_->halfRect(Half::Down), QRect(0, 9, 16, 11));
+    QCOMPARE(spin_->halfAt(where), half);
+}
+
+void SpinButtonTest::glyphs() {
+    for (const Half half : {Half::Up, Half::Down}) {
+        const QImage glyph = SpinButton::glyph(half);
+        QCOMPARE(glyph.size(), QSize(9, 6));
+        QRect black;
+        QList<int> widths;
+        for (int y = 0; y < glyph.height(); ++y) {
+            int width = 0;
+            for (int x = 0; x < glyph.width(); ++x) {
+                const QColor c = glyph.pixelColor(x, y);
+                if (c.alpha() == 0)
+                    continue;
+                QCOMPARE(c, QColor(Qt::black));
+                black |= QRect(x, y, 1, 1);
+                ++width;
+            }
+            if (width)
+                widths << width;
+        }
+        QCOMPARE(black.size(), QSize(7, 4));
+        QCOMPARE(widths, half == Half::Up ? QList<int>({1, 3, 5, 7}) : QList<int>({7, 5, 3, 1}));
+    }
+}
+
+void SpinButtonTest::notFocusable() {
+    QWidget window;
+    auto* spin = new SpinButton(&window);
+    QCOMPARE(spin->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!spin->accessibleName().isEmpty());
+}
+
+void SpinButtonTest::sequences_data() {
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::addColumn<int>("ups");
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<bool>("shownPressed"); // at the end of the sequence
+    using S = Step;
+    const S press{Act::Press, kUp};
+    const S tick{Act::Tick, {}};
+    QTest::newRow("press alone steps nothing and shows pressed")
+        << QList<S>{press} << 0 << 0 << true;
+    QTest::newRow("quick click gives one step at the release")
+        << QList<S>{press, {Act::Release, kUp}} << 1 << 0 << false;
+    QTest::newRow("held through three ticks then released over the half")
+        << QList<S>{press, tick, tick, tick, {Act::Release, kUp}} << 4 << 0 << false;
+    QTest::newRow("ticks while the pointer is off the half do nothing")
+        << QList<S>{press, tick, {Act::Move, kOutside}, tick, tick} << 1 << 0 << false;
+    QTest::newRow("pointer back over the half shows pressed and ticks step again")
+        << QList<S>{press, {Act::Move, kOutside}, tick, {Act::Move, kUp}, tick, tick} << 2 << 0
+        << true;
+    QTest::newRow("release off the half adds no step")
+        << QList<S>{press, tick, {Act::Move, kOutside}, {Act::Release, kOutside}} << 1 << 0
+        << false;
+    QTest::newRow("released onto the other half steps nothing")
+        << QList<S>{press, {Act::Move, kDown}, {Act::Release, kDown}} << 0 << 0 << false;
+    QTest::newRow("the up half owns the shared row while it is held")
+        << QList<S>{press, {Act::Move, kShared}, tick, {Act::Release, kShared}} << 2 << 0 << false;
+    QTest::newRow("down half clicked on the shared row")
+        << QList<S>{{Act::Press, kShared}, tick, {Act::Release, kDown}} << 0 << 2 << false;
+    QTest::newRow("ticks after the release do nothing")
+        << QList<S>{press, {Act::Release, kUp}, tick, tick} << 1 << 0 << false;
+}
+
+void SpinButtonTest::sequences() {
+    QFETCH(QList<Step>, steps);
+    QFETCH(int, ups);
+    QFETCH(int, downs);
+    QFETCH(bool, shownPressed);
+    QSignalSpy upSpy(spin_, &SpinButton::upClick);
+    QSignalSpy downSpy(spin_, &SpinButton::downClick);
+    run(steps);
+    QCOMPARE(upSpy.count(), ups);
+    QCOMPARE(downSpy.count(), downs);
+    QCOMPARE(spin_->isShownPressed(), shownPressed);
+}
+
+void SpinButtonTest::repeatIntervals() {
+    QTimer* timer = spin_->repeatTimer();
+    QVERIFY(!timer->isActive());
+    QTest::mousePress(spin_, Qt::LeftButton, {}, kDown);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 400);
+    spin_->tick();
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 100);
+    spin_->tick();
+    QCOMPARE(timer->interval(), 100);
+    QTest::mouseRelease(spin_, Qt::LeftButton, {}, kDown);
+    QVERIFY(!timer->isActive());
+    // A new press starts again with the long first pause.
+    QTest::mousePress(spin_, Qt::LeftButton, {}, kDown);
+    QCOMPARE(timer->interval(), 400);
+    QTest::mouseRelease(spin_, Qt::LeftButton, {}, kDown);
+}
+
+void SpinButtonTest::onlyTheLeftButton() {
+    QSignalSpy upSpy(spin_, &SpinButton::upClick);
+    QTest::mouseClick(spin_, Qt::RightButton, {}, kUp);
+    QTest::mouseClick(spin_, Qt::MiddleButton, {}, kUp);
+    QVERIFY(!spin_->repeatTimer()->isActive());
+    QCOMPARE(upSpy.count(), 0);
+    // A right click while the left button holds the half neither steps nor lets go.
+    QTest::mousePress(spin_, Qt::LeftButton, {}, kUp);
+    QTest::mouseClick(spin_, Qt::RightButton, {}, kUp);
+    QCOMPARE(upSpy.count(), 0);
+    QCOMPARE(spin_->heldHalf(), Half::Up);
+    QTest::mouseRelease(spin_, Qt::LeftButton, {}, kUp);
+    QCOMPARE(upSpy.count(), 1);
+}
+
+QTEST_MAIN(SpinButtonTest)
+#include "spin_button_test.moc"
