@@ -38,6 +38,6 @@ if(_growth_window_ready)
   if(POP_BUILD_BENCHMARKS AND EXISTS ${CMAKE_SOURCE_DIR}/bench/growth_window_bench.cpp)
     add_executable(growth_window_bench ${CMAKE_SOURCE_DIR}/bench/growth_window_bench.cpp)
     target_link_libraries(growth_window_bench PRIVATE growthun growth_model popchart popcells
-      popapp ${_growth_assets} benchmark::benchmark QCustomPlotQt6::QCustomPlotQt6)
+      popapp ${_growth_assets} benchmark::benchmark Qt6::Test)
   endif()
 endif()
