@@ -2,16 +2,27 @@
 // The help window "Справка": instructions, theory and the about page.
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
+#include <exception>
 #include <functional>
 #include <vector>
 
+class QEvent;
+class QLabel;
+class QTabWidget;
+class QTextEdit;
+class QWidget;
+
 namespace pop {
+
+class TLinkCaption;
 
 // The per-program values of the help window.
 struct AboutConfig {
@@ -25,12 +36,26 @@ struct AboutConfig {
     FirstFocus firstFocus = FirstFocus::TabRow;
     QString instructionsSource; // document source of "Инструкции" (RTF or plain text)
     QString theorySource;       // document source of "Теоретические сведения"
+
+    // The shipped documents as the bytes of their files. When not empty, a document is the
+    // source of its page instead of the text above (which is written out as UTF-8).
+    QByteArray instructionsDocument;
+    QByteArray theoryDocument;
+
+    // Shows a failure of filling the text views at creation (the program entry passes its
+    // standard error box); when empty, the failure is only logged. The window is created anyway.
+    std::function<void(const std::exception&)> reportCreateError;
 };
+
+// True for a bare host name: labels of letters, digits and hyphens separated by single dots,
+// no label empty or starting or ending with a hyphen. Nothing else can reach the link opener.
+bool IsPlainHostName(const QString& text);
 
 class TFormAbout : public QDialog {
     Q_OBJECT
 public:
     explicit TFormAbout(const AboutConfig& config, QWidget* parent = nullptr);
+    ~TFormAbout() override;
 
     // Shows the window modally; returns when it closes (always the cancel result).
     int ShowModal();
@@ -38,6 +63,39 @@ public:
     // Tests inject the opener of the links; by default QDesktopServices::openUrl.
     using UrlOpener = std::function<bool(const QUrl&)>;
     void SetUrlOpener(UrlOpener opener);
+
+    // Esc closes the window, whatever modifier keys are held; other keys are left alone.
+    // Returns true when the key was used.
+    bool FormKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
+
+    // Opens the clicked link caption's host name as https://HOST, if it is a plain host name.
+    void Label3Click(QObject* sender);
+
+protected:
+    // Keyboard preview: sees every key pressed in this window before the focused control.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void BuildWindow();
+    void BuildAboutPage(const AboutConfig& config);
+    void FormCreate();
+
+    QByteArray memo1_; // the document sources, as the byte streams the views are loaded from
+    QByteArray memo2_;
+    UrlOpener opener_;
+    bool shownBefore_ = false;
+    QPointer<QWidget> lastFocus_;
+
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QTextEdit* RichEdit1 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    QTextEdit* RichEdit2 = nullptr;
+    TLinkCaption* Label3 = nullptr;
+    TLinkCaption* Label4 = nullptr;
+    AboutConfig::FirstFocus firstFocus_;
 };
 
 } // namespace pop

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// popinteract's values of the help window.
+#include "interaction_about.h"
+
+#include <QFile>
+
+namespace pop {
+namespace {
+
+QByteArray ResourceBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+AboutConfig InteractionAboutConfig() {
+    AboutConfig config;
+    config.nameLines = {
+        {QStringLiteral("Моделирование"), QPoint(36, 12), QPoint(34, 10)},
+        {QStringLiteral("взаимодействия"), QPoint(24, 72), QPoint(22, 70)},
+        {QStringLiteral("популяций"), QPoint(96, 128), QPoint(94, 126)},
+    };
+    config.firstFocus = AboutConfig::FirstFocus::TabRow;
+    config.instructionsDocument = ResourceBytes(QStringLiteral(":/popinteract/instructions.rtf"));
+    config.theoryDocument = ResourceBytes(QStringLiteral(":/popinteract/theory.rtf"));
+    return config;
+}
+
+} // namespace pop

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// popinteract's values of the help window: its name lines, first focus and documents.
+#pragma once
+
+#include "AboutUn.h"
+
+namespace pop {
+
+// "Моделирование" / "взаимодействия" / "популяций"; the tab row has the focus at the first
+// showing; the documents come from the resources :/popinteract/instructions.rtf and
+// :/popinteract/theory.rtf (empty when a resource is absent).
+AboutConfig InteractionAboutConfig();
+
+} // namespace pop

@@ -1,0 +1,354 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The help window: its pages, the about page's captions, Esc, the links and the modal showing.
+#include "AboutUn.h"
+
+#include "about_settings.h"
+#include "link_caption.h"
+#include "load_stream.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <QtDebug>
+
+namespace pop {
+namespace {
+
+constexpr int kClientWidth = 431;
+constexpr int kClientHeight = 375;
+// The captions below the program name are centred on this column of the about page.
+constexpr int kCaptionCentre = 211;
+
+const QColor kShadowGrey(0x80, 0x80, 0x80);
+
+// Tabs drawn as flat buttons: no frame until the mouse is over one (hot-tracking), the selected
+// one pressed in, a dotted frame on it while the tab row has the keyboard focus.
+const char* const kFlatTabsStyle = R"(
+QTabBar::tab {
+    background: transparent;
+    border: 1px solid transparent;
+    padding: 3px 8px;
+    margin: 2px 1px;
+}
+QTabBar::tab:hover {
+    border-color: palette(light) palette(dark) palette(dark) palette(light);
+}
+QTabBar::tab:selected {
+    background: palette(midlight);
+    border-color: palette(dark) palette(light) palette(light) palette(dark);
+}
+QTabBar::tab:selected:focus {
+    border: 1px dotted palette(window-text);
+}
+)";
+
+QFont PageFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    return font;
+}
+
+QFont NameFont() {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(48);
+    font.setBold(true);
+    font.setItalic(true);
+    return font;
+}
+
+// Memo1 writes its lines, each followed by CR LF.
+QByteArray LinesWithCrLf(const QString& text) {
+    if (text.isEmpty()) {
+        return {};
+    }
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = normalised.split(QLatin1Char('\n'));
+    if (lines.last().isEmpty()) {
+        lines.removeLast(); // a final line end closes the last line, it opens none
+    }
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+QTextEdit* MakeTextView(QWidget* page, const QString& name, const QString& accessibleName) {
+    auto* view = new QTextEdit(page);
+    view->setObjectName(name);
+    view->setAccessibleName(accessibleName);
+    view->setReadOnly(true);
+    // Read-only, but the caret still moves, so a keyboard user can read and select.
+    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    view->setLineWrapMode(QTextEdit::WidgetWidth);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    return view;
+}
+
+QLabel* MakeCaption(QWidget* page, const QString& name, const QString& text) {
+    auto* label = new QLabel(text, page);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void CentreAt(QLabel* label, int top) {
+    label->adjustSize();
+    label->move(kCaptionCentre - label->width() / 2, top);
+}
+
+} // namespace
+
+bool IsPlainHostName(const QString& text) {
+    if (text.isEmpty() || text.size() > 253) {
+        return false;
+    }
+    const QStringList labels = text.split(QLatin1Char('.'));
+    for (const QString& label : labels) {
+        if (label.isEmpty() || label.size() > 63 || label.startsWith(QLatin1Char('-')) ||
+            label.endsWith(QLatin1Char('-'))) {
+            return false;
+        }
+        for (const QChar c : label) {
+            // Letters of any script, for national domains such as ".рф"; digits only ASCII.
+            const bool allowed = c == QLatin1Char('-') ||
+                                 (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c.isLetter();
+            if (!allowed) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TFormAbout::TFormAbout(const AboutConfig& config, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      firstFocus_(config.firstFocus) {
+    memo1_ = config.instructionsDocument.isEmpty() ? LinesWithCrLf(config.instructionsSource)
+                                                   : config.instructionsDocument;
+    memo2_ = config.theoryDocument.isEmpty() ? config.theorySource.toUtf8() : config.theoryDocument;
+    BuildWindow();
+    BuildAboutPage(config);
+    qApp->installEventFilter(this);
+    try {
+        FormCreate();
+    } catch (const std::exception& error) {
+        // As for every window, a failed creation handler is reported and the window is kept.
+        if (config.reportCreateError) {
+            config.reportCreateError(error);
+        } else {
+            qWarning("Help window: %s", error.what());
+        }
+    }
+}
+
+TFormAbout::~TFormAbout() {
+    if (qApp != nullptr) {
+        qApp->removeEventFilter(this);
+    }
+}
+
+void TFormAbout::BuildWindow() {
+    setObjectName(QStringLiteral("FormAbout"));
+    // The caption is exactly this text; the program never sets an application display name,
+    // which some platforms would append to it.
+    setWindowTitle(QStringLiteral("Справка"));
+    setFixedSize(kClientWidth, kClientHeight);
+    setFont(PageFont());
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(0, 0, kClientWidth, kClientHeight);
+    PageControl1->setDocumentMode(true);
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setElideMode(Qt::ElideNone);
+    PageControl1->tabBar()->setObjectName(QStringLiteral("PageControl1TabRow"));
+    PageControl1->tabBar()->setAccessibleName(QStringLiteral("Разделы справки"));
+    PageControl1->tabBar()->setDrawBase(false);
+    PageControl1->tabBar()->setStyleSheet(QString::fromLatin1(kFlatTabsStyle));
+
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    RichEdit1 = MakeTextView(TabSheet1, QStringLiteral("RichEdit1"), QStringLiteral("Инструкции"));
+    PageControl1->addTab(TabSheet1, QStringLiteral("Инструкции"));
+
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    RichEdit2 = MakeTextView(TabSheet2, QStringLiteral("RichEdit2"),
+                             QStringLiteral("Теоретические сведения"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Теоретические сведения"));
+
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    TabSheet3->setAccessibleName(QStringLiteral("О программе"));
+    PageControl1->addTab(TabSheet3, QStringLiteral("О программе"));
+    PageControl1->setCurrentWidget(TabSheet3);
+}
+
+void TFormAbout::BuildAboutPage(const AboutConfig& config) {
+    const QString schoolName = QString::fromUtf8(about_settings::kSchoolName);
+    const QString universityName = QString::fromUtf8(about_settings::kUniversityName);
+
+    auto* label1 = MakeCaption(TabSheet3, QStringLiteral("Label1"),
+                               QStringLiteral("Посетите сайт %1:").arg(schoolName));
+    auto* label2 = MakeCaption(TabSheet3, QStringLiteral("Label2"),
+                               QStringLiteral("Посетите сайт %1:").arg(universityName));
+
+    Label3 = new TLinkCaption(TabSheet3);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setText(QString::fromUtf8(about_settings::kUniversitySite));
+    Label3->setAccessibleName(QStringLiteral("Сайт %1: %2").arg(universityName, Label3->text()));
+    Label3->setAccessibleDescription(QStringLiteral("Открывает сайт в браузере"));
+
+    Label4 = new TLinkCaption(TabSheet3);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setText(QString::fromUtf8(about_settings::kSchoolSite));
+    Label4->setAccessibleName(QStringLiteral("Сайт %1: %2").arg(schoolName, Label4->text()));
+    Label4->setAccessibleDescription(QStringLiteral("Открывает сайт в браузере"));
+
+    auto* label5 =
+        MakeCaption(TabSheet3, QStringLiteral("Label5"), QString::fromUtf8(about_settings::kYears));
+    auto* label6 = MakeCaption(TabSheet3, QStringLiteral("Label6"),
+                               QString::fromUtf8(about_settings::kAuthor));
+
+    CentreAt(label5, 220);
+    CentreAt(label6, 236);
+    CentreAt(label1, 272);
+    CentreAt(Label4, 288);
+    CentreAt(label2, 307);
+    CentreAt(Label3, 323);
+
+    // The program name: per line a grey copy, then the black copy over it (created later, so
+    // drawn on top) 2 px up and left; both transparent, so the grey shows as a shadow.
+    int number = 8;
+    for (const AboutConfig::NameLine& line : config.nameLines) {
+        for (const bool shadow : {true, false}) {
+            auto* label = MakeCaption(TabSheet3, QStringLiteral("Label%1").arg(number), line.text);
+            // Label8/Label9 are the first line, Label10/Label11 the second, and so on.
+            ++number;
+            label->setFont(NameFont());
+            QPalette colours = label->palette();
+            if (shadow) {
+                colours.setColor(QPalette::WindowText, kShadowGrey);
+            }
+            label->setPalette(colours);
+            label->setAutoFillBackground(false);
+            label->adjustSize();
+            label->move(shadow ? line.greyCopy : line.blackCopy);
+        }
+    }
+
+    connect(Label3, &TLinkCaption::clicked, this, [this] { Label3Click(Label3); });
+    connect(Label4, &TLinkCaption::clicked, this, [this] { Label3Click(Label4); });
+    setTabOrder(PageControl1, Label4);
+    setTabOrder(Label4, Label3);
+}
+
+void TFormAbout::FormCreate() {
+    LoadStream(*RichEdit1->document(), memo1_);
+    RichEdit1->moveCursor(QTextCursor::Start);
+    LoadStream(*RichEdit2->document(), memo2_);
+    RichEdit2->moveCursor(QTextCursor::Start);
+}
+
+int TFormAbout::ShowModal() {
+    if (isVisible()) {
+        return QDialog::Rejected; // already shown: the caller's window is disabled meanwhile
+    }
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        const QScreen* desktop = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+        if (desktop != nullptr) {
+            const QRect area = desktop->availableGeometry();
+            move(area.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
+        }
+        if (firstFocus_ == AboutConfig::FirstFocus::TabRow) {
+            PageControl1->tabBar()->setFocus(Qt::OtherFocusReason);
+        } else {
+            TabSheet3->setFocus(Qt::OtherFocusReason);
+        }
+    } else if (lastFocus_ != nullptr) {
+        lastFocus_->setFocus(Qt::OtherFocusReason);
+    }
+    // Moved once, the dialog is never placed again by Qt: it reappears where it was left.
+    exec();
+    return QDialog::Rejected;
+}
+
+void TFormAbout::SetUrlOpener(UrlOpener opener) {
+    opener_ = std::move(opener);
+}
+
+bool TFormAbout::FormKeyDown(QObject* /*sender*/, int key, Qt::KeyboardModifiers /*shift*/) {
+    if (key == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return false;
+}
+
+void TFormAbout::Label3Click(QObject* sender) {
+    const auto* caption = qobject_cast<const QLabel*>(sender);
+    if (caption == nullptr || (caption != Label3 && caption != Label4)) {
+        return;
+    }
+    const QString host = caption->text();
+    if (!IsPlainHostName(host)) {
+        return;
+    }
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(host, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || !opener_) {
+        return;
+    }
+    try {
+        (void)opener_(url); // a link that cannot be opened is not reported
+    } catch (...) {
+        // nor is an opener that fails loudly: nothing may escape into the event loop
+    }
+}
+
+bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && isVisible() && watched->isWidgetType()) {
+        const auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() == this) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (FormKeyDown(watched, key->key(), key->modifiers())) {
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormAbout::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) {
+        lastFocus_ = focusWidget();
+    }
+    QDialog::hideEvent(event);
+}
+
+} // namespace pop

@@ -1,0 +1,659 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the help window: its definition, the modal showing and what it keeps between
+// showings, Esc, the about page, the links and the text views.
+#include "AboutUn.h"
+#include "growth_about.h"
+#include "interaction_about.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using pop::AboutConfig;
+using pop::TFormAbout;
+
+Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
+
+namespace {
+
+// Finds a named child and fails loudly when it is missing.
+template <typename T> T* Child(const QWidget& form, const char* name) {
+    T* child = form.findChild<T*>(QString::fromLatin1(name));
+    if (child == nullptr) {
+        qFatal("no child %s", name);
+    }
+    return child;
+}
+
+QTabWidget* Pages(const TFormAbout& form) {
+    return Child<QTabWidget>(form, "PageControl1");
+}
+
+// Shows the window with ShowModal and runs `action` inside its modal loop once the window is
+// active. Whatever the action did, the window is closed afterwards so that the test never hangs;
+// `closedByAction` tells whether the action itself closed it.
+struct ModalRun {
+    int result = -1;
+    bool closedByAction = false;
+};
+
+ModalRun ShowModalAndAct(TFormAbout& form, const std::function<void()>& action) {
+    ModalRun run;
+    QTimer::singleShot(0, &form, [&] {
+        (void)QTest::qWaitForWindowActive(&form);
+        action();
+        run.closedByAction = !form.isVisible();
+        if (form.isVisible()) {
+            form.close();
+        }
+    });
+    run.result = form.ShowModal();
+    return run;
+}
+
+// The opener the tests inject: records every address it is handed.
+struct OpenerSpy {
+    QList<QUrl> urls;
+    TFormAbout::UrlOpener opener() {
+        return [this](const QUrl& url) {
+            urls.append(url);
+            return false; // a failure, which the window must ignore
+        };
+    }
+};
+
+void ClickOnce(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+} // namespace
+
+class AboutUnTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windowDefinition();
+    void aboutPageLayout_data();
+    void aboutPageLayout();
+    void firstShowingOnAboutPageThenLastSelected();
+    void escClosesOtherKeysDoNot_data();
+    void escClosesOtherKeysDoNot();
+    void closeButtonEndsTheShowing();
+    void positionKeptAcrossShowings();
+    void firstFocusPerProgram_data();
+    void firstFocusPerProgram();
+    void focusedControlKeptAcrossShowings();
+    void scrollPositionKeptAcrossShowings();
+    void nonLinkCaptionsDoNothing_data();
+    void nonLinkCaptionsDoNothing();
+    void linkOpensItsHost_data();
+    void linkOpensItsHost();
+    void captionThatIsNotAHostOpensNothing_data();
+    void captionThatIsNotAHostOpensNothing();
+    void linksForScreenReaders();
+    void textViewsReadOnly();
+    void documentSources();
+    void creationFailureIsReportedAndStopsTheFilling();
+};
+
+void AboutUnTest::windowDefinition() {
+    TFormAbout form(pop::InteractionAboutConfig());
+    QCOMPARE(form.windowTitle(), QStringLiteral("Справка"));
+    QCOMPARE(form.size(), QSize(431, 375));
+    QCOMPARE(form.minimumSize(), QSize(431, 375));
+    QCOMPARE(form.maximumSize(), QSize(431, 375));
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
+    QCOMPARE(form.font().family(), QStringLiteral("Arial"));
+    QCOMPARE(form.font().pixelSize(), 13);
+
+    QTabWidget* pages = Pages(form);
+    QCOMPARE(pages->geometry(), QRect(0, 0, 431, 375));
+    QVERIFY(pages->documentMode());
+    QCOMPARE(pages->count(), 3);
+    const QStringList captions{QStringLiteral("Инструкции"),
+                               QStringLiteral("Теоретические сведения"),
+                               QStringLiteral("О программе")};
+    const QStringList names{QStringLiteral("TabSheet1"), QStringLiteral("TabSheet2"),
+                            QStringLiteral("TabSheet3")};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(pages->tabText(i), captions[i]);
+        QCOMPARE(pages->widget(i)->objectName(), names[i]);
+    }
+    QCOMPARE(Child<QTextEdit>(form, "RichEdit1")->parentWidget(), pages->widget(0));
+    QCOMPARE(Child<QTextEdit>(form, "RichEdit2")->parentWidget(), pages->widget(1));
+
+    // The platform window carries the same caption, with nothing appended.
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowHandle()->title(), QStringLiteral("Справка"));
+    form.close();
+}
+
+void AboutUnTest::aboutPageLayout_data() {
+    QTest::addColumn<bool>("interaction");
+    QTest::newRow("popinteract") << true;
+    QTest::newRow("popgrowth") << false;
+}
+
+void AboutUnTest::aboutPageLayout() {
+    QFETCH(bool, interaction);
+    const AboutConfig config =
+        interaction ? pop::InteractionAboutConfig() : pop::GrowthAboutConfig();
+    TFormAbout form(config);
+    const QWidget* page = Child<QWidget>(form, "TabSheet3");
+
+    struct Name {
+        const char* label;
+        QPoint topLeft;
+        QString text;
+        bool grey;
+    };
+    QList<Name> names;
+    if (interaction) {
+        names = {{"Label8", {36, 12}, QStringLiteral("Моделирование"), true},
+                 {"Label9", {34, 10}, QStringLiteral("Моделирование"), false},
+                 {"Label10", {24, 72}, QStringLiteral("взаимодействия"), true},
+                 {"Label11", {22, 70}, QStringLiteral("взаимодействия"), false},
+                 {"Label12", {96, 128}, QStringLiteral("популяций"), true},
+                 {"Label13", {94, 126}, QStringLiteral("популяций"), false}};
+    } else {
+        names = {{"Label8", {40, 16}, QStringLiteral("Моделирование"), true},
+                 {"Label9", {38, 14}, QStringLiteral("Моделирование"), false},
+                 {"Label10", {24, 68}, QStringLiteral("роста популяций"), true},
+                 {"Label11", {22, 66}, QStringLiteral("роста популяций"), false}};
+        QVERIFY(form.findChild<QLabel*>(QStringLiteral("Label12")) == nullptr);
+        QVERIFY(form.findChild<QLabel*>(QStringLiteral("Label13")) == nullptr);
+    }
+    const QList<QWidget*> stacking = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const Name& name : names) {
+        const QLabel* label = Child<QLabel>(form, name.label);
+        QCOMPARE(label->parentWidget(), page);
+        QCOMPARE(label->pos(), name.topLeft);
+        QCOMPARE(label->text(), name.text);
+        QCOMPARE(label->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(label->font().pixelSize(), 48);
+        QVERIFY(label->font().bold());
+        QVERIFY(label->font().italic());
+        QVERIFY(!label->autoFillBackground()); // transparent: the shadow shows through
+        const QColor colour = label->palette().color(QPalette::WindowText);
+        QCOMPARE(colour, name.grey ? QColor(0x80, 0x80, 0x80) : QColor(Qt::black));
+    }
+    // Each black copy lies above its grey copy.
+    for (qsizetype i = 0; i + 1 < names.size(); i += 2) {
+        const auto* grey = Child<QWidget>(form, names[i].label);
+        const auto* black = Child<QWidget>(form, names[i + 1].label);
+        QVERIFY(stacking.indexOf(black) > stacking.indexOf(grey));
+    }
+
+    struct Caption {
+        const char* label;
+        int top;
+    };
+    for (const Caption& caption :
+         {Caption{"Label5", 220}, Caption{"Label6", 236}, Caption{"Label1", 272},
+          Caption{"Label4", 288}, Caption{"Label2", 307}, Caption{"Label3", 323}}) {
+        const QLabel* label = Child<QLabel>(form, caption.label);
+        QCOMPARE(label->parentWidget(), page);
+        QCOMPARE(label->y(), caption.top);
+        const int middle = label->x() + label->width() / 2;
+        QVERIFY2(qAbs(middle - 211) <= 1, caption.label);
+        QVERIFY(!label->text().isEmpty());
+    }
+    QVERIFY(Child<QLabel>(form, "Label6")->text().startsWith(QStringLiteral("Автор:")));
+    for (const char* invitation : {"Label1", "Label2"}) {
+        const QString text = Child<QLabel>(form, invitation)->text();
+        QVERIFY(text.startsWith(QStringLiteral("Посетите сайт ")));
+        QVERIFY(text.endsWith(QLatin1Char(':')));
+    }
+    for (const char* link : {"Label3", "Label4"}) {
+        const QLabel* label = Child<QLabel>(form, link);
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
+        QVERIFY(!label->font().underline());
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->palette().color(QPalette::Window), form.palette().color(QPalette::Button));
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(pop::IsPlainHostName(label->text()));
+    }
+}
+
+void AboutUnTest::firstShowingOnAboutPageThenLastSelected() {
+    TFormAbout form(pop::GrowthAboutConfig());
+    QTabWidget* pages = Pages(form);
+    QTabBar* tabs = pages->tabBar();
+
+    QString pageAtFirstShowing;
+    const ModalRun first = ShowModalAndAct(form, [&] {
+        pageAtFirstShowing = pages->currentWidget()->objectName();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+        QTest::keyClick(tabs, Qt::Key_Escape);
+    });
+    QCOMPARE(pageAtFirstShowing, QStringLiteral("TabSheet3"));
+    QVERIFY(first.closedByAction);
+    QCOMPARE(first.result, int(QDialog::Rejected));
+    QVERIFY(!form.isVisible());
+
+    QString pageAtSecondShowing;
+    ShowModalAndAct(form, [&] {
+        pageAtSecondShowing = pages->currentWidget()->objectName();
+        QTest::keyClick(tabs, Qt::Key_Left); // to "Инструкции" by keyboard
+        QTest::keyClick(tabs, Qt::Key_Escape);
+    });
+    QCOMPARE(pageAtSecondShowing, QStringLiteral("TabSheet2"));
+
+    QString pageAtThirdShowing;
+    ShowModalAndAct(form, [&] { pageAtThirdShowing = pages->currentWidget()->objectName(); });
+    QCOMPARE(pageAtThirdShowing, QStringLiteral("TabSheet1"));
+}
+
+void AboutUnTest::escClosesOtherKeysDoNot_data() {
+    QTest::addColumn<QString>("control"); // object name of the focused control
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("closes");
+
+    const QString tabRow = QStringLiteral("PageControl1TabRow");
+    QTest::newRow("Esc on the tab row")
+        << tabRow << 2 << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << true;
+    QTest::newRow("Shift+Esc in the instructions view")
+        << QStringLiteral("RichEdit1") << 0 << int(Qt::Key_Escape)
+        << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+    QTest::newRow("Ctrl+Esc in the theory view")
+        << QStringLiteral("RichEdit2") << 1 << int(Qt::Key_Escape)
+        << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
+    QTest::newRow("Alt+Esc on the first link")
+        << QStringLiteral("Label4") << 2 << int(Qt::Key_Escape)
+        << Qt::KeyboardModifiers(Qt::AltModifier) << true;
+    QTest::newRow("Meta+Esc on the second link")
+        << QStringLiteral("Label3") << 2 << int(Qt::Key_Escape)
+        << Qt::KeyboardModifiers(Qt::MetaModifier) << true;
+    QTest::newRow("Ctrl+Alt+Shift+Esc on the about page")
+        << QStringLiteral("TabSheet3") << 2 << int(Qt::Key_Escape)
+        << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier) << true;
+    QTest::newRow("keypad Esc in the instructions view")
+        << QStringLiteral("RichEdit1") << 0 << int(Qt::Key_Escape)
+        << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+    QTest::newRow("F1 on the tab row leaves it open")
+        << tabRow << 2 << int(Qt::Key_F1) << Qt::KeyboardModifiers() << false;
+    QTest::newRow("Enter in the theory view leaves it open")
+        << QStringLiteral("RichEdit2") << 1 << int(Qt::Key_Return) << Qt::KeyboardModifiers()
+        << false;
+    QTest::newRow("Q in the instructions view leaves it open")
+        << QStringLiteral("RichEdit1") << 0 << int(Qt::Key_Q) << Qt::KeyboardModifiers() << false;
+}
+
+void AboutUnTest::escClosesOtherKeysDoNot() {
+    QFETCH(QString, control);
+    QFETCH(int, page);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, closes);
+
+    TFormAbout form(pop::InteractionAboutConfig());
+    OpenerSpy spy;
+    form.SetUrlOpener(spy.opener());
+    QWidget* target = form.findChild<QWidget*>(control);
+    QVERIFY(target != nullptr);
+    QWidget* focused = nullptr;
+    const ModalRun run = ShowModalAndAct(form, [&] {
+        Pages(form)->setCurrentIndex(page);
+        target->setFocus(Qt::OtherFocusReason);
+        focused = QApplication::focusWidget();
+        QTest::keyClick(focused, Qt::Key(key), modifiers);
+    });
+    QCOMPARE(focused, target);
+    QCOMPARE(run.closedByAction, closes);
+    QCOMPARE(run.result, int(QDialog::Rejected));
+    QVERIFY(spy.urls.isEmpty());
+}
+
+void AboutUnTest::closeButtonEndsTheShowing() {
+    TFormAbout form(pop::InteractionAboutConfig());
+    // The title bar's close button sends the window a close request.
+    const ModalRun run = ShowModalAndAct(form, [&] {
+        QCloseEvent request;
+        QApplication::sendEvent(&form, &request);
+    });
+    QVERIFY(run.closedByAction);
+    QCOMPARE(run.result, int(QDialog::Rejected));
+}
+
+void AboutUnTest::positionKeptAcrossShowings() {
+    TFormAbout form(pop::InteractionAboutConfig());
+    QPoint first;
+    ShowModalAndAct(form, [&] {
+        first = form.pos();
+        form.move(57, 43); // the user drags the window away
+    });
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(first, desktop.center() - QPoint(431 / 2, 375 / 2));
+
+    QPoint second;
+    ShowModalAndAct(form, [&] {
+        second = form.pos();
+        form.move(120, 90);
+    });
+    QCOMPARE(second, QPoint(57, 43));
+
+    QPoint third;
+    ShowModalAndAct(form, [&] { third = form.pos(); });
+    QCOMPARE(third, QPoint(120, 90));
+}
+
+void AboutUnTest::firstFocusPerProgram_data() {
+    QTest::addColumn<bool>("interaction");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("popinteract: the tab row") << true << QStringLiteral("PageControl1TabRow");
+    QTest::newRow("popgrowth: the about page") << false << QStringLiteral("TabSheet3");
+}
+
+void AboutUnTest::firstFocusPerProgram() {
+    QFETCH(bool, interaction);
+    QFETCH(QString, focused);
+    TFormAbout form(interaction ? pop::InteractionAboutConfig() : pop::GrowthAboutConfig());
+    QString seen;
+    ShowModalAndAct(form, [&] {
+        if (QApplication::focusWidget() != nullptr) {
+            seen = QApplication::focusWidget()->objectName();
+        }
+    });
+    QCOMPARE(seen, focused);
+}
+
+void AboutUnTest::focusedControlKeptAcrossShowings() {
+    TFormAbout form(pop::InteractionAboutConfig());
+    QString afterTab;
+    QString afterSecondTab;
+    ShowModalAndAct(form, [&] {
+        // From the tab row, Tab reaches the links in order.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        afterTab = QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        afterSecondTab = QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QCOMPARE(afterTab, QStringLiteral("Label4"));
+    QCOMPARE(afterSecondTab, QStringLiteral("Label3"));
+
+    QString atSecondShowing;
+    ShowModalAndAct(form, [&] {
+        if (QApplication::focusWidget() != nullptr) {
+            atSecondShowing = QApplication::focusWidget()->objectName();
+        }
+    });
+    QCOMPARE(atSecondShowing, QStringLiteral("Label3"));
+}
+
+void AboutUnTest::scrollPositionKeptAcrossShowings() {
+    AboutConfig config = pop::GrowthAboutConfig();
+    QString longText;
+    for (int line = 1; line <= 300; ++line) {
+        longText += QStringLiteral("Строка %1 инструкции\n").arg(line);
+    }
+    config.instructionsDocument.clear();
+    config.instructionsSource = longText;
+    TFormAbout form(config);
+    auto* view = Child<QTextEdit>(form, "RichEdit1");
+    int scrolledTo = -1;
+    ShowModalAndAct(form, [&] {
+        Pages(form)->setCurrentIndex(0);
+        QScrollBar* bar = view->verticalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        scrolledTo = bar->value();
+    });
+    QVERIFY(scrolledTo > 0);
+
+    int atSecondShowing = -1;
+    ShowModalAndAct(form, [&] { atSecondShowing = view->verticalScrollBar()->value(); });
+    QCOMPARE(atSecondShowing, scrolledTo);
+}
+
+void AboutUnTest::nonLinkCaptionsDoNothing_data() {
+    QTest::addColumn<QString>("label");
+    QTest::newRow("first invitation") << QStringLiteral("Label1");
+    QTest::newRow("second invitation") << QStringLiteral("Label2");
+    QTest::newRow("years line") << QStringLiteral("Label5");
+    QTest::newRow("author line") << QStringLiteral("Label6");
+    QTest::newRow("name line 1, grey") << QStringLiteral("Label8");
+    QTest::newRow("name line 1, black") << QStringLiteral("Label9");
+    QTest::newRow("name line 2, grey") << QStringLiteral("Label10");
+    QTest::newRow("name line 2, black") << QStringLiteral("Label11");
+    QTest::newRow("name line 3, grey") << QStringLiteral("Label12");
+    QTest::newRow("name line 3, black") << QStringLiteral("Label13");
+}
+
+void AboutUnTest::nonLinkCaptionsDoNothing() {
+    QFETCH(QString, label);
+    TFormAbout form(pop::InteractionAboutConfig());
+    OpenerSpy spy;
+    form.SetUrlOpener(spy.opener());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QLabel* caption = form.findChild<QLabel*>(label);
+    QVERIFY(caption != nullptr);
+    // Even with a host name as its text, a plain caption opens nothing.
+    caption->setText(QStringLiteral("example.org"));
+    ClickOnce(caption);
+    QTest::mouseDClick(caption, Qt::LeftButton);
+    form.Label3Click(caption); // and the handler refuses a sender that is not a link
+    QVERIFY(spy.urls.isEmpty());
+    QVERIFY(form.isVisible());
+    form.close();
+}
+
+void AboutUnTest::linkOpensItsHost_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("how"); // click, enter, space
+    QTest::addColumn<QString>("url");
+
+    QTest::newRow("click on the second link")
+        << QStringLiteral("Label3") << QStringLiteral("university.example.ru")
+        << QStringLiteral("click") << QStringLiteral("https://university.example.ru");
+    QTest::newRow("click on the first link")
+        << QStringLiteral("Label4") << QStringLiteral("school-1.example.org")
+        << QStringLiteral("click") << QStringLiteral("https://school-1.example.org");
+    QTest::newRow("Enter on the focused first link")
+        << QStringLiteral("Label4") << QStringLiteral("school.example") << QStringLiteral("enter")
+        << QStringLiteral("https://school.example");
+    QTest::newRow("Space on the focused second link")
+        << QStringLiteral("Label3") << QStringLiteral("localhost") << QStringLiteral("space")
+        << QStringLiteral("https://localhost");
+    QTest::newRow("host name with digits")
+        << QStringLiteral("Label3") << QStringLiteral("school57.example") << QStringLiteral("click")
+        << QStringLiteral("https://school57.example");
+    QTest::newRow("national domain name")
+        << QStringLiteral("Label4") << QStringLiteral("школа.рф") << QStringLiteral("click")
+        << QStringLiteral("https://") +
+               QString::fromLatin1(QUrl::toAce(QStringLiteral("школа.рф")));
+}
+
+void AboutUnTest::linkOpensItsHost() {
+    QFETCH(QString, link);
+    QFETCH(QString, caption);
+    QFETCH(QString, how);
+    QFETCH(QString, url);
+    TFormAbout form(pop::InteractionAboutConfig());
+    OpenerSpy spy;
+    form.SetUrlOpener(spy.opener());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* label = Child<QLabel>(form, link.toLatin1().constData());
+    label->setText(caption);
+    if (how == QLatin1String("click")) {
+        ClickOnce(label);
+    } else {
+        label->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), label);
+        QTest::keyClick(label, how == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Space);
+    }
+    QCOMPARE(spy.urls.size(), 1);
+    QCOMPARE(spy.urls.front().toString(QUrl::FullyEncoded), url);
+    QVERIFY(form.isVisible()); // the failed opening is ignored
+    form.close();
+}
+
+void AboutUnTest::captionThatIsNotAHostOpensNothing_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("empty caption") << QString();
+    QTest::newRow("address with a scheme") << QStringLiteral("https://example.org");
+    QTest::newRow("file address") << QStringLiteral("file:///etc/passwd");
+    QTest::newRow("script address") << QStringLiteral("javascript:alert(1)");
+    QTest::newRow("host with a path") << QStringLiteral("example.org/path");
+    QTest::newRow("host with a port") << QStringLiteral("example.org:8080");
+    QTest::newRow("user in front of the host") << QStringLiteral("user@example.org");
+    QTest::newRow("host with a query") << QStringLiteral("example.org?q=1");
+    QTest::newRow("host with a fragment") << QStringLiteral("example.org#top");
+    QTest::newRow("space inside") << QStringLiteral("exa mple.org");
+    QTest::newRow("command line") << QStringLiteral("calc.exe & del *");
+    QTest::newRow("network share") << QStringLiteral("\\\\server\\share");
+    QTest::newRow("percent escape") << QStringLiteral("%65xample.org");
+    QTest::newRow("leading dot") << QStringLiteral(".example.org");
+    QTest::newRow("trailing dot") << QStringLiteral("example.org.");
+    QTest::newRow("two dots in a row") << QStringLiteral("example..org");
+    QTest::newRow("label starting with a hyphen") << QStringLiteral("-school.example");
+    QTest::newRow("label ending with a hyphen") << QStringLiteral("school-.example");
+    QTest::newRow("underscore") << QStringLiteral("my_school.example");
+    QTest::newRow("label over 63 characters")
+        << QString(64, QLatin1Char('a')) + QStringLiteral(".ru");
+    QTest::newRow("line break inside") << QStringLiteral("example.org\nevil.example");
+}
+
+void AboutUnTest::captionThatIsNotAHostOpensNothing() {
+    QFETCH(QString, caption);
+    TFormAbout form(pop::GrowthAboutConfig());
+    OpenerSpy spy;
+    form.SetUrlOpener(spy.opener());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (const char* link : {"Label3", "Label4"}) {
+        auto* label = Child<QLabel>(form, link);
+        label->setText(caption);
+        label->adjustSize();
+        if (label->width() < 4) {
+            label->resize(20, label->height()); // an empty caption still gets a click
+        }
+        ClickOnce(label);
+    }
+    QVERIFY(!pop::IsPlainHostName(caption));
+    QVERIFY(spy.urls.isEmpty());
+    form.close();
+}
+
+void AboutUnTest::linksForScreenReaders() {
+    TFormAbout form(pop::InteractionAboutConfig());
+    OpenerSpy spy;
+    form.SetUrlOpener(spy.opener());
+    for (const char* link : {"Label3", "Label4"}) {
+        auto* label = Child<QLabel>(form, link);
+        QCOMPARE(label->focusPolicy(), Qt::StrongFocus);
+        QVERIFY(!label->accessibleName().isEmpty());
+        QVERIFY(label->accessibleName().contains(label->text()));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->role(), QAccessible::Link);
+        QCOMPARE(accessible->text(QAccessible::Name), label->accessibleName());
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        QVERIFY(actions != nullptr);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(spy.urls.size(), 1);
+        QCOMPARE(spy.urls.takeFirst().toString(), QStringLiteral("https://") + label->text());
+    }
+    for (const char* view : {"RichEdit1", "RichEdit2"}) {
+        QVERIFY(!Child<QWidget>(form, view)->accessibleName().isEmpty());
+    }
+}
+
+void AboutUnTest::textViewsReadOnly() {
+    AboutConfig config = pop::InteractionAboutConfig();
+    config.instructionsDocument = QByteArray(R"({\rtf1 Instructions})");
+    config.theoryDocument = QByteArray(R"({\rtf1 Theory})");
+    TFormAbout form(config);
+    ShowModalAndAct(form, [&] {
+        for (int page = 0; page < 2; ++page) {
+            Pages(form)->setCurrentIndex(page);
+            auto* view = Child<QTextEdit>(form, page == 0 ? "RichEdit1" : "RichEdit2");
+            view->setFocus(Qt::OtherFocusReason);
+            QTest::keyClicks(view, QStringLiteral("typed"));
+            QTest::keyClick(view, Qt::Key_Backspace);
+            QTest::keyClick(view, Qt::Key_Delete);
+            QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+        }
+    });
+    for (const char* name : {"RichEdit1", "RichEdit2"}) {
+        auto* view = Child<QTextEdit>(form, name);
+        QVERIFY(view->isReadOnly());
+        QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(view->lineWrapMode(), QTextEdit::WidgetWidth);
+        QCOMPARE(view->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(view->font().pixelSize(), 13);
+    }
+    QCOMPARE(Child<QTextEdit>(form, "RichEdit1")->toPlainText(), QStringLiteral("Instructions"));
+    QCOMPARE(Child<QTextEdit>(form, "RichEdit2")->toPlainText(), QStringLiteral("Theory"));
+}
+
+void AboutUnTest::documentSources() {
+    // Empty sources: both views empty.
+    AboutConfig empty = pop::GrowthAboutConfig();
+    empty.instructionsDocument.clear();
+    empty.theoryDocument.clear();
+    TFormAbout emptyForm(empty);
+    QVERIFY(Child<QTextEdit>(emptyForm, "RichEdit1")->document()->isEmpty());
+    QVERIFY(Child<QTextEdit>(emptyForm, "RichEdit2")->document()->isEmpty());
+
+    // Text sources: lines of Memo1, plain text or RTF markup of Memo2.
+    AboutConfig texts = empty;
+    texts.instructionsSource = QStringLiteral("Первая строка\nВторая строка\n");
+    texts.theorySource = QStringLiteral(R"({\rtf1 \b N\b0  = K})");
+    TFormAbout textForm(texts);
+    QCOMPARE(Child<QTextEdit>(textForm, "RichEdit1")->toPlainText(),
+             QStringLiteral("Первая строка\nВторая строка"));
+    auto* theory = Child<QTextEdit>(textForm, "RichEdit2");
+    QCOMPARE(theory->toPlainText(), QStringLiteral("N = K"));
+    QTextCursor cursor(theory->document());
+    cursor.movePosition(QTextCursor::NextCharacter);
+    QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
+
+    // The shipped documents, when the resources are linked, take precedence over the texts.
+    AboutConfig documents = texts;
+    documents.instructionsDocument = QByteArray(R"({\rtf1\ansicpg1251 \'c8\'ed\'f1\'f2\'f0})");
+    TFormAbout documentForm(documents);
+    QCOMPARE(Child<QTextEdit>(documentForm, "RichEdit1")->toPlainText(), QStringLiteral("Инстр"));
+}
+
+void AboutUnTest::creationFailureIsReportedAndStopsTheFilling() {
+    AboutConfig config = pop::InteractionAboutConfig();
+    config.instructionsDocument = QByteArray("binary\0data", 11);
+    config.theoryDocument = QByteArray(R"({\rtf1 Theory})");
+    QStringList reported;
+    config.reportCreateError = [&](const std::exception& error) {
+        reported.append(QString::fromUtf8(error.what()));
+    };
+    TFormAbout form(config);
+    QCOMPARE(reported, QStringList{QStringLiteral("Failed to Load Stream")});
+    // The first page failed, so the second stays unfilled; the window exists all the same.
+    QVERIFY(Child<QTextEdit>(form, "RichEdit2")->document()->isEmpty());
+    QString page;
+    ShowModalAndAct(form, [&] { page = Pages(form)->currentWidget()->objectName(); });
+    QCOMPARE(page, QStringLiteral("TabSheet3"));
+}
+
+QTEST_MAIN(AboutUnTest)
+#include "AboutUn_test.moc"

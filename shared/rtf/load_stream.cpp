@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The QTextDocument side of the RTF reader and the RTF-then-plain-text loading of a stream.
+#include "load_stream.h"
+
+#include "exceptions.h"
+#include "rtf_reader.h"
+
+#include <QFont>
+#include <QString>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <string_view>
+
+namespace pop {
+namespace {
+
+// RTF measures in twips (1/1440 inch); the views lay out at 96 pixels per inch.
+qreal TwipsToPixels(int twips) {
+    return twips / 15.0;
+}
+
+Qt::Alignment ToQt(rtf::Alignment alignment) {
+    switch (alignment) {
+    case rtf::Alignment::Center:
+        return Qt::AlignHCenter;
+    case rtf::Alignment::Right:
+        return Qt::AlignRight;
+    case rtf::Alignment::Justify:
+        return Qt::AlignJustify;
+    case rtf::Alignment::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+QTextBlockFormat ToQt(const rtf::ParagraphFormat& format) {
+    QTextBlockFormat block;
+    block.setAlignment(ToQt(format.alignment));
+    block.setLeftMargin(TwipsToPixels(format.leftIndent));
+    block.setRightMargin(TwipsToPixels(format.rightIndent));
+    block.setTextIndent(TwipsToPixels(format.firstLineIndent));
+    block.setTopMargin(TwipsToPixels(format.spaceBefore));
+    block.setBottomMargin(TwipsToPixels(format.spaceAfter));
+    return block;
+}
+
+QTextCharFormat ToQt(const rtf::CharFormat& format) {
+    QTextCharFormat chars;
+    if (format.bold) {
+        chars.setFontWeight(QFont::Bold);
+    }
+    if (format.italic) {
+        chars.setFontItalic(true);
+    }
+    if (format.underline) {
+        chars.setFontUnderline(true);
+    }
+    if (format.fontSizeHalfPoints > 0) {
+        chars.setFontPointSize(format.fontSizeHalfPoints / 2.0);
+    }
+    if (format.position == rtf::VerticalPosition::Superscript) {
+        chars.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    } else if (format.position == rtf::VerticalPosition::Subscript) {
+        chars.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    }
+    return chars;
+}
+
+} // namespace
+
+void FillTextDocument(QTextDocument& target, const rtf::Document& source) {
+    target.clear();
+    QTextCursor cursor(&target);
+    bool firstBlock = true;
+    for (const rtf::Paragraph& paragraph : source.paragraphs) {
+        if (firstBlock) {
+            cursor.setBlockFormat(ToQt(paragraph.format));
+            firstBlock = false;
+        } else {
+            cursor.insertBlock(ToQt(paragraph.format), QTextCharFormat());
+        }
+        for (const rtf::Run& run : paragraph.runs) {
+            // U+2028 stays a line break inside the block, as QTextDocument expects it.
+            cursor.insertText(
+                QString::fromUcs4(run.text.data(), static_cast<qsizetype>(run.text.size())),
+                ToQt(run.format));
+        }
+    }
+}
+
+StreamFormat LoadStream(QTextDocument& target, QByteArrayView bytes) {
+    const std::string_view view(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    rtf::Document document;
+    StreamFormat format = StreamFormat::Rtf;
+    try {
+        document = rtf::ReadRtf(view);
+    } catch (const rtf::FormatError&) {
+        try {
+            document = rtf::ReadPlainText(view);
+            format = StreamFormat::PlainText;
+        } catch (const rtf::FormatError&) {
+            throw pop::Exception("Failed to Load Stream");
+        }
+    }
+    FillTextDocument(target, document);
+    return format;
+}
+
+} // namespace pop
