@@ -8,39 +8,81 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QCustomPlot;
+class QCPGraph;
+class QTimer;
 
 namespace pop {
 
 class TChart;
+class ChartPlot;
+class LeftAxisTicker;
 
 enum class SeriesKind {
     FastLine, // solid curve meant for very many points
     Line      // dotted reference line, no point markers
 };
 
+// A run of points kept in ascending X. The points live in the chart's graph, so a million of
+// them cost 16 bytes each and nothing is drawn until the chart next paints.
 class TChartSeries {
 public:
-    void Clear();                                                      // removes all points
-    void AddXY(double x, double y, const QString& label, const QColor& colour); // appends
+    void Clear(); // removes all points; the chart's zoom is reset
+    // Appends a point; the label is not shown and the point takes the series' own colour. A point
+    // with a smaller X than the last is inserted at its sorted place.
+    void AddXY(double x, double y, const QString& label, const QColor& colour);
     int Count() const;
-    double XValue(int index) const;
-    double YValue(int index) const;
+    double XValue(int index) const; // throws pop::Exception outside 0..Count()-1
+    double YValue(int index) const; // throws pop::Exception outside 0..Count()-1
     QColor Colour() const;
     Qt::PenStyle PenStyle() const;
     const QString& Name() const;
-    // ...implementation-defined members
+    SeriesKind Kind() const { return kind_; }
+    QCPGraph* graph() const { return graph_; }
+
+private:
+    friend class TChart;
+    TChartSeries(TChart* chart, QCPGraph* graph, const QString& name, SeriesKind kind,
+                 const QColor& colour);
+    double CheckedKey(int index, bool value) const;
+
+    TChart* chart_;
+    QCPGraph* graph_;
+    QString name_;
+    SeriesKind kind_;
+    QColor colour_;
 };
 
+// One axis of the chart. The left axis is manual: Minimum 0 and the Maximum last set (10 at
+// start). The bottom axis is automatic: Minimum and Maximum are the X range of all series
+// (0..1 while the chart is empty, X..X+1 when all points share one X).
 class TChartAxis {
 public:
     double Minimum() const;
     double Maximum() const;
     // Throws pop::Exception("Axis Maximum Value must be >= Minimum") below the minimum.
+    // Shows 0..maximum at once, ending any zoom of the value axis.
     void SetMaximum(double maximum);
+    bool Automatic() const { return automatic_; }
+    // What the axis spans now, zoom and panning included.
+    double VisibleMinimum() const;
+    double VisibleMaximum() const;
+
+private:
+    friend class TChart;
+    TChartAxis(TChart* chart, bool automatic) : chart_(chart), automatic_(automatic) {}
+
+    TChart* chart_;
+    bool automatic_;
+    double maximum_ = 10.0;
 };
 
+// The chart widget: a 2-pixel double bevel (outer lowered, inner raised) around a QCustomPlot.
+// Mouse: drag a rectangle down-right with the left button to zoom into it (animated in 10 steps),
+// drag up-left to undo the zoom, drag with the right button to pan. Keyboard (the chart takes
+// focus): + or = zooms in, - zooms out, 0 or Home undoes the zoom, the arrows pan.
 class TChart : public QWidget {
     Q_OBJECT
 public:
@@ -49,14 +91,76 @@ public:
 
     // Appends a series in drawing order; the chart owns it.
     TChartSeries* AddSeries(const QString& name, SeriesKind kind, const QColor& colour);
+    int SeriesCount() const { return static_cast<int>(series_.size()); }
+    TChartSeries* Series(int index) const { return series_.at(static_cast<size_t>(index)).get(); }
     TChartAxis& LeftAxis();
+    const TChartAxis& BottomAxis() const;
 
     // Background: popinteract's vertical gradient, or popgrowth's plain button face.
     void SetBackgroundGradient(const QColor& top, const QColor& bottom);
     void SetBackgroundColour(const QColor& colour);
 
-    void ResetZoom(); // back to 0..Maximum and the data's time range
+    void ResetZoom(); // back to 0..Maximum and the data's time range, at once
+    // Shows the given time and value ranges, at once or animated like a mouse zoom.
+    void ZoomTo(double timeLower, double timeUpper, double valueLower, double valueUpper,
+                bool animated);
+    bool IsZoomed() const { return zoomed_; }
     QCustomPlot* plot() const;
+
+    // The zoom animation: 10 steps, one per timer tick. Tests finish it without waiting.
+    static constexpr int kZoomSteps = 10;
+    bool IsZoomAnimating() const;
+    void AdvanceZoomAnimation(); // one step now
+    void FinishZoomAnimation();  // all remaining steps now
+
+    // Lays out and draws the plot now if anything changed since it was last drawn (the chart
+    // does this itself when it next paints).
+    void ReplotIfNeeded();
+
+signals:
+    void zoomChanged(); // after every zoom, pan or reset, once the animation has ended
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    friend class TChartSeries;
+    friend class TChartAxis;
+    friend class ChartPlot;
+
+    struct View {
+        double xLower, xUpper, yLower, yUpper;
+    };
+
+    void MarkDirty();
+    void DataChanged();
+    View HomeView() const;
+    View CurrentView() const;
+    void ApplyView();
+    void AnimateTo(const View& target, bool endsZoomed);
+    void AnimationTick();
+    void StopAnimation();
+    void ZoomToPixels(const QRect& pixels);
+    void ZoomByFactor(double factor);
+    void PanByPixels(int dx, int dy);
+    void UpdateMargins();
+
+    ChartPlot* plot_;
+    LeftAxisTicker* leftTicker_; // owned by the left axis
+    std::vector<std::unique_ptr<TChartSeries>> series_;
+    TChartAxis leftAxis_;
+    TChartAxis bottomAxis_;
+    View view_{};
+    bool zoomed_ = false;
+    bool dirty_ = true;
+    QTimer* animationTimer_;
+    View animationFrom_{};
+    View animationTo_{};
+    int animationStep_ = 0;
+    bool animationEndsZoomed_ = false;
 };
 
 } // namespace pop

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Benchmarks of the chart: a million-point curve added and painted, repainted after a resize
+// and after a zoom, and a thousand-point build.
+#include "tchart.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kMillion = 999901; // popgrowth's densest curve: 100 x 9999 + 1 samples
+constexpr double kTmax = 9999;
+
+struct Chart {
+    pop::TChart chart;
+    pop::TChartSeries* line;
+    pop::TChartSeries* curve;
+    QImage target;
+
+    explicit Chart(QSize size) : target(size, QImage::Format_ARGB32_Premultiplied) {
+        line = chart.AddSeries("Series2", pop::SeriesKind::Line, Qt::blue);
+        curve = chart.AddSeries("Series1", pop::SeriesKind::FastLine, Qt::blue);
+        chart.resize(size);
+        chart.show();
+        QApplication::processEvents();
+    }
+
+    // One build as the window does it: clear, a sample per AddXY, the line, the maximum.
+    void Build(int samples) {
+        curve->Clear();
+        line->Clear();
+        for (int i = 0; i < samples; ++i) {
+            const double t = kTmax * i / (samples - 1);
+            // A noisy saturating curve, so that sampling cannot take shortcuts.
+            curve->AddXY(t, 100.0 - 90.0 * std::exp(-t / 1000.0) + 5.0 * std::sin(t * 7.0),
+                         QString(), Qt::blue);
+        }
+        line->AddXY(0, 100, QString(), Qt::blue);
+        line->AddXY(kTmax, 100, QString(), Qt::blue);
+        chart.LeftAxis().SetMaximum(106);
+    }
+
+    void Paint() {
+        if (target.size() != chart.size())
+            target = QImage(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        chart.render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+};
+
+void BM_AddMillionPoints(benchmark::State& state) {
+    Chart chart(QSize(640, 259));
+    for (auto _ : state)
+        chart.Build(kMillion);
+}
+
+void BM_BuildAndPaint(benchmark::State& state) {
+    Chart chart(QSize(640, 259));
+    for (auto _ : state) {
+        chart.Build(static_cast<int>(state.range(0)));
+        chart.Paint();
+    }
+}
+
+void BM_RepaintAfterResize(benchmark::State& state) {
+    Chart chart(QSize(640, 259));
+    chart.Build(kMillion);
+    chart.Paint();
+    bool big = false;
+    for (auto _ : state) {
+        big = !big; // every repaint follows a real change of size
+        chart.chart.resize(big ? QSize(1280, 520) : QSize(1279, 519));
+        chart.Paint();
+    }
+}
+
+void BM_RepaintAfterZoom(benchmark::State& state) {
+    Chart chart(QSize(1280, 520));
+    chart.Build(kMillion);
+    chart.Paint();
+    bool in = false;
+    for (auto _ : state) {
+        in = !in;
+        if (in)
+            chart.chart.ZoomTo(2000, 7000, 20, 90, false);
+        else
+            chart.chart.ZoomTo(1000, 9000, 0, 106, false);
+        chart.Paint();
+    }
+}
+
+void BM_RepaintUnchanged(benchmark::State& state) {
+    Chart chart(QSize(1280, 520));
+    chart.Build(kMillion);
+    chart.Paint();
+    for (auto _ : state)
+        chart.Paint();
+}
+
+} // namespace
+
+BENCHMARK(BM_AddMillionPoints)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndPaint)->Arg(1001)->Arg(kMillion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintAfterResize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintAfterZoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintUnchanged)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,595 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chart widget over QCustomPlot: series, axes, the bevelled frame, zoom and panning.
+#include "tchart.h"
+
+#include "exceptions.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace pop {
+
+namespace {
+
+// The value axis starts this far below the top of the plot area; the band above stays free.
+constexpr double kValueAxisSpan = 0.9;
+// A left-button drag shorter than this (in both directions) is a click, not a zoom.
+constexpr int kMinimumZoomPixels = 16;
+constexpr int kAnimationIntervalMs = 15;
+constexpr int kTitleSpace = 16;
+constexpr int kBevel = 2;
+
+QCPRange ValueDisplayRange(double lower, double upper) {
+    const double size = upper > lower ? upper - lower : 1.0;
+    return QCPRange(lower, lower + size / kValueAxisSpan);
+}
+
+} // namespace
+
+// Tick labels in the plot's locale, with the exponent written as the 'e' that QCustomPlot turns
+// into a raised power of ten ("5,5·10²²"): the Russian locale writes it as 'E'.
+class LocaleTicker : public QCPAxisTicker {
+protected:
+    QString getTickLabel(double tick, const QLocale& locale, QChar formatChar,
+                         int precision) override {
+        QString label = QCPAxisTicker::getTickLabel(tick, locale, formatChar, precision);
+        label.replace(locale.exponential(), QStringLiteral("e"));
+        return label;
+    }
+};
+
+// Ticks of the value axis only up to the top of the visible values: the band above them, which
+// belongs to the axis range only to keep the top 10 % of the plot free, carries no labels.
+class LeftAxisTicker : public LocaleTicker {
+public:
+    void SetTop(double top) { top_ = top; }
+
+    void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
+                  QVector<double>& ticks, QVector<double>* subTicks,
+                  QVector<QString>* tickLabels) override {
+        const double top = std::min(range.upper, top_);
+        if (top > range.lower) {
+            // The tolerance keeps a tick that sits exactly on the maximum.
+            const double slack = (top - range.lower) * 1e-9;
+            LocaleTicker::generate(QCPRange(range.lower, top + slack), locale, formatChar,
+                                   precision, ticks, subTicks, tickLabels);
+            return;
+        }
+        ticks = {range.lower};
+        if (subTicks)
+            subTicks->clear();
+        if (tickLabels)
+            *tickLabels = createLabelVector(ticks, locale, formatChar, precision);
+    }
+
+private:
+    double top_ = 10.0;
+};
+
+// A graph drawn over the whole chart rather than cut at the plot area, as the desktop chart
+// draws its points when clipping is off.
+class UnclippedGraph : public QCPGraph {
+public:
+    using QCPGraph::QCPGraph;
+
+protected:
+    QRect clipRect() const override { return mParentPlot->viewport(); }
+};
+
+// The plot itself: draws lazily (once per paint after a change), shows the zoom rectangle and
+// turns mouse drags into zooming and panning.
+class ChartPlot : public QCustomPlot {
+public:
+    explicit ChartPlot(TChart* chart) : QCustomPlot(chart), chart_(chart) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        chart_->ReplotIfNeeded();
+        QCustomPlot::paintEvent(event);
+        if (!leftDrag_ && !chart_->hasFocus())
+            return;
+        QPainter painter(this);
+        if (leftDrag_) {
+            painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DashLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRect(dragStart_, dragNow_).normalized());
+        }
+        if (chart_->hasFocus()) {
+            painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        // The base class draws at once on a resize: bring the ranges and margins up to date
+        // first so that this one drawing is also the last.
+        chart_->UpdateMargins();
+        chart_->ApplyView();
+        chart_->dirty_ = false;
+        QCustomPlot::resizeEvent(event);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (leftDrag_ || rightDrag_)
+            return;
+        if (event->button() == Qt::LeftButton) {
+            chart_->StopAnimation();
+            leftDrag_ = true;
+            dragStart_ = dragNow_ = event->position().toPoint();
+            event->accept();
+        } else if (event->button() == Qt::RightButton) {
+            chart_->FinishZoomAnimation();
+            rightDrag_ = true;
+            dragNow_ = event->position().toPoint();
+            event->accept();
+        }
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override {
+        const QPoint at = event->position().toPoint();
+        if (leftDrag_) {
+            dragNow_ = at;
+            update(); // only the rectangle changes: the plot is not drawn again
+        } else if (rightDrag_) {
+            chart_->PanByPixels(at.x() - dragNow_.x(), at.y() - dragNow_.y());
+            dragNow_ = at;
+        }
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const QPoint at = event->position().toPoint();
+        if (leftDrag_ && event->button() == Qt::LeftButton) {
+            leftDrag_ = false;
+            const int dx = at.x() - dragStart_.x();
+            const int dy = at.y() - dragStart_.y();
+            if (std::max(std::abs(dx), std::abs(dy)) >= kMinimumZoomPixels) {
+                if (dx > 0 && dy > 0)
+                    chart_->ZoomToPixels(QRect(dragStart_, at));
+                else
+                    chart_->AnimateTo(chart_->HomeView(), false);
+            }
+            update();
+        } else if (rightDrag_ && event->button() == Qt::RightButton) {
+            rightDrag_ = false;
+            emit chart_->zoomChanged();
+        }
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->ignore(); }
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+
+private:
+    TChart* chart_;
+    bool leftDrag_ = false;
+    bool rightDrag_ = false;
+    QPoint dragStart_;
+    QPoint dragNow_;
+};
+
+// ---- series ----
+
+TChartSeries::TChartSeries(TChart* chart, QCPGraph* graph, const QString& name, SeriesKind kind,
+                           const QColor& colour)
+    : chart_(chart), graph_(graph), name_(name), kind_(kind), colour_(colour) {}
+
+void TChartSeries::Clear() {
+    graph_->data()->clear();
+    chart_->DataChanged();
+}
+
+void TChartSeries::AddXY(double x, double y, const QString&, const QColor&) {
+    // The container appends when x is not below the last key and inserts in order otherwise.
+    graph_->addData(x, y);
+    chart_->MarkDirty();
+}
+
+int TChartSeries::Count() const {
+    return graph_->data()->size();
+}
+
+double TChartSeries::CheckedKey(int index, bool value) const {
+    if (index < 0 || index >= Count())
+        throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+    const QCPGraphData& point = *(graph_->data()->constBegin() + index);
+    return value ? point.value : point.key;
+}
+
+double TChartSeries::XValue(int index) const {
+    return CheckedKey(index, false);
+}
+double TChartSeries::YValue(int index) const {
+    return CheckedKey(index, true);
+}
+QColor TChartSeries::Colour() const {
+    return colour_;
+}
+Qt::PenStyle TChartSeries::PenStyle() const {
+    return graph_->pen().style();
+}
+const QString& TChartSeries::Name() const {
+    return name_;
+}
+
+// ---- axes ----
+
+double TChartAxis::Minimum() const {
+    return automatic_ ? chart_->HomeView().xLower : 0.0;
+}
+
+double TChartAxis::Maximum() const {
+    return automatic_ ? chart_->HomeView().xUpper : maximum_;
+}
+
+void TChartAxis::SetMaximum(double maximum) {
+    if (!(maximum >= Minimum()))
+        throw Exception("Axis Maximum Value must be >= Minimum");
+    maximum_ = maximum;
+    if (automatic_)
+        return;
+    chart_->StopAnimation();
+    chart_->view_.yLower = Minimum();
+    chart_->view_.yUpper = maximum;
+    chart_->MarkDirty();
+}
+
+double TChartAxis::VisibleMinimum() const {
+    return automatic_ ? chart_->CurrentView().xLower : chart_->CurrentView().yLower;
+}
+
+double TChartAxis::VisibleMaximum() const {
+    return automatic_ ? chart_->CurrentView().xUpper : chart_->CurrentView().yUpper;
+}
+
+// ---- chart ----
+
+TChart::TChart(QWidget* parent)
+    : QWidget(parent), plot_(new ChartPlot(this)), leftTicker_(new LeftAxisTicker),
+      leftAxis_(this, false), bottomAxis_(this, true), animationTimer_(new QTimer(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kBevel, kBevel, kBevel, kBevel);
+    layout->addWidget(plot_);
+    setFocusPolicy(Qt::StrongFocus);
+    plot_->setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("График"));
+    setAccessibleDescription(QStringLiteral(
+        "Численность особей во времени. Выделите область мышью вправо вниз, чтобы увеличить её, "
+        "влево вверх, чтобы вернуть масштаб; правая кнопка сдвигает график. Клавиши: плюс и "
+        "минус меняют масштаб, ноль возвращает его, стрелки сдвигают график."));
+
+    // Russian decimal comma and group separator in every tick label.
+    plot_->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    plot_->setPlottingHint(QCP::phFastPolylines, true);
+    plot_->setPlottingHint(QCP::phCacheLabels, true);
+    plot_->setNoAntialiasingOnDrag(true);
+    plot_->legend->setVisible(false);
+
+    QCPAxisRect* rect = plot_->axisRect();
+    rect->setBackground(Qt::NoBrush); // the back wall is not painted
+    rect->setAutoMargins(QCP::msLeft | QCP::msBottom);
+
+    QCPAxis* axes[] = {plot_->xAxis, plot_->yAxis};
+    for (QCPAxis* axis : axes) {
+        axis->setBasePen(Qt::NoPen);
+        axis->setTickLength(0, 4);
+        axis->setSubTickLength(0, 2);
+        // "gb": shortest form, powers of ten written as 5,5·10²² instead of 5,5e+22.
+        axis->setNumberFormat(QStringLiteral("gb"));
+        axis->setNumberPrecision(6);
+        axis->setPadding(1);
+    }
+    plot_->xAxis->setLabel(QStringLiteral("Время"));
+    plot_->yAxis->setLabel(QStringLiteral("Количество особей"));
+    plot_->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(leftTicker_));
+    plot_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new LocaleTicker));
+    plot_->xAxis2->setVisible(false);
+    plot_->yAxis2->setVisible(false);
+
+    const int titleHeight = QFontMetrics(plot_->xAxis->labelFont()).height();
+    for (QCPAxis* axis : axes)
+        axis->setLabelPadding(std::max(0, kTitleSpace - titleHeight));
+
+    SetBackgroundColour(palette().color(QPalette::Button));
+
+    animationTimer_->setInterval(kAnimationIntervalMs);
+    connect(animationTimer_, &QTimer::timeout, this, &TChart::AnimationTick);
+
+    view_ = HomeView();
+    ApplyView();
+}
+
+TChart::~TChart() = default;
+
+TChartSeries* TChart::AddSeries(const QString& name, SeriesKind kind, const QColor& colour) {
+    QCPGraph* graph = new UnclippedGraph(plot_->xAxis, plot_->yAxis); // the plot owns it
+    graph->setName(name);
+    graph->setPen(QPen(colour, 1, kind == SeriesKind::Line ? Qt::DotLine : Qt::SolidLine));
+    graph->setLineStyle(QCPGraph::lsLine);
+    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+    graph->setAdaptiveSampling(kind == SeriesKind::FastLine);
+    graph->setAntialiased(false);
+    graph->removeFromLegend();
+    series_.push_back(
+        std::unique_ptr<TChartSeries>(new TChartSeries(this, graph, name, kind, colour)));
+    DataChanged();
+    return series_.back().get();
+}
+
+TChartAxis& TChart::LeftAxis() {
+    return leftAxis_;
+}
+const TChartAxis& TChart::BottomAxis() const {
+    return bottomAxis_;
+}
+
+void TChart::SetBackgroundGradient(const QColor& top, const QColor& bottom) {
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    plot_->setBackground(QBrush(gradient));
+    plot_->update();
+    update();
+}
+
+void TChart::SetBackgroundColour(const QColor& colour) {
+    plot_->setBackground(QBrush(colour));
+    plot_->update();
+    update();
+}
+
+QCustomPlot* TChart::plot() const {
+    return plot_;
+}
+
+void TChart::ResetZoom() {
+    StopAnimation();
+    const bool wasZoomed = zoomed_;
+    zoomed_ = false;
+    view_ = HomeView();
+    MarkDirty();
+    if (wasZoomed)
+        emit zoomChanged();
+}
+
+void TChart::ZoomTo(double timeLower, double timeUpper, double valueLower, double valueUpper,
+                    bool animated) {
+    const View target{timeLower, timeUpper, valueLower, valueUpper};
+    if (!(timeUpper > timeLower) || !(valueUpper > valueLower) ||
+        !QCPRange::validRange(target.xLower, target.xUpper) ||
+        !QCPRange::validRange(ValueDisplayRange(target.yLower, target.yUpper)))
+        return;
+    AnimateTo(target, true);
+    if (!animated)
+        FinishZoomAnimation();
+}
+
+bool TChart::IsZoomAnimating() const {
+    return animationTimer_->isActive();
+}
+
+void TChart::AdvanceZoomAnimation() {
+    if (IsZoomAnimating())
+        AnimationTick();
+}
+
+void TChart::FinishZoomAnimation() {
+    if (!IsZoomAnimating())
+        return;
+    animationStep_ = kZoomSteps - 1;
+    AnimationTick();
+}
+
+void TChart::ReplotIfNeeded() {
+    if (!dirty_)
+        return;
+    dirty_ = false;
+    ApplyView();
+    UpdateMargins();
+    // Draws into the plot's buffers now; the widget shows them on its next paint.
+    plot_->replot(QCustomPlot::rpQueuedRefresh);
+}
+
+void TChart::MarkDirty() {
+    // One update per change of state, not one per point: a million AddXY calls cost no paint.
+    if (dirty_)
+        return;
+    dirty_ = true;
+    plot_->update();
+}
+
+void TChart::DataChanged() {
+    ResetZoom();
+    MarkDirty();
+}
+
+TChart::View TChart::HomeView() const {
+    bool any = false;
+    double first = 0.0, last = 0.0;
+    for (const auto& series : series_) {
+        const auto& data = *series->graph_->data();
+        if (data.isEmpty())
+            continue;
+        const double lo = data.constBegin()->key;
+        const double hi = (data.constEnd() - 1)->key;
+        first = any ? std::min(first, lo) : lo;
+        last = any ? std::max(last, hi) : hi;
+        any = true;
+    }
+    if (!any) {
+        first = 0.0;
+        last = 1.0;
+    } else if (!(last > first)) {
+        last = first + 1.0;
+    }
+    return View{first, last, leftAxis_.Minimum(), leftAxis_.Maximum()};
+}
+
+TChart::View TChart::CurrentView() const {
+    return zoomed_ ? view_ : HomeView();
+}
+
+void TChart::ApplyView() {
+    if (!zoomed_ && !IsZoomAnimating())
+        view_ = HomeView();
+    plot_->xAxis->setRange(view_.xLower, view_.xUpper);
+    plot_->yAxis->setRange(ValueDisplayRange(view_.yLower, view_.yUpper));
+    leftTicker_->SetTop(view_.yUpper);
+}
+
+void TChart::AnimateTo(const View& target, bool endsZoomed) {
+    StopAnimation();
+    animationFrom_ = CurrentView();
+    animationTo_ = target;
+    animationStep_ = 0;
+    animationEndsZoomed_ = endsZoomed;
+    zoomed_ = true; // the in-between views are the animation's own
+    view_ = animationFrom_;
+    animationTimer_->start();
+}
+
+void TChart::AnimationTick() {
+    ++animationStep_;
+    const double t = static_cast<double>(animationStep_) / kZoomSteps;
+    auto between = [t](double from, double to) { return from + (to - from) * t; };
+    if (animationStep_ >= kZoomSteps) {
+        animationTimer_->stop();
+        view_ = animationTo_;
+        zoomed_ = animationEndsZoomed_;
+    } else {
+        view_ = View{between(animationFrom_.xLower, animationTo_.xLower),
+                     between(animationFrom_.xUpper, animationTo_.xUpper),
+                     between(animationFrom_.yLower, animationTo_.yLower),
+                     between(animationFrom_.yUpper, animationTo_.yUpper)};
+    }
+    MarkDirty();
+    if (!IsZoomAnimating())
+        emit zoomChanged();
+}
+
+void TChart::StopAnimation() {
+    if (!IsZoomAnimating())
+        return;
+    animationTimer_->stop();
+    view_ = animationTo_;
+    zoomed_ = animationEndsZoomed_;
+    MarkDirty();
+}
+
+void TChart::ZoomToPixels(const QRect& pixels) {
+    ReplotIfNeeded(); // the pixel mapping must be the one on the screen
+    QCPAxis* x = plot_->xAxis;
+    QCPAxis* y = plot_->yAxis;
+    const View target{x->pixelToCoord(pixels.left()), x->pixelToCoord(pixels.right()),
+                      y->pixelToCoord(pixels.bottom()), y->pixelToCoord(pixels.top())};
+    ZoomTo(target.xLower, target.xUpper, target.yLower, target.yUpper, true);
+}
+
+void TChart::ZoomByFactor(double factor) {
+    const View from = CurrentView();
+    const double xMid = (from.xLower + from.xUpper) / 2, xHalf = (from.xUpper - from.xLower) / 2;
+    const double yMid = (from.yLower + from.yUpper) / 2, yHalf = (from.yUpper - from.yLower) / 2;
+    ZoomTo(xMid - xHalf * factor, xMid + xHalf * factor, yMid - yHalf * factor,
+           yMid + yHalf * factor, true);
+}
+
+void TChart::PanByPixels(int dx, int dy) {
+    if (dx == 0 && dy == 0)
+        return;
+    ReplotIfNeeded();
+    StopAnimation();
+    view_ = CurrentView();
+    QCPAxis* x = plot_->xAxis;
+    QCPAxis* y = plot_->yAxis;
+    const double xShift = x->pixelToCoord(0) - x->pixelToCoord(dx);
+    const double yShift = y->pixelToCoord(0) - y->pixelToCoord(dy);
+    view_.xLower += xShift;
+    view_.xUpper += xShift;
+    view_.yLower += yShift;
+    view_.yUpper += yShift;
+    zoomed_ = true;
+    MarkDirty();
+}
+
+void TChart::UpdateMargins() {
+    // Top 5 % of the height, right 3 % of the width (how a desktop chart reads its margin
+    // numbers); left and bottom hold only the axis labels and titles.
+    const int top = static_cast<int>(std::lround(plot_->height() * 0.05));
+    const int right = static_cast<int>(std::lround(plot_->width() * 0.03));
+    plot_->axisRect()->setMargins(QMargins(0, top, std::max(right, 8), 0));
+}
+
+void TChart::paintEvent(QPaintEvent*) {
+    // Double bevel: the outer ring lowered (dark above and left), the inner one raised.
+    QPainter painter(this);
+    const QColor dark = palette().color(QPalette::Dark);
+    const QColor light = palette().color(QPalette::Light);
+    auto ring = [&painter](QRect r, const QColor& topLeft, const QColor& bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    };
+    const QRect outer = rect();
+    ring(outer, dark, light);
+    ring(outer.adjusted(1, 1, -1, -1), light, dark);
+}
+
+void TChart::keyPressEvent(QKeyEvent* event) {
+    const int step = 20; // pixels per arrow press
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        ZoomByFactor(0.5);
+        break;
+    case Qt::Key_Minus:
+        ZoomByFactor(2.0);
+        break;
+    case Qt::Key_0:
+    case Qt::Key_Home:
+        AnimateTo(HomeView(), false);
+        break;
+    case Qt::Key_Left:
+        PanByPixels(step, 0);
+        break;
+    case Qt::Key_Right:
+        PanByPixels(-step, 0);
+        break;
+    case Qt::Key_Up:
+        PanByPixels(0, step);
+        break;
+    case Qt::Key_Down:
+        PanByPixels(0, -step);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!IsZoomAnimating())
+        emit zoomChanged(); // a pan by key is complete at once
+    event->accept();
+}
+
+void TChart::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    plot_->update();
+}
+
+void TChart::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    plot_->update();
+}
+
+} // namespace pop

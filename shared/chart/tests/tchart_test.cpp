@@ -1,0 +1,552 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the chart: points and order, pens, axes and their labels, zoom and panning by mouse
+// and keyboard, and a million-point curve.
+#include "exceptions.h"
+#include "tchart.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTestEventList>
+
+#include <qcustomplot.h>
+
+#include <cmath>
+
+using pop::SeriesKind;
+using pop::TChart;
+using pop::TChartSeries;
+
+Q_DECLARE_METATYPE(SeriesKind)
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+// A chart at popgrowth's design size, shown on the offscreen screen.
+struct ShownChart {
+    TChart chart;
+    ShownChart() {
+        chart.resize(640, 259);
+        chart.show();
+        if (!QTest::qWaitForWindowExposed(&chart))
+            qWarning("chart window not exposed");
+        chart.ReplotIfNeeded();
+    }
+};
+
+QList<QPointF> Points(const TChartSeries& series) {
+    QList<QPointF> points;
+    for (int i = 0; i < series.Count(); ++i)
+        points.append(QPointF(series.XValue(i), series.YValue(i)));
+    return points;
+}
+
+void AddPoints(TChartSeries* series, const QList<QPointF>& points) {
+    for (const QPointF& p : points)
+        series->AddXY(p.x(), p.y(), QString(), series->Colour());
+}
+
+// What the user drags, in the plot's own pixels.
+void Drag(QWidget* plot, Qt::MouseButton button, QPoint from, QPoint to) {
+    QTestEventList events;
+    events.addMousePress(button, Qt::NoModifier, from);
+    events.addMouseMove((from * 2 + to) / 3);
+    events.addMouseMove(to);
+    events.addMouseRelease(button, Qt::NoModifier, to);
+    events.simulate(plot);
+}
+
+struct Range {
+    double lower, upper;
+};
+
+Range Visible(const pop::TChartAxis& axis) {
+    return {axis.VisibleMinimum(), axis.VisibleMaximum()};
+}
+
+} // namespace
+
+class TChartTest : public QObject {
+    Q_OBJECT
+private slots:
+    void addXYKeepsAscendingX_data();
+    void addXYKeepsAscendingX();
+    void outOfRangeIndexThrows();
+    void clearEmptiesOnlyItsSeries();
+    void seriesLook_data();
+    void seriesLook();
+    void laterSeriesIsDrawnOver_data();
+    void laterSeriesIsDrawnOver();
+    void seriesAreNotClippedToPlotArea();
+    void chartSettings();
+    void setMaximum_data();
+    void setMaximum();
+    void setMaximumBelowMinimumThrows_data();
+    void setMaximumBelowMinimumThrows();
+    void valueAxisLabelsStopAtMaximum_data();
+    void valueAxisLabelsStopAtMaximum();
+    void labelsUseDecimalComma_data();
+    void labelsUseDecimalComma();
+    void bottomAxisFitsAllSeries_data();
+    void bottomAxisFitsAllSeries();
+    void dragDownRightZoomsInTenSteps();
+    void dragUpLeftUndoesZoom_data();
+    void dragUpLeftUndoesZoom();
+    void shortDragIsNotAZoom();
+    void rightButtonPans();
+    void clearUndoesZoomAtOnce();
+    void keysZoomAndReset();
+    void millionPointsPaintOnce();
+};
+
+void TChartTest::addXYKeepsAscendingX_data() {
+    QTest::addColumn<QList<QPointF>>("added");
+    QTest::addColumn<QList<QPointF>>("kept");
+    const QList<QPointF> ascending{{0, 10}, {0.5, 3}, {1, 7}, {2, -1}};
+    QTest::newRow("points in ascending X are kept as given") << ascending << ascending;
+    QTest::newRow("equal X keep their order of arrival")
+        << QList<QPointF>{{0, 5}, {0, 5}, {3, 1}, {3, 2}}
+        << QList<QPointF>{{0, 5}, {0, 5}, {3, 1}, {3, 2}};
+    QTest::newRow("a smaller X goes to its sorted place")
+        << QList<QPointF>{{0, 1}, {2, 2}, {3, 3}, {1, 9}}
+        << QList<QPointF>{{0, 1}, {1, 9}, {2, 2}, {3, 3}};
+    QTest::newRow("an X below the first goes to the front")
+        << QList<QPointF>{{5, 1}, {6, 2}, {-1, 4}} << QList<QPointF>{{-1, 4}, {5, 1}, {6, 2}};
+}
+
+void TChartTest::addXYKeepsAscendingX() {
+    QFETCH(QList<QPointF>, added);
+    QFETCH(QList<QPointF>, kept);
+    TChart chart;
+    TChartSeries* series = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    AddPoints(series, added);
+    QCOMPARE(series->Count(), kept.size());
+    QCOMPARE(Points(*series), kept);
+}
+
+void TChartTest::outOfRangeIndexThrows() {
+    TChart chart;
+    TChartSeries* series = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    series->AddXY(1, 2, QString(), kBlue);
+    QVERIFY_THROWS_EXCEPTION(pop::Exception, series->XValue(1));
+    QVERIFY_THROWS_EXCEPTION(pop::Exception, series->YValue(-1));
+}
+
+void TChartTest::clearEmptiesOnlyItsSeries() {
+    TChart chart;
+    TChartSeries* first = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    TChartSeries* second = chart.AddSeries("Series2", SeriesKind::Line, kRed);
+    AddPoints(first, {{0, 1}, {1, 2}});
+    AddPoints(second, {{0, 3}, {1, 3}});
+    first->Clear();
+    QCOMPARE(first->Count(), 0);
+    QCOMPARE(Points(*second), (QList<QPointF>{{0, 3}, {1, 3}}));
+    AddPoints(first, {{0, 4}});
+    QCOMPARE(Points(*first), (QList<QPointF>{{0, 4}}));
+}
+
+void TChartTest::seriesLook_data() {
+    QTest::addColumn<SeriesKind>("kind");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("penStyle");
+    QTest::addColumn<bool>("adaptiveSampling");
+    QTest::newRow("fast line: solid, sampled")
+        << SeriesKind::FastLine << kBlue << int(Qt::SolidLine) << true;
+    QTest::newRow("line: dotted") << SeriesKind::Line << kRed << int(Qt::DotLine) << false;
+}
+
+void TChartTest::seriesLook() {
+    QFETCH(SeriesKind, kind);
+    QFETCH(QColor, colour);
+    QFETCH(int, penStyle);
+    QFETCH(bool, adaptiveSampling);
+    TChart chart;
+    TChartSeries* series = chart.AddSeries("Series3", kind, colour);
+    QCOMPARE(series->Name(), QString("Series3"));
+    QCOMPARE(series->Kind(), kind);
+    QCOMPARE(series->Colour(), colour);
+    QCOMPARE(int(series->PenStyle()), penStyle);
+    QCPGraph* graph = series->graph();
+    QCOMPARE(graph->pen().color(), colour);
+    QCOMPARE(graph->pen().widthF(), 1.0);
+    QCOMPARE(graph->scatterStyle().shape(), QCPScatterStyle::ssNone);
+    QCOMPARE(graph->adaptiveSampling(), adaptiveSampling);
+    // The colour passed with a point is not the point's: it keeps the series' colour.
+    series->AddXY(0, 1, "label", Qt::green);
+    QCOMPARE(graph->pen().color(), colour);
+}
+
+void TChartTest::laterSeriesIsDrawnOver_data() {
+    QTest::addColumn<QColor>("first");
+    QTest::addColumn<QColor>("second");
+    QTest::newRow("blue added after red") << kRed << kBlue;
+    QTest::newRow("red added after blue") << kBlue << kRed;
+}
+
+void TChartTest::laterSeriesIsDrawnOver() {
+    QFETCH(QColor, first);
+    QFETCH(QColor, second);
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    // Both solid, on the same points: only the later one can be seen.
+    for (const QColor& colour : {first, second})
+        AddPoints(chart.AddSeries("S", SeriesKind::FastLine, colour), {{0, 5}, {10, 5}});
+    const QImage image = chart.grab().toImage();
+    chart.ReplotIfNeeded();
+    QCustomPlot* plot = chart.plot();
+    const QPoint at = plot->mapTo(
+        &chart, QPoint(int(plot->xAxis->coordToPixel(5)), int(plot->yAxis->coordToPixel(5))));
+    QCOMPARE(image.pixelColor(at), second);
+}
+
+void TChartTest::seriesAreNotClippedToPlotArea() {
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    // A level a little below zero lies under the plot area, among the time labels.
+    AddPoints(chart.AddSeries("S", SeriesKind::FastLine, kBlue), {{0, -0.5}, {1, -0.5}});
+    chart.ReplotIfNeeded();
+    QCustomPlot* plot = chart.plot();
+    const int y = int(plot->yAxis->coordToPixel(-0.5));
+    QVERIFY(y > plot->axisRect()->rect().bottom());
+    const QImage image = chart.grab().toImage();
+    QCOMPARE(
+        image.pixelColor(plot->mapTo(&chart, QPoint(plot->axisRect()->rect().center().x(), y))),
+        kBlue);
+}
+
+void TChartTest::chartSettings() {
+    TChart chart;
+    QCustomPlot* plot = chart.plot();
+    QVERIFY(!plot->legend->visible());
+    QCOMPARE(plot->plotLayout()->elementCount(), 1); // no title row
+    QCOMPARE(plot->xAxis->label(), QString("Время"));
+    QCOMPARE(plot->yAxis->label(), QString("Количество особей"));
+    QCOMPARE(plot->xAxis->basePen().style(), Qt::NoPen);
+    QCOMPARE(plot->yAxis->basePen().style(), Qt::NoPen);
+    QVERIFY(!plot->xAxis2->visible());
+    QVERIFY(!plot->yAxis2->visible());
+    QCOMPARE(plot->axisRect()->backgroundBrush().style(), Qt::NoBrush);
+    QVERIFY(plot->plottingHints().testFlag(QCP::phFastPolylines));
+    QCOMPARE(chart.LeftAxis().Minimum(), 0.0);
+    QCOMPARE(chart.LeftAxis().Maximum(), 10.0);
+    QVERIFY(chart.focusPolicy() & Qt::TabFocus);
+    QVERIFY(!chart.accessibleName().isEmpty());
+    QVERIFY(!chart.accessibleDescription().isEmpty());
+}
+
+void TChartTest::setMaximum_data() {
+    QTest::addColumn<double>("maximum");
+    QTest::newRow("competition's 101") << 101.0;
+    QTest::newRow("a fraction") << 342.39;
+    QTest::newRow("unlimited growth's 5.5 x 10^22") << 5.505e22;
+    QTest::newRow("equal to the minimum") << 0.0;
+}
+
+void TChartTest::setMaximum() {
+    QFETCH(double, maximum);
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    chart.LeftAxis().SetMaximum(maximum);
+    QCOMPARE(chart.LeftAxis().Maximum(), maximum);
+    QCOMPARE(chart.LeftAxis().Minimum(), 0.0);
+    QCOMPARE(chart.LeftAxis().VisibleMaximum(), maximum);
+    chart.ReplotIfNeeded();
+    // The value range fills the lower 90 % of the plot area: the top tenth stays free.
+    QCPAxis* axis = chart.plot()->yAxis;
+    const QRect area = chart.plot()->axisRect()->rect();
+    QCOMPARE(axis->coordToPixel(0), double(area.bottom()));
+    if (maximum > 0) {
+        const double top = axis->coordToPixel(maximum);
+        QVERIFY2(
+            std::abs(top - (area.top() + area.height() * 0.1)) <= 1.5,
+            qPrintable(
+                QString("maximum at %1, area %2..%3").arg(top).arg(area.top()).arg(area.bottom())));
+    }
+}
+
+void TChartTest::setMaximumBelowMinimumThrows_data() {
+    QTest::addColumn<double>("maximum");
+    QTest::newRow("negative") << -1.0;
+    QTest::newRow("just below zero") << -1e-300;
+    QTest::newRow("not a number") << std::nan("");
+}
+
+void TChartTest::setMaximumBelowMinimumThrows() {
+    QFETCH(double, maximum);
+    TChart chart;
+    chart.LeftAxis().SetMaximum(42);
+    try {
+        chart.LeftAxis().SetMaximum(maximum);
+        QFAIL("no exception");
+    } catch (const pop::Exception& error) {
+        QCOMPARE(QString(error.what()), QString("Axis Maximum Value must be >= Minimum"));
+    }
+    QCOMPARE(chart.LeftAxis().Maximum(), 42.0);
+    QCOMPARE(chart.LeftAxis().VisibleMaximum(), 42.0);
+}
+
+void TChartTest::valueAxisLabelsStopAtMaximum_data() {
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<QString>("topLabel"); // the highest label shown
+    QTest::newRow("start state, 0 to 10") << 10.0 << "10";
+    QTest::newRow("competition, 0 to 101") << 101.0 << "100";
+    QTest::newRow("predation, 0 to 342,39") << 342.39 << "300";
+    QTest::newRow("zero maximum: only the zero label") << 0.0 << "0";
+}
+
+void TChartTest::valueAxisLabelsStopAtMaximum() {
+    QFETCH(double, maximum);
+    QFETCH(QString, topLabel);
+    ShownChart shown;
+    shown.chart.LeftAxis().SetMaximum(maximum);
+    shown.chart.ReplotIfNeeded();
+    QCPAxis* axis = shown.chart.plot()->yAxis;
+    const QVector<double> ticks = axis->tickVector();
+    QVERIFY(!ticks.isEmpty());
+    for (double tick : ticks)
+        QVERIFY2(tick >= 0 && tick <= maximum, qPrintable(QString::number(tick)));
+    QCOMPARE(axis->tickVectorLabels().last(), topLabel);
+    // The band above the maximum belongs to the axis range but shows nothing.
+    QVERIFY(axis->range().upper > maximum);
+}
+
+void TChartTest::labelsUseDecimalComma_data() {
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<QStringList>("expected"); // some of the labels
+    QTest::newRow("tenths") << 2.5 << QStringList{"0,5", "1,5", "2,5"};
+    QTest::newRow("thousands with a space") << 9999.0 << QStringList{"2\u00A0000", "8\u00A0000"};
+    QTest::newRow("powers of ten, 5,505 x 10^22") << 5.505e22 << QStringList{"1e+22", "5e+22"};
+    QTest::newRow("powers of ten with a mantissa") << 3e23 << QStringList{"0", "1e+23", "2,5e+23"};
+}
+
+void TChartTest::labelsUseDecimalComma() {
+    QFETCH(double, maximum);
+    QFETCH(QStringList, expected);
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    chart.LeftAxis().SetMaximum(maximum);
+    AddPoints(chart.AddSeries("Series1", SeriesKind::FastLine, kBlue), {{0, 0}, {maximum, 1}});
+    chart.ReplotIfNeeded();
+    for (QCPAxis* axis : {chart.plot()->yAxis, chart.plot()->xAxis}) {
+        const QVector<QString> ticks = axis->tickVectorLabels();
+        const QStringList labels(ticks.begin(), ticks.end());
+        for (const QString& label : expected)
+            QVERIFY2(labels.contains(label), qPrintable(labels.join(" | ")));
+        for (const QString& label : labels)
+            QVERIFY2(!label.contains('.'), qPrintable(label));
+    }
+    // The left margin grows to hold the longest label.
+    const int widest = [&] {
+        QFontMetrics metrics(chart.plot()->yAxis->tickLabelFont());
+        int width = 0;
+        for (const QString& label : chart.plot()->yAxis->tickVectorLabels())
+            width = std::max(width, metrics.horizontalAdvance(label));
+        return width;
+    }();
+    QVERIFY(chart.plot()->axisRect()->left() > widest / 2);
+}
+
+void TChartTest::bottomAxisFitsAllSeries_data() {
+    QTest::addColumn<QList<QPointF>>("curve");
+    QTest::addColumn<QList<QPointF>>("line");
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<double>("upper");
+    QTest::newRow("empty chart") << QList<QPointF>{} << QList<QPointF>{} << 0.0 << 1.0;
+    QTest::newRow("curve and line over 0..50")
+        << QList<QPointF>{{0, 10}, {0.05, 11}, {49.95, 70}} << QList<QPointF>{{0, 100}, {50, 100}}
+        << 0.0 << 50.0;
+    QTest::newRow("only the curve")
+        << QList<QPointF>{{2, 1}, {7.5, 3}} << QList<QPointF>{} << 2.0 << 7.5;
+    QTest::newRow("zero duration: all points at t = 0")
+        << QList<QPointF>{} << QList<QPointF>{{0, 100}, {0, 100}} << 0.0 << 1.0;
+}
+
+void TChartTest::bottomAxisFitsAllSeries() {
+    QFETCH(QList<QPointF>, curve);
+    QFETCH(QList<QPointF>, line);
+    QFETCH(double, lower);
+    QFETCH(double, upper);
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    TChartSeries* lineSeries = chart.AddSeries("Series2", SeriesKind::Line, kBlue);
+    TChartSeries* curveSeries = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    AddPoints(curveSeries, curve);
+    AddPoints(lineSeries, line);
+    QCOMPARE(chart.BottomAxis().Minimum(), lower);
+    QCOMPARE(chart.BottomAxis().Maximum(), upper);
+    chart.ReplotIfNeeded();
+    QCOMPARE(chart.plot()->xAxis->range().lower, lower);
+    QCOMPARE(chart.plot()->xAxis->range().upper, upper);
+}
+
+void TChartTest::dragDownRightZoomsInTenSteps() {
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    AddPoints(chart.AddSeries("Series1", SeriesKind::FastLine, kBlue), {{0, 0}, {50, 100}});
+    chart.LeftAxis().SetMaximum(101);
+    chart.ReplotIfNeeded();
+    QCustomPlot* plot = chart.plot();
+    const QRect area = plot->axisRect()->rect();
+    const QPoint from = area.topLeft() + QPoint(area.width() / 4, area.height() / 4);
+    const QPoint to = area.topLeft() + QPoint(area.width() / 2, area.height() * 3 / 4);
+    const Range x{plot->xAxis->pixelToCoord(from.x()), plot->xAxis->pixelToCoord(to.x())};
+    const Range y{plot->yAxis->pixelToCoord(to.y()), plot->yAxis->pixelToCoord(from.y())};
+    QSignalSpy zoomed(&chart, &TChart::zoomChanged);
+
+    Drag(plot, Qt::LeftButton, from, to);
+    QVERIFY(chart.IsZoomAnimating());
+    double lastUpper = Visible(chart.BottomAxis()).upper;
+    for (int step = 1; step < TChart::kZoomSteps; ++step) {
+        chart.AdvanceZoomAnimation();
+        QVERIFY2(chart.IsZoomAnimating(), qPrintable(QString("ended at step %1").arg(step)));
+        const double upper = Visible(chart.BottomAxis()).upper;
+        QVERIFY(upper < lastUpper && upper > x.upper); // moving toward the target, not there
+        lastUpper = upper;
+    }
+    QCOMPARE(zoomed.count(), 0);
+    chart.AdvanceZoomAnimation();
+    QVERIFY(!chart.IsZoomAnimating());
+    QCOMPARE(zoomed.count(), 1);
+    QVERIFY(chart.IsZoomed());
+    QCOMPARE(Visible(chart.BottomAxis()).lower, x.lower);
+    QCOMPARE(Visible(chart.BottomAxis()).upper, x.upper);
+    QCOMPARE(Visible(chart.LeftAxis()).lower, y.lower);
+    QCOMPARE(Visible(chart.LeftAxis()).upper, y.upper);
+    // Zooming changes what is shown, not the axis maximum the program set.
+    QCOMPARE(chart.LeftAxis().Maximum(), 101.0);
+    chart.ReplotIfNeeded();
+    QCOMPARE(plot->xAxis->range().upper, x.upper);
+}
+
+void TChartTest::dragUpLeftUndoesZoom_data() {
+    QTest::addColumn<QPoint>("offset"); // end of the drag relative to its start
+    QTest::newRow("up and left") << QPoint(-60, -40);
+    QTest::newRow("left only") << QPoint(-60, 0);
+    QTest::newRow("up only") << QPoint(0, -40);
+}
+
+void TChartTest::dragUpLeftUndoesZoom() {
+    QFETCH(QPoint, offset);
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    AddPoints(chart.AddSeries("Series1", SeriesKind::FastLine, kBlue), {{0, 0}, {50, 100}});
+    chart.LeftAxis().SetMaximum(101);
+    chart.ReplotIfNeeded();
+    QWidget* plot = chart.plot();
+    const QPoint centre = chart.plot()->axisRect()->rect().center();
+    Drag(plot, Qt::LeftButton, centre - QPoint(50, 40), centre + QPoint(50, 40));
+    chart.FinishZoomAnimation();
+    QVERIFY(chart.IsZoomed());
+
+    Drag(plot, Qt::LeftButton, centre, centre + offset);
+    QVERIFY(chart.IsZoomAnimating());
+    chart.FinishZoomAnimation();
+    QVERIFY(!chart.IsZoomed());
+    QCOMPARE(Visible(chart.BottomAxis()).lower, 0.0);
+    QCOMPARE(Visible(chart.BottomAxis()).upper, 50.0);
+    QCOMPARE(Visible(chart.LeftAxis()).lower, 0.0);
+    QCOMPARE(Visible(chart.LeftAxis()).upper, 101.0);
+}
+
+void TChartTest::shortDragIsNotAZoom() {
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    const QPoint centre = chart.plot()->axisRect()->rect().center();
+    Drag(chart.plot(), Qt::LeftButton, centre, centre + QPoint(10, 10));
+    QVERIFY(!chart.IsZoomAnimating());
+    QVERIFY(!chart.IsZoomed());
+}
+
+void TChartTest::rightButtonPans() {
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    AddPoints(chart.AddSeries("Series1", SeriesKind::FastLine, kBlue), {{0, 0}, {50, 100}});
+    chart.LeftAxis().SetMaximum(100);
+    chart.ReplotIfNeeded();
+    QCustomPlot* plot = chart.plot();
+    const QPoint centre = plot->axisRect()->rect().center();
+    const QPoint shift(40, -30); // paper dragged right and up: earlier times, lower values
+    const double dx =
+        plot->xAxis->pixelToCoord(centre.x()) - plot->xAxis->pixelToCoord(centre.x() + shift.x());
+    const double dy =
+        plot->yAxis->pixelToCoord(centre.y()) - plot->yAxis->pixelToCoord(centre.y() + shift.y());
+    QTestEventList events; // one move: the mapping of pixels stays the one measured above
+    events.addMousePress(Qt::RightButton, Qt::NoModifier, centre);
+    events.addMouseMove(centre + shift);
+    events.addMouseRelease(Qt::RightButton, Qt::NoModifier, centre + shift);
+    QSignalSpy panned(&chart, &TChart::zoomChanged);
+    events.simulate(plot);
+    QCOMPARE(panned.count(), 1);
+    QVERIFY(chart.IsZoomed());
+    QVERIFY(dx < 0 && dy < 0);
+    QCOMPARE(Visible(chart.BottomAxis()).lower, 0.0 + dx);
+    QCOMPARE(Visible(chart.BottomAxis()).upper, 50.0 + dx);
+    QCOMPARE(Visible(chart.LeftAxis()).lower, 0.0 + dy);
+    QCOMPARE(Visible(chart.LeftAxis()).upper, 100.0 + dy);
+}
+
+void TChartTest::clearUndoesZoomAtOnce() {
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    TChartSeries* series = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    AddPoints(series, {{0, 0}, {50, 100}});
+    const QPoint centre = chart.plot()->axisRect()->rect().center();
+    Drag(chart.plot(), Qt::LeftButton, centre - QPoint(50, 40), centre + QPoint(50, 40));
+    QVERIFY(chart.IsZoomAnimating()); // cleared in the middle of the animation
+    series->Clear();
+    QVERIFY(!chart.IsZoomAnimating());
+    QVERIFY(!chart.IsZoomed());
+    AddPoints(series, {{0, 1}, {20, 2}});
+    QCOMPARE(Visible(chart.BottomAxis()).upper, 20.0);
+    QCOMPARE(Visible(chart.LeftAxis()).upper, 10.0);
+}
+
+void TChartTest::keysZoomAndReset() {
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    AddPoints(chart.AddSeries("Series1", SeriesKind::FastLine, kBlue), {{0, 0}, {40, 100}});
+    chart.LeftAxis().SetMaximum(100);
+    chart.setFocus();
+    QTest::keyClick(&chart, Qt::Key_Plus);
+    chart.FinishZoomAnimation();
+    QCOMPARE(Visible(chart.BottomAxis()).lower, 10.0);
+    QCOMPARE(Visible(chart.BottomAxis()).upper, 30.0);
+    QCOMPARE(Visible(chart.LeftAxis()).lower, 25.0);
+    QCOMPARE(Visible(chart.LeftAxis()).upper, 75.0);
+    QTest::keyClick(&chart, Qt::Key_Right);
+    QVERIFY(Visible(chart.BottomAxis()).lower > 10.0);
+    QTest::keyClick(&chart, Qt::Key_0);
+    chart.FinishZoomAnimation();
+    QVERIFY(!chart.IsZoomed());
+    QCOMPARE(Visible(chart.BottomAxis()).upper, 40.0);
+    QCOMPARE(Visible(chart.LeftAxis()).upper, 100.0);
+}
+
+void TChartTest::millionPointsPaintOnce() {
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    TChartSeries* line = chart.AddSeries("Series2", SeriesKind::Line, kBlue);
+    TChartSeries* curve = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    const int samples = 999901;
+    const double tmax = 9999;
+    for (int i = 0; i < samples; ++i) {
+        const double t = tmax * i / (samples - 1);
+        curve->AddXY(t, 100.0 - 90.0 * std::exp(-t / 1000.0), QString(), kBlue);
+    }
+    line->AddXY(0, 100, QString(), kBlue);
+    line->AddXY(tmax, 100, QString(), kBlue);
+    chart.LeftAxis().SetMaximum(101);
+    QCOMPARE(curve->Count(), samples);
+    const QImage image = chart.grab().toImage();
+    QCOMPARE(image.size(), QSize(640, 259));
+    QCOMPARE(chart.BottomAxis().Maximum(), tmax);
+    // The curve reaches the image: blue pixels in the middle column.
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        blue += image.pixelColor(image.width() / 2, y) == kBlue;
+    QVERIFY(blue > 0);
+}
+
+QTEST_MAIN(TChartTest)
+#include "tchart_test.moc"
