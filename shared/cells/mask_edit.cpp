@@ -292,6 +292,28 @@ void MaskEdit::cut() {
     userEdit(shown, digitPositionAtOrAfter(start));
 }
 
+QString MaskEdit::numberText(const QString& pasted) const {
+    // A whole number in the cell's own writing: up to four digits, or up to two digits, an
+    // optional comma and up to two decimals. Anything else gives a null string.
+    const int comma = CellCommaPosition(kind_);
+    const qsizetype commaAt = pasted.indexOf(QLatin1Char(','));
+    const QString whole = commaAt < 0 ? pasted : pasted.left(commaAt);
+    const QString decimals = commaAt < 0 ? QString() : pasted.mid(commaAt + 1);
+    const auto allDigits = [](const QString& part) {
+        return std::all_of(part.begin(), part.end(), isDigit);
+    };
+    if (!allDigits(whole) || !allDigits(decimals) || whole.size() + decimals.size() == 0)
+        return {};
+    if (comma < 0)
+        return commaAt < 0 && whole.size() <= length() ? layIntoMask(whole) : QString();
+    const qsizetype wholeDigits = comma;
+    const qsizetype decimalDigits = length() - comma - 1;
+    if (whole.size() > wholeDigits || decimals.size() > decimalDigits)
+        return {};
+    return whole.rightJustified(wholeDigits, QLatin1Char('0')) + QLatin1Char(',') +
+           decimals.leftJustified(decimalDigits, QLatin1Char('0'));
+}
+
 void MaskEdit::paste() {
     const QString pasted = QGuiApplication::clipboard()->text().trimmed();
     if (pasted.isEmpty())
@@ -301,20 +323,34 @@ void MaskEdit::paste() {
     selection(start, end);
     const int comma = CellCommaPosition(kind_);
 
-    // The pasted characters go in as if typed from the selection on; the paste is all or
-    // nothing, so the text never holds half of a number that did not fit.
+    // Over the whole text a pasted number replaces the value ("1,5" gives 01,50); anywhere
+    // else the characters go in as if typed from the selection on. Either way the paste is all
+    // or nothing, so the text never holds half of a number that did not fit.
+    if (start == 0 && end == length()) {
+        const QString number = numberText(pasted);
+        if (number.isNull()) {
+            beep();
+            return;
+        }
+        userEdit(number, length());
+        return;
+    }
     QString shown = text();
     if (end - start > 1)
         for (int p = start; p < end; ++p)
             if (isDigitPosition(p))
                 shown[p] = QLatin1Char('0');
     int position = digitPositionAtOrAfter(start);
+    bool digitsReachedComma = false; // "12,34": the comma after the digits in front of it
     for (const QChar c : pasted) {
         if (isDigit(c) && position < length()) {
             shown[position] = c;
+            digitsReachedComma = position == comma - 1;
             position = nextDigitPosition(position);
-        } else if (c == QLatin1Char(',') && comma >= 0 && position <= comma) {
+        } else if (c == QLatin1Char(',') && comma >= 0 &&
+                   (position <= comma || digitsReachedComma)) {
             position = comma + 1;
+            digitsReachedComma = false;
         } else {
             beep();
             return;

@@ -42,8 +42,9 @@ public:
     void setText(const QString& text);
     void clear() { setText(QString()); }
 
-    // Clipboard commands under the mask's rules; a paste that does not fit beeps and changes
-    // nothing.
+    // Clipboard commands under the mask's rules. Over the whole text a paste must be a number
+    // in the cell's writing ("25", "1,5") and replaces the value; at the caret the pasted
+    // characters go in as typed. A paste that does not fit beeps and changes nothing.
     void cut();
     void paste();
 
@@ -106,6 +107,7 @@ private:
     void notifyChange();
 
     QString layIntoMask(const QString& text) const;
+    QString numberText(const QString& pasted) const;
 
     CellKind kind_;
     QString snapshot_; // what Escape brings back
