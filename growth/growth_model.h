@@ -37,6 +37,8 @@ struct GrowthParams {
     std::int32_t K1 = 100;
     std::int32_t R1 = 100;
     std::int32_t Tmax = 50;
+
+    bool operator==(const GrowthParams&) const = default;
 };
 
 // One point of the curve: the time and the whole part of the population (may exceed any

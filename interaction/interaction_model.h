@@ -50,6 +50,8 @@ struct InteractionParams {
     std::int32_t P2 = 30;
     std::int32_t D = 30;
     std::int32_t Tmax = 50;
+
+    bool operator==(const InteractionParams&) const = default;
 };
 
 // One step: the time at the start of the step and the whole parts of both populations at its end.

@@ -9,11 +9,21 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace pop {
 namespace {
+
+// Names a table row by its name in test listings instead of dumping its bytes.
+template <class Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 using Kind = InteractionKind;
 using Params = InteractionParams;

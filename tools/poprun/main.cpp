@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// poprun: runs one model of either engine and streams its trace as JSON on stdout.
+#include "exceptions.h"
+#include "poprun_args.h"
+#include "trace_writer.h"
+
+#include <array>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int kExitBadInput = 2;
+constexpr int kExitWriteFailed = 1;
+
+// An arithmetic error is a result of the model, reported in the JSON with exit status 0.
+template <class Run> void RunAndWrite(pop::TraceWriter& writer, Run run) {
+    writer.Begin();
+    try {
+        run();
+    } catch (const pop::EOverflow& e) {
+        writer.Fail("EOverflow", e.what());
+    } catch (const pop::EZeroDivide& e) {
+        writer.Fail("EZeroDivide", e.what());
+    } catch (const pop::EInvalidOp& e) {
+        writer.Fail("EInvalidOp", e.what());
+    }
+}
+
+void Run(const pop::PoprunCommand& command, pop::TraceWriter& writer) {
+    if (command.engine == pop::PoprunEngine::Interaction) {
+        RunAndWrite(writer, [&] {
+            const pop::InteractionResult result =
+                pop::RunInteraction(command.interactionKind, command.interactionParams,
+                                    [&](const pop::TrajectorySample& s) {
+                                        const std::array<double, 3> values{s.t, s.N1, s.N2};
+                                        writer.Sample(values);
+                                    });
+            writer.Finish(result.lines, result.axisMaximum);
+        });
+    } else {
+        RunAndWrite(writer, [&] {
+            const pop::GrowthResult result = pop::RunGrowth(
+                command.growthKind, command.growthParams, [&](const pop::GrowthSample& s) {
+                    const std::array<double, 2> values{s.t, s.N};
+                    writer.Sample(values);
+                });
+            std::span<const pop::ReferenceLine> lines;
+            if (result.line) {
+                lines = std::span<const pop::ReferenceLine>(&*result.line, 1);
+            }
+            writer.Finish(lines, result.axisMaximum);
+        });
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const pop::PoprunArgs parsed = pop::ParsePoprunArgs(args);
+    if (parsed.help) {
+        std::fputs(pop::PoprunUsage().c_str(), stdout);
+        return 0;
+    }
+    if (!parsed.command) {
+        std::fprintf(stderr, "poprun: %s\n(run 'poprun --help' for the usage)\n",
+                     parsed.error.c_str());
+        return kExitBadInput;
+    }
+    pop::TraceWriter writer(stdout);
+    Run(*parsed.command, writer);
+    if (!writer.Flush()) {
+        std::fputs("poprun: cannot write the output\n", stderr);
+        return kExitWriteFailed;
+    }
+    return 0;
+}
