@@ -20,12 +20,17 @@ constexpr double kAxisHeadroom = 1.01;
 // Every value the models store or hand on must be a double. The operands are finite at each
 // check, so an infinity here is an overflow of the operation just made; traps are not used,
 // so that the engines behave the same under any floating-point environment.
-double Stored(double value) {
-    if (std::isinf(value)) {
-        throw EOverflow();
-    }
+// Kept out of line so that the checks inline into the loops as a single test.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowNonFinite(double value) {
     if (std::isnan(value)) {
         throw EInvalidOp();
+    }
+    throw EOverflow();
+}
+
+inline double Stored(double value) {
+    if (!std::isfinite(value)) [[unlikely]] {
+        ThrowNonFinite(value);
     }
     return value;
 }

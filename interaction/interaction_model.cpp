@@ -21,17 +21,24 @@ constexpr double kTwoPow63 = 9223372036854775808.0;
 
 // A stored population must be a double: an infinity (or the NaN that only an overflowed
 // intermediate can give here, since both divisors are tested non-zero) is an overflow.
-void CheckStored(double population) {
-    if (!std::isfinite(population)) {
-        throw EOverflow();
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowOverflow() {
+    throw EOverflow();
+}
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowInvalidOp() {
+    throw EInvalidOp();
+}
+
+inline void CheckStored(double population) {
+    if (!std::isfinite(population)) [[unlikely]] {
+        ThrowOverflow();
     }
 }
 
 // The running maximum is kept in 64 bits so that the axis still fits the curves when a whole
 // part passes 2^31 (a symbiosis run a step or two before it fails, a long predation run).
-void RaiseMaximum(std::int64_t& maximum, double wholePart) {
-    if (!(wholePart < kTwoPow63)) {
-        throw EInvalidOp();
+inline void RaiseMaximum(std::int64_t& maximum, double wholePart) {
+    if (!(wholePart < kTwoPow63)) [[unlikely]] {
+        ThrowInvalidOp();
     }
     // In range now, so the conversion is exact and defined.
     const auto value = static_cast<std::int64_t>(wholePart);

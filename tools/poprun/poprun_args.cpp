@@ -60,8 +60,14 @@ constexpr std::array<Model<GrowthKind>, 3> kGrowthModels{{
 
 constexpr std::int32_t kLargestCellValue = 9999;
 
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string + "'".
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '\'';
+    quoted += text;
+    quoted += '\'';
+    return quoted;
 }
 
 template <class Table>
