@@ -121,8 +121,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     LayOutDocked();
 
     // Enter must build wherever the focus is, and still reach the focused control afterwards.
-    keyPreview_ = new KeyPreview(
-        this, [this](QKeyEvent* event) { FormKeyDown(this, event->key(), event->modifiers()); });
+    keyPreview_ = new KeyPreview(this, [this](QKeyEvent* event) {
+        RunHandler([&] { FormKeyDown(this, event->key(), event->modifiers()); });
+    });
 
     FormCreate(this);
 }
@@ -157,7 +158,8 @@ void TForm1::CreateParts() {
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(8, top, width, 17);
         button->setAccessibleName(QString::fromUtf8(caption));
-        connect(button, &QRadioButton::clicked, this, [this, button] { T1Click(button); });
+        connect(button, &QRadioButton::clicked, this,
+                [this, button] { RunHandler([&] { T1Click(button); }); });
         return button;
     };
     T1 = makeModelButton("T1", 16, 109, "Неограниченный");
@@ -254,8 +256,10 @@ void TForm1::CreateParts() {
     };
     Button1 = makeButton("Button1", 8, "Построить");
     Button2 = makeButton("Button2", 36, "Помощь");
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { Button1Click(Button1); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { Button2Click(Button2); }); });
 
     for (TImage* picture : {I2, I3, I1}) {
         picture->lower();

@@ -2,6 +2,10 @@
 // Program entry of popgrowth: the application, its splash window, Form1 and the help window.
 #include "GrowthUn.h"
 
+#include <QGuiApplication>
+
 int main(int argc, char** argv) {
+    // The desktop entry of the program, so the desktop shows its name and icon for its windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.popmodels.popgrowth"));
     return pop::RunProgram(argc, argv, pop::growth::GrowthProgramValues());
 }
