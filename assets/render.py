@@ -153,7 +153,8 @@ def render_icons(stem, svg, small):
 # Contact sheet: every picture at 100 %, the splashes also as the ellipse the window shows.
 
 def contact_sheet(tmp):
-    sheet_w, sheet_h = 1250, 1330
+    row_icons = 290
+    sheet_w, sheet_h = 1250, 22 + 420 * len(SPLASHES) + 120 + row_icons * len(ICONS)
     cmd = ["convert", "-size", "%dx%d" % (sheet_w, sheet_h), "xc:#d4d0c8", "-font",
            "DejaVu-Sans", "-pointsize", "12", "-fill", "black"]
 
@@ -161,6 +162,10 @@ def contact_sheet(tmp):
         cmd.extend([img, "-geometry", "+%d+%d" % (x, y), "-composite"])
         if label:
             cmd.extend(["-annotate", "+%d+%d" % (x, y - 5), label])
+
+    def panel(x, y, w, h, colour):
+        cmd.extend(["-fill", colour, "-draw", "rectangle %d,%d %d,%d" % (x, y, x + w, y + h),
+                    "-fill", "black"])
 
     y = 22
     for _, _, jpg in SPLASHES:
@@ -171,34 +176,25 @@ def contact_sheet(tmp):
         y += 420
     x = 10
     for _, out, w, h in FORMULAS:
-        place(path(out), x, y, os.path.basename(os.path.dirname(out)) + "/" +
-              os.path.basename(out))
-        x += w + 40
+        place(path(out), x, y, out)
+        x += w + 50
     y += 120
     for stem, _, _ in ICONS:
+        # Every size on the window face colour, the small ones again on light, dark and
+        # coloured panels, as in title bars, menus and docks.
+        cmd.extend(["-annotate", "+10+%d" % (y + 12), stem])
         x = 10
-        for bg in ("#d4d0c8", "#ffffff", "#2b2b2b"):
-            cmd.extend(["-fill", bg, "-draw", "rectangle %d,%d %d,%d" % (x - 4, y - 4, x + 540,
-                                                                         y + 260)])
-            cmd.extend(["-fill", "black"])
-            xx = x
-            for size in ICON_SIZES:
-                place(path("%s-%d.png" % (stem, size)), xx, y)
-                xx += size + 6
-            x += 0  # one row per background
-            y += 0
-            break
-        cmd.extend(["-annotate", "+%d+%d" % (10, y - 8), stem])
-        # The small sizes once more on dark and light panels, as in title bars and menus.
-        xx = 600
-        for bg in ("#ffffff", "#2b2b2b", "#3c6eb4"):
-            cmd.extend(["-fill", bg, "-draw", "rectangle %d,%d %d,%d" % (xx, y, xx + 110, y + 60)])
-            place(path("%s-16.png" % stem), xx + 8, y + 20)
-            place(path("%s-32.png" % stem), xx + 34, y + 14)
-            place(path("%s-48.png" % stem), xx + 72, y + 6)
-            xx += 120
-        cmd.extend(["-fill", "black"])
-        y += 270
+        for size in ICON_SIZES:
+            place(path("%s-%d.png" % (stem, size)), x, y + 256 - size)
+            x += size + 8
+        x += 20
+        for colour in ("#ffffff", "#2b2b2b", "#3c6eb4"):
+            panel(x, y + 170, 118, 86, colour)
+            place(path("%s-16.png" % stem), x + 8, y + 220)
+            place(path("%s-32.png" % stem), x + 30, y + 204)
+            place(path("%s-48.png" % stem), x + 66, y + 188)
+            x += 126
+        y += row_icons
     cmd.append(path("contact-sheet.png"))
     run(*cmd)
     print("contact-sheet.png")

@@ -168,7 +168,7 @@ def aphid(x, y, angle, length, gradient, rnd):
     # Soft shadow under the body.
     parts.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#0c2006" opacity="0.45" '
                  'filter="url(#soft-shadow)"/>' % (f(-0.05 * L + 2), f(3), f(0.5 * L), f(0.3 * L)))
-    legc = "#4f6a20"
+    legc = "#2c420e"
     for lx, spread in ((0.22, 1.0), (0.08, 1.1), (-0.08, 1.2)):
         for s in (-1, 1):
             kx = lx * L + rnd.uniform(-0.05, 0.05) * L
@@ -176,26 +176,26 @@ def aphid(x, y, angle, length, gradient, rnd):
                          'stroke-linejoin="round" stroke-linecap="round"/>'
                          % (f(lx * L), f(s * 0.12 * L), f(kx + 0.06 * L * spread),
                             f(s * 0.36 * L * spread), f(kx - 0.1 * L), f(s * 0.52 * L * spread),
-                            legc, f(max(0.6, L * 0.035))))
+                            legc, f(max(0.9, L * 0.05))))
     # Antennae swept back along the body.
     for s in (-1, 1):
         parts.append('<path d="M%s %s Q%s %s %s %s" stroke="%s" stroke-width="%s" fill="none" '
                      'stroke-linecap="round"/>'
                      % (f(0.42 * L), f(s * 0.05 * L), f(0.55 * L), f(s * 0.4 * L),
-                        f(0.05 * L), f(s * 0.5 * L), legc, f(max(0.5, L * 0.025))))
+                        f(0.05 * L), f(s * 0.5 * L), legc, f(max(0.8, L * 0.04))))
     # Cornicles and tail at the rear.
     for s in (-1, 1):
         parts.append('<path d="M%s %s L%s %s" stroke="#3a5414" stroke-width="%s" '
                      'stroke-linecap="round"/>'
-                     % (f(-0.28 * L), f(s * 0.12 * L), f(-0.47 * L), f(s * 0.2 * L),
-                        f(max(0.8, L * 0.05))))
+                     % (f(-0.26 * L), f(s * 0.12 * L), f(-0.5 * L), f(s * 0.22 * L),
+                        f(max(1.0, L * 0.07))))
     body = ("M%s 0 C%s %s %s %s %s %s C%s %s %s %s %s 0 C%s %s %s %s %s %s C%s %s %s %s %s 0 Z"
             % tuple(map(f, (0.46 * L,
                             0.4 * L, -0.14 * L, 0.2 * L, -0.2 * L, -0.05 * L, -0.26 * L,
                             -0.3 * L, -0.3 * L, -0.46 * L, -0.16 * L, -0.46 * L,
                             -0.46 * L, 0.16 * L, -0.3 * L, 0.3 * L, -0.05 * L, 0.26 * L,
                             0.2 * L, 0.2 * L, 0.4 * L, 0.14 * L, 0.46 * L))))
-    parts.append('<path d="%s" fill="url(#%s)" stroke="#466d18" stroke-width="%s"/>'
+    parts.append('<path d="%s" fill="url(#%s)" stroke="#35560f" stroke-width="%s"/>'
                  % (body, gradient, f(max(0.5, L * 0.02))))
     # Segments, eyes and a wet highlight.
     for sx in (-0.05, -0.17, -0.29):
@@ -265,12 +265,14 @@ def ant(x, y, angle, scale, rnd, antenna_reach=1.0, drop=False):
 def creatures(rnd):
     aphids = []
     # The colony: adults and nymphs packed on both faces of the stem in the middle.
-    while len(aphids) < 58:
-        t = rnd.uniform(0.34, 0.66)
+    tries = 0
+    while len(aphids) < 64 and tries < 20000:
+        tries += 1
+        t = rnd.uniform(0.32, 0.68)
         off = rnd.uniform(-STEM_WIDTH * 0.9, STEM_WIDTH * 0.75)
         x, y, ang = on_stem(t, off)
-        length = rnd.choice([rnd.uniform(9, 13), rnd.uniform(14, 20), rnd.uniform(18, 25)])
-        if any((x - ax) ** 2 + (y - ay) ** 2 < (0.45 * (length + al)) ** 2
+        length = rnd.choice([rnd.uniform(12, 17), rnd.uniform(18, 26), rnd.uniform(26, 34)])
+        if any((x - ax) ** 2 + (y - ay) ** 2 < (0.36 * (length + al)) ** 2
                for ax, ay, _, al, _ in aphids):
             continue
         # Aphids feed head down the stem, with small turns of their own.
@@ -286,9 +288,9 @@ def creatures(rnd):
                        'stroke-width="0.5"/>\n' % (f(rx), f(ry), f(ln * 0.14)))
     # Red ants: one arriving from the left along the stem, three tending the colony from above
     # and the sides, one leaving up the stem to the right with a drop of honeydew.
-    ants = [(0.16, -4, 0, 1.05, 1.0, False), (0.33, -26, -28, 0.95, 1.2, False),
+    ants = [(0.23, -4, 0, 1.05, 1.0, False), (0.33, -26, -28, 0.95, 1.2, False),
             (0.50, -30, 20, 1.0, 1.3, False), (0.62, 14, 160, 0.92, 1.2, False),
-            (0.82, -6, 4, 0.98, 1.0, True)]
+            (0.78, -6, 4, 0.98, 1.0, True)]
     for t, off, turn, scale, reach, drop in ants:
         x, y, ang = on_stem(t, off)
         out.append(ant(x, y, ang + turn, scale, rnd, reach, drop))

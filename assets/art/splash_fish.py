@@ -23,7 +23,8 @@ def defs():
   <stop offset="1" stop-color="#bff0ff" stop-opacity="0"/>
 </radialGradient>
 <linearGradient id="ray" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#ffffff" stop-opacity="0.55"/>
+  <stop offset="0" stop-color="#ffffff" stop-opacity="0.8"/>
+  <stop offset="0.6" stop-color="#e8fbff" stop-opacity="0.25"/>
   <stop offset="1" stop-color="#ffffff" stop-opacity="0"/>
 </linearGradient>
 <filter id="blur-ray" x="-50%" y="-10%" width="200%" height="120%"><feGaussianBlur stdDeviation="6"/></filter>
@@ -76,7 +77,7 @@ def background(rnd):
         out.append('<path d="M%s -10 L%s -10 L%s %s L%s %s Z" fill="url(#ray)" opacity="%s" '
                    'filter="url(#blur-ray)"/>\n'
                    % (f(top - w0), f(top + w0), f(bottom + w1), f(HEIGHT * rnd.uniform(0.7, 1.0)),
-                      f(bottom - w1), f(HEIGHT * rnd.uniform(0.7, 1.0)), f(rnd.uniform(0.2, 0.5))))
+                      f(bottom - w1), f(HEIGHT * rnd.uniform(0.7, 1.0)), f(rnd.uniform(0.35, 0.75))))
     # Ripples of light just under the surface.
     for _ in range(30):
         x, y = rnd.uniform(-20, WIDTH), rnd.uniform(0, 40)
@@ -148,7 +149,7 @@ def fish(x, y, angle, length, gradient, rnd, depth):
 
 def school_centre(x):
     # The school flows as a broad band, low on the left, rising gently to the right.
-    return 285 - 0.12 * (x - 300) - 22 * math.sin(x / 95.0)
+    return 282 - 0.1 * (x - 300) - 34 * math.sin((x - 40) / 120.0)
 
 
 def heading(x, y):
@@ -159,10 +160,10 @@ def heading(x, y):
 def school(rnd):
     out = []
     layers = [  # depth, count, length range, band half-width, gradients
-        ("deep", 170, (7, 12), 150, ["fish-far"]),
-        ("far", 240, (11, 18), 110, ["fish-far", "fish-mid"]),
-        ("mid", 190, (18, 30), 75, ["fish-mid", "fish-near", "fish-bright"]),
-        ("near", 26, (34, 52), 55, ["fish-near", "fish-bright"]),
+        ("deep", 220, (7, 12), 160, ["fish-far"]),
+        ("far", 300, (11, 18), 115, ["fish-far", "fish-mid"]),
+        ("mid", 260, (18, 30), 80, ["fish-mid", "fish-near", "fish-bright"]),
+        ("near", 30, (38, 60), 55, ["fish-near", "fish-bright"]),
     ]
     for depth, count, (lo, hi), band, grads in layers:
         placed = []
@@ -174,7 +175,7 @@ def school(rnd):
             length = rnd.uniform(lo, hi)
             if depth == "near" and not (60 < x < 540 and 215 < y < 345):
                 continue  # the biggest fish stay where the window shows them
-            gap = 0.55 * length
+            gap = 0.42 * length
             if any((x - px) ** 2 + ((y - py) * 2.2) ** 2 < (gap + 0.55 * pl) ** 2
                    for px, py, pl in placed):
                 continue
