@@ -1,0 +1,443 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window of popinteract: layout by model, the build of the plot, the help commands.
+#include "InteractUn.h"
+
+#include "application.h"
+#include "form_support.h"
+#include "interaction_model.h"
+#include "mask_edit.h"
+#include "parameter_cell.h"
+#include "spin_button.h"
+#include "tchart.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <initializer_list>
+
+namespace pop {
+
+namespace {
+
+// The platform's colour numbers clBlue (16711680) and clRed (255).
+const QColor clBlue(0, 0, 255);
+const QColor clRed(255, 0, 0);
+const QColor clSilver(192, 192, 192);
+
+constexpr int kRowWidth = 377;
+constexpr int kRowHeight = 28;
+constexpr int kHeaderHeight = 18;
+constexpr int kDurationRowHeight = 33;
+constexpr int kLabelRight = 242; // row labels end here
+constexpr int kColumn1 = 252;
+constexpr int kColumn2 = 316;
+constexpr int kRowsTop = 14; // first row, under the group box caption
+constexpr int kPanel1Width = 88;
+constexpr int kPanel12Height = 213;
+
+// "MS Sans Serif" 8 pt is a bitmap face of 11 pixels at 96 dpi that exists only on Windows;
+// Liberation Sans (Arial's metrics) at the same pixel height keeps the labels inside the
+// window's pixel layout, whatever the screen's dpi.
+QFont FormFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    return font;
+}
+
+QWidget* MakePanel(QWidget* parent, const char* name) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QLatin1String(name));
+    return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+// A row label, right-aligned so that it ends at x = 242, level with the row's cells.
+QLabel* MakeRowLabel(QWidget* row, const char* name, const QString& text, int cellTop) {
+    QLabel* label = MakeLabel(row, name, text);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(0, cellTop, kLabelRight, 25);
+    return label;
+}
+
+// The Greek letter over the gap before the colon; a "Symbol" face turning "a" into alpha is
+// not found on this platform, so the label carries the letter itself.
+QLabel* MakeAlphaLabel(QWidget* row, const char* name) {
+    QLabel* label = MakeLabel(row, name, QStringLiteral("(α)"));
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->adjustSize();
+    label->move(223, (25 - label->height()) / 2);
+    return label;
+}
+
+ParameterCell* MakeCell(QWidget* row, const char* name, CellKind kind, std::int32_t tag,
+                        const char* storedText, const char* editName, const char* spinName, int x,
+                        int y) {
+    auto* cell = new ParameterCell(kind, tag, QString::fromLatin1(storedText), row);
+    cell->setObjectName(QLatin1String(name));
+    cell->edit()->setObjectName(QLatin1String(editName));
+    cell->spin()->setObjectName(QLatin1String(spinName));
+    cell->move(x, y);
+    return cell;
+}
+
+// What a screen reader calls a cell: its row's label without the padding and the colon, and
+// the species of its column.
+void NameCell(ParameterCell* cell, const QString& row, int species) {
+    cell->setAccessibleParameter(QStringLiteral("%1 — Вид %2").arg(row).arg(species));
+}
+
+// A radio button that reacts to a click anywhere on it, as the platform's own do; Qt's reacts
+// only on its circle and caption.
+class RadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+void SetShown(std::initializer_list<QWidget*> widgets, bool shown) {
+    for (QWidget* widget : widgets) {
+        widget->setVisible(shown);
+    }
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    SetFormCaptionAndIcon(this, QStringLiteral("Моделирование взаимодействия популяций"),
+                          QStringLiteral(":/popinteract/icons/window"));
+    setFont(FormFont());
+    // Outer size 648 x 423 at (113, 129): the client area is 640 x 396 inside the frame.
+    resize(640, 396);
+    move(113, 129);
+
+    Panel12 = MakePanel(this, "Panel12");
+
+    GroupBox1 = new QGroupBox(QStringLiteral(" Тип взаимоотношений "), Panel12);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(0, 0, 165, 77);
+    const auto makeRadio = [this](const char* name, const QString& text, int y) {
+        auto* radio = new RadioButton(text, GroupBox1);
+        radio->setObjectName(QLatin1String(name));
+        radio->setGeometry(8, y, 153, 17);
+        connect(radio, &QAbstractButton::clicked, this,
+                [this, radio] { RunHandler([this, radio] { T1Click(radio); }); });
+        return radio;
+    };
+    T1 = makeRadio("T1", QStringLiteral("Межвидовая конкуренция"), 16);
+    T2 = makeRadio("T2", QStringLiteral("Хищничество"), 36);
+    T3 = makeRadio("T3", QStringLiteral("Симбиоз"), 56);
+    T1->setChecked(true);
+
+    const auto makePicture = [this](const char* name, const QString& path, int height,
+                                    const QString& description) {
+        auto* picture = new TImage(Panel12);
+        picture->setObjectName(QLatin1String(name));
+        picture->setGeometry(0, 80, 165, height);
+        picture->LoadPicture(path, false);
+        picture->setAccessibleName(description);
+        return picture;
+    };
+    I1 = makePicture("I1", QStringLiteral(":/popinteract/I1.jpg"), 93,
+                     QStringLiteral("Уравнения межвидовой конкуренции"));
+    I2 = makePicture("I2", QStringLiteral(":/popinteract/I2.jpg"), 89,
+                     QStringLiteral("Уравнения хищничества"));
+    I3 = makePicture("I3", QStringLiteral(":/popinteract/I3.jpg"), 89,
+                     QStringLiteral("Уравнения симбиоза"));
+
+    GroupBox2 = new QGroupBox(QStringLiteral(" Параметры "), Panel12);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setGeometry(168, 0, 381, 209);
+    BuildParameterRows();
+
+    Panel1 = MakePanel(Panel12, "Panel1");
+    Button1 = new QPushButton(QStringLiteral("Построить"), Panel1);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(0, 8, 85, 25);
+    Button1->setAutoDefault(false);
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { Button1Click(Button1); }); });
+    Button2 = new QPushButton(QStringLiteral("Помощь"), Panel1);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(0, 36, 85, 25);
+    Button2->setAutoDefault(false);
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { Button2Click(Button2); }); });
+
+    Chart1 = new TChart(this);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setAccessibleName(QStringLiteral("График численности видов"));
+    Chart1->setFocusPolicy(Qt::StrongFocus);
+    // In drawing order: the dotted lines first, the curves over them.
+    Series4 = Chart1->AddSeries(QStringLiteral("Series4"), SeriesKind::Line, clRed);
+    Series3 = Chart1->AddSeries(QStringLiteral("Series3"), SeriesKind::Line, clBlue);
+    Series2 = Chart1->AddSeries(QStringLiteral("Series2"), SeriesKind::FastLine, clRed);
+    Series1 = Chart1->AddSeries(QStringLiteral("Series1"), SeriesKind::FastLine, clBlue);
+    Chart1->SetBackgroundGradient(clSilver, QColor(230, 230, 230));
+    Chart1->LeftAxis().SetMaximum(10);
+
+    keyPreview_ = new KeyPreview(this, [this](QKeyEvent* event) {
+        RunHandler([this, event] { FormKeyDown(this, event->key(), event->modifiers()); });
+    });
+
+    setEnabled(false);
+    // A failing creation handler is shown in the error box; the window is kept.
+    RunHandler([this] { FormCreate(this); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildParameterRows() {
+    const auto makeRow = [this](const char* name, int height) {
+        QWidget* row = MakePanel(GroupBox2, name);
+        row->resize(kRowWidth, height);
+        row->installEventFilter(this); // a row shown or hidden restacks the column
+        return row;
+    };
+    constexpr auto Int = CellKind::IntegerCell;
+    constexpr auto Hund = CellKind::HundredthsCell;
+
+    // Created in tab order (the focus chain is the creation order): PN0, PK, PR, PP, PA_1,
+    // P6, Panel6, PX, PD, PA_2, each row's species 1 cell before its species 2 cell. Their
+    // places on the screen are StackRows' business.
+    PN0 = makeRow("PN0", kRowHeight);
+    Lab1 = MakeRowLabel(PN0, "Lab1", QStringLiteral("Начальное количество особей (No):"), 0);
+    N01 = MakeCell(PN0, "N01", Int, 10, "  1 ", "MEN02", "SBN02", kColumn1, 0);
+    N02 = MakeCell(PN0, "N02", Int, 10, "  1 ", "MEN01", "SBN01", kColumn2, 0);
+
+    PK = makeRow("PK", kRowHeight);
+    Lab2 = MakeRowLabel(PK, "Lab2", QStringLiteral("Поддерживающая ёмкость среды (K):"), 0);
+    K1 = MakeCell(PK, "K1", Int, 100, " 1  ", "MEK1", "SBK1", kColumn1, 0);
+    K2 = MakeCell(PK, "K2", Int, 100, " 1  ", "MEK2", "SBK2", kColumn2, 0);
+
+    PR = makeRow("PR", kRowHeight);
+    Lab3 = MakeRowLabel(PR, "Lab3", QStringLiteral(" Скорость роста (r):"), 0);
+    R1 = MakeCell(PR, "R1", Hund, 100, " 1,  ", "MaskEdit7", "CSpinButton7", kColumn1, 0);
+    R2 = MakeCell(PR, "R2", Hund, 100, " 1,  ", "r222", "CSpinButton8", kColumn2, 0);
+
+    PP = makeRow("PP", kRowHeight);
+    Lab4 = MakeRowLabel(PP, "Lab4", QStringLiteral("Коэффициент хищничества (p):"), 0);
+    P1 = MakeCell(PP, "P1", Hund, 30, "  ,3 ", "MaskEdit1", "CSpinButton1", kColumn1, 0);
+    P2 = MakeCell(PP, "P2", Hund, 30, "  ,3 ", "MaskEdit2", "CSpinButton2", kColumn2, 0);
+
+    PA_1 = makeRow("PA_1", kRowHeight);
+    Lab5 = MakeRowLabel(PA_1, "Lab5", QStringLiteral("Коэффициент конкурентции       :"), 0);
+    Lab51 = MakeAlphaLabel(PA_1, "Lab51");
+    A1_1 = MakeCell(PA_1, "A1_1", Hund, 30, "  ,3 ", "MaskEdit5", "CSpinButton5", kColumn1, 0);
+    A2_1 = MakeCell(PA_1, "A2_1", Hund, 30, "  ,3 ", "MaskEdit6", "CSpinButton6", kColumn2, 0);
+
+    // The duration sits at the bottom of the box, under a horizontal line.
+    const int durationTop = GroupBox2->height() - 2 - kDurationRowHeight;
+    Bevel1 = new QFrame(GroupBox2);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    Bevel1->setGeometry(2, durationTop - 2, kRowWidth, 2);
+    P6 = MakePanel(GroupBox2, "P6");
+    P6->setGeometry(2, durationTop, kRowWidth, kDurationRowHeight);
+    Label7 = MakeRowLabel(P6, "Label7", QStringLiteral("Длительность опыта (t):"), 4);
+    Tmax = MakeCell(P6, "Tmax", Int, 50, "  5 ", "MaskEdit3", "CSpinButton3", kColumn1, 4);
+
+    Panel6 = makeRow("Panel6", kHeaderHeight);
+    const auto makeHeader = [this](const char* name, const QString& text, int x, QColor colour) {
+        QLabel* label = MakeLabel(Panel6, name, text);
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(x, 2, 41, 14);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+        return label;
+    };
+    L1 = makeHeader("L1", QStringLiteral("Вид 1"), 260, clBlue);
+    L2 = makeHeader("L2", QStringLiteral("Вид 2"), 320, clRed);
+
+    PX = makeRow("PX", kRowHeight);
+    Label1 =
+        MakeRowLabel(PX, "Label1", QStringLiteral("Плотгость в отсутствие другого вида (X):"), 0);
+    X1 = MakeCell(PX, "X1", Int, 100, " 1  ", "MaskEdit4", "CSpinButton4", kColumn1, 0);
+    X2 = MakeCell(PX, "X2", Int, 100, " 1  ", "MaskEdit8", "CSpinButton9", kColumn2, 0);
+
+    PD = makeRow("PD", kRowHeight);
+    Label2 = MakeRowLabel(PD, "Label2", QStringLiteral("Коэфицент смертности хищника (d):"), 0);
+    D = MakeCell(PD, "D", Hund, 30, "  ,3 ", "MaskEdit10", "CSpinButton11", kColumn2, 0);
+
+    PA_2 = makeRow("PA_2", kRowHeight);
+    Label3 = MakeRowLabel(PA_2, "Label3",
+                          QStringLiteral("Коэф. симбиотического воздействия       :"), 0);
+    Label4 = MakeAlphaLabel(PA_2, "Label4");
+    A1_2 = MakeCell(PA_2, "A1_2", Hund, 30, "  ,3 ", "MaskEdit9", "CSpinButton10", kColumn1, 0);
+    A2_2 = MakeCell(PA_2, "A2_2", Hund, 30, "  ,3 ", "MaskEdit11", "CSpinButton12", kColumn2, 0);
+
+    // Screen readers: the row's words without the padding, the gap and the colon.
+    NameCell(N01, QStringLiteral("Начальное количество особей (No)"), 1);
+    NameCell(N02, QStringLiteral("Начальное количество особей (No)"), 2);
+    NameCell(K1, QStringLiteral("Поддерживающая ёмкость среды (K)"), 1);
+    NameCell(K2, QStringLiteral("Поддерживающая ёмкость среды (K)"), 2);
+    NameCell(X1, QStringLiteral("Плотность в отсутствие другого вида (X)"), 1);
+    NameCell(X2, QStringLiteral("Плотность в отсутствие другого вида (X)"), 2);
+    NameCell(R1, QStringLiteral("Скорость роста (r)"), 1);
+    NameCell(R2, QStringLiteral("Скорость роста (r)"), 2);
+    NameCell(P1, QStringLiteral("Коэффициент хищничества (p)"), 1);
+    NameCell(P2, QStringLiteral("Коэффициент хищничества (p)"), 2);
+    NameCell(D, QStringLiteral("Коэффициент смертности хищника (d)"), 2);
+    NameCell(A1_1, QStringLiteral("Коэффициент конкуренции (α)"), 1);
+    NameCell(A2_1, QStringLiteral("Коэффициент конкуренции (α)"), 2);
+    NameCell(A1_2, QStringLiteral("Коэффициент симбиотического воздействия (α)"), 1);
+    NameCell(A2_2, QStringLiteral("Коэффициент симбиотического воздействия (α)"), 2);
+    Tmax->setAccessibleParameter(QStringLiteral("Длительность опыта (t)"));
+    for (const auto& [label, cell] : {std::pair{Lab1, N01},
+                                      {Lab2, K1},
+                                      {Label1, X1},
+                                      {Lab3, R1},
+                                      {Lab4, P1},
+                                      {Label2, D},
+                                      {Lab5, A1_1},
+                                      {Label3, A1_2},
+                                      {Label7, Tmax}}) {
+        label->setBuddy(cell->edit());
+    }
+    StackRows();
+}
+
+void TForm1::StackRows() {
+    // Hidden rows take no space; the visible ones keep their order from the top.
+    int top = kRowsTop;
+    for (QWidget* row : {Panel6, PN0, PK, PX, PR, PP, PD, PA_1, PA_2}) {
+        if (!row->isHidden()) {
+            row->move(2, top);
+            top += row->height();
+        }
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) &&
+        watched->parent() == GroupBox2) {
+        StackRows();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    // Panel12 across the top, Panel1 at its right edge, the chart filling the rest.
+    Panel12->setGeometry(0, 0, width(), kPanel12Height);
+    Panel1->setGeometry(width() - kPanel1Width, 0, kPanel1Width, kPanel12Height);
+    Chart1->setGeometry(0, kPanel12Height, width(), qMax(0, height() - kPanel12Height));
+    QWidget::resizeEvent(event);
+}
+
+void TForm1::SetHelpCommand(std::function<void()> command) {
+    helpCommand_ = std::move(command);
+}
+
+void TForm1::FormCreate(QObject* /*sender*/) {
+    T1Click(T1);
+}
+
+void TForm1::T1Click(QObject* sender) {
+    SetShown({I1, I2, I3}, false);
+    SetShown({PA_2, PA_1, PD, PP, PK, PX, R2, K2}, true);
+    if (sender == T1) {
+        SetShown({PX, PP, PD, PA_2}, false);
+        I1->show();
+    } else if (sender == T2) {
+        SetShown({PA_2, PA_1, PX, R2, K2}, false);
+        I2->show();
+    } else if (sender == T3) {
+        SetShown({PK, PP, PD, PA_1}, false);
+        I3->show();
+    }
+}
+
+void TForm1::Button1Click(QObject* /*sender*/) {
+    Series1->Clear();
+    Series2->Clear();
+    Series3->Clear();
+    Series4->Clear();
+
+    InteractionKind kind;
+    if (T1->isChecked()) {
+        kind = InteractionKind::Competition;
+    } else if (T2->isChecked()) {
+        kind = InteractionKind::Predation;
+    } else if (T3->isChecked()) {
+        kind = InteractionKind::Symbiosis;
+    } else {
+        return;
+    }
+
+    // Only the cells the model uses are read.
+    InteractionParams params;
+    params.N01 = N01->tag();
+    params.N02 = N02->tag();
+    params.R1 = R1->tag();
+    params.Tmax = Tmax->tag();
+    switch (kind) {
+    case InteractionKind::Competition:
+        params.K1 = K1->tag();
+        params.K2 = K2->tag();
+        params.R2 = R2->tag();
+        params.A1_1 = A1_1->tag();
+        params.A2_1 = A2_1->tag();
+        break;
+    case InteractionKind::Predation:
+        params.K1 = K1->tag();
+        params.P1 = P1->tag();
+        params.P2 = P2->tag();
+        params.D = D->tag();
+        break;
+    case InteractionKind::Symbiosis:
+        params.X1 = X1->tag();
+        params.X2 = X2->tag();
+        params.R2 = R2->tag();
+        params.A1_2 = A1_2->tag();
+        params.A2_2 = A2_2->tag();
+        break;
+    }
+
+    // Each sample goes to the curves as it is computed; an arithmetic error leaves them with
+    // the samples of the completed steps and ends the handler here.
+    const InteractionResult result =
+        RunInteraction(kind, params, [this](const TrajectorySample& sample) {
+            Series1->AddXY(sample.t, sample.N1, QString(), clBlue);
+            Series2->AddXY(sample.t, sample.N2, QString(), clRed);
+        });
+
+    TChartSeries* const lineSeries[] = {Series3, Series4};
+    const QColor lineColours[] = {clBlue, clRed};
+    for (std::size_t species = 0; species < result.lines.size() && species < 2; ++species) {
+        const ReferenceLine& line = result.lines[species];
+        lineSeries[species]->AddXY(0, line.level, QString(), lineColours[species]);
+        lineSeries[species]->AddXY(line.duration, line.level, QString(), lineColours[species]);
+    }
+    Chart1->LeftAxis().SetMaximum(result.axisMaximum);
+    Chart1->ResetZoom();
+}
+
+void TForm1::Button2Click(QObject* /*sender*/) {
+    if (helpCommand_) {
+        helpCommand_();
+    }
+}
+
+void TForm1::FormKeyDown(QObject* /*sender*/, int key, Qt::KeyboardModifiers /*shift*/) {
+    // F1 with any modifiers; every other key is left to the focused control.
+    if (key == Qt::Key_F1 && helpCommand_) {
+        helpCommand_();
+    }
+}
+
+} // namespace pop

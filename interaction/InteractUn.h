@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window of popinteract: the model choice, the parameter cells and the chart.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QFrame;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace pop {
+
+class KeyPreview;
+class ParameterCell;
+class TChart;
+class TChartSeries;
+class TImage;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // Built disabled, as its window definition says; the splash window enables it.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // What the help commands (F1, "Помощь") run: the help window's ShowModal.
+    void SetHelpCommand(std::function<void()> command);
+
+    // Event handlers, each with the control that raised the event.
+    void FormCreate(QObject* sender);
+    void T1Click(QObject* sender);
+    void Button1Click(QObject* sender);
+    void Button2Click(QObject* sender);
+    void FormKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
+
+    // The controls, under the names of the window definition.
+    QWidget* Panel12;
+    QGroupBox* GroupBox1;
+    QRadioButton* T1;
+    QRadioButton* T2;
+    QRadioButton* T3;
+    TImage* I1;
+    TImage* I2;
+    TImage* I3;
+    QGroupBox* GroupBox2;
+    QWidget* Panel6;
+    QLabel* L1;
+    QLabel* L2;
+    QWidget* PN0;
+    QLabel* Lab1;
+    ParameterCell* N01;
+    ParameterCell* N02;
+    QWidget* PK;
+    QLabel* Lab2;
+    ParameterCell* K1;
+    ParameterCell* K2;
+    QWidget* PX;
+    QLabel* Label1;
+    ParameterCell* X1;
+    ParameterCell* X2;
+    QWidget* PR;
+    QLabel* Lab3;
+    ParameterCell* R1;
+    ParameterCell* R2;
+    QWidget* PP;
+    QLabel* Lab4;
+    ParameterCell* P1;
+    ParameterCell* P2;
+    QWidget* PD;
+    QLabel* Label2;
+    ParameterCell* D;
+    QWidget* PA_1;
+    QLabel* Lab5;
+    QLabel* Lab51;
+    ParameterCell* A1_1;
+    ParameterCell* A2_1;
+    QWidget* PA_2;
+    QLabel* Label3;
+    QLabel* Label4;
+    ParameterCell* A1_2;
+    ParameterCell* A2_2;
+    QFrame* Bevel1;
+    QWidget* P6;
+    QLabel* Label7;
+    ParameterCell* Tmax;
+    QWidget* Panel1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    TChart* Chart1;
+    TChartSeries* Series4;
+    TChartSeries* Series3;
+    TChartSeries* Series2;
+    TChartSeries* Series1;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildParameterRows();
+    void StackRows();
+
+    KeyPreview* keyPreview_;
+    std::function<void()> helpCommand_;
+};
+
+} // namespace pop
