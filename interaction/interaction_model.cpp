@@ -19,8 +19,7 @@ constexpr double kAxisHeadroom = 1.01;
 // The first whole part that no signed 64-bit whole number holds.
 constexpr double kTwoPow63 = 9223372036854775808.0;
 
-// A stored population must be a double: an infinity (or the NaN that only an overflowed
-// intermediate can give here, since both divisors are tested non-zero) is an overflow.
+// Kept out of line so that the checks inline into the step as a single test.
 [[noreturn, gnu::cold, gnu::noinline]] void ThrowOverflow() {
     throw EOverflow();
 }
@@ -28,6 +27,8 @@ constexpr double kTwoPow63 = 9223372036854775808.0;
     throw EInvalidOp();
 }
 
+// A stored population must be a double: an infinity (or the NaN that only an overflowed
+// intermediate can give here, since both divisors are tested non-zero) is an overflow.
 inline void CheckStored(double population) {
     if (!std::isfinite(population)) [[unlikely]] {
         ThrowOverflow();
@@ -35,7 +36,7 @@ inline void CheckStored(double population) {
 }
 
 // The running maximum is kept in 64 bits so that the axis still fits the curves when a whole
-// part passes 2^31 (a symbiosis run a step or two before it fails, a long predation run).
+// part passes 2^31 (the last steps of an unbounded symbiosis run, predation with strong rates).
 inline void RaiseMaximum(std::int64_t& maximum, double wholePart) {
     if (!(wholePart < kTwoPow63)) [[unlikely]] {
         ThrowInvalidOp();

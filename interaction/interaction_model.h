@@ -16,7 +16,8 @@
 // Each step updates N1, then N2 with the new N1, clears a population below 1 to 0, and hands the
 // consumer the sample (t at the start of the step, floor(N1), floor(N2)) before the next step is
 // computed. Then come the reference lines at the capacities (species 1 first) and the axis
-// maximum, 1.01 × the largest whole part seen (samples and line levels).
+// maximum, 1.01 × the largest whole part seen (samples and line levels). That running maximum
+// is kept in 64 bits, so the axis still fits curves whose whole parts pass 2^31.
 //
 // Fails with EInvalidOp when a population's whole part reaches 2^63, and with EOverflow when a
 // population leaves the range of a double, in the step where that happens and before its sample
