@@ -80,6 +80,8 @@ private slots:
     void layoutAtDefinedSize_data();
     void layoutAtDefinedSize();
     void resizeKeepsTopBandAndButtonColumn();
+    void tabReachesEveryControl_data();
+    void tabReachesEveryControl();
     void modelSwitch_data();
     void modelSwitch();
     void buildWithInitialValues_data();
@@ -300,6 +302,36 @@ void GrowthUnTest::resizeKeepsTopBandAndButtonColumn() {
     QCOMPARE(form.GroupBox2->geometry(), QRect(260, 0, 273, 133));
     form.resize(640, 396);
     QCOMPARE(form.Chart1->geometry(), QRect(0, 137, 640, 259));
+}
+
+void GrowthUnTest::tabReachesEveryControl_data() {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("chain");
+    QTest::newRow("T1: the greyed capacity cell is passed over")
+        << "T1"
+        << QStringList{"T1", "MEN02", "MaskEdit7", "MaskEdit3", "Button1", "Button2", "Chart1"};
+    QTest::newRow("T3: every cell in row order")
+        << "T3" << QStringList{"T3",        "MEN02",   "MEK1",    "MaskEdit7",
+                               "MaskEdit3", "Button1", "Button2", "Chart1"};
+}
+
+void GrowthUnTest::tabReachesEveryControl() {
+    QFETCH(QString, model);
+    QFETCH(QStringList, chain);
+    QRadioButton* start = modelButton(model);
+    QTest::mouseClick(start, Qt::LeftButton);
+    start->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 20; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        if (!visited.isEmpty() && focus == start) {
+            break;
+        }
+        visited << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(visited, chain);
 }
 
 void GrowthUnTest::modelSwitch_data() {
