@@ -35,8 +35,9 @@ ParameterCell::ParameterCell(CellKind kind, std::int32_t tag, const QString& sto
     edit_->setGeometry(0, 0, 57, 24);
     spin_ = new SpinButton(this);
     spin_->setGeometry(39, 2, 16, 20);
+    // The host takes no focus and is no focus proxy: a proxy makes Qt rearrange the focus
+    // chain, which breaks the tab order a window lays over the edits with setTabOrder.
     setFocusPolicy(Qt::NoFocus);
-    setFocusProxy(edit_);
 
     // The stored text and the tag describe the same value; the shown text is the tag's.
     try {

@@ -100,6 +100,7 @@ private slots:
     void construction_data();
     void construction();
     void geometryAndOrder();
+    void windowTabOrderOverCells();
 
     void accepted_data();
     void accepted();
@@ -180,6 +181,34 @@ void ParameterCellTest::geometryAndOrder() {
     QCOMPARE(QApplication::focusWidget(), cell->edit());
     QTest::keyClick(cell->edit(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), w.before);
+}
+
+void ParameterCellTest::windowTabOrderOverCells() {
+    // A window lays its own tab order over the edits, against the order of creation.
+    QWidget window;
+    auto* first = new ParameterCell(kInt, 10, QStringLiteral("  1 "), &window);
+    auto* second = new ParameterCell(kHund, 30, QStringLiteral("  ,3 "), &window);
+    auto* third = new ParameterCell(kInt, 50, QStringLiteral("  5 "), &window);
+    auto* button = new QLineEdit(&window);
+    first->move(0, 0);
+    second->move(0, 30);
+    third->move(0, 60);
+    button->move(0, 90);
+    QWidget::setTabOrder(third->edit(), first->edit());
+    QWidget::setTabOrder(first->edit(), second->edit());
+    QWidget::setTabOrder(second->edit(), button);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    third->edit()->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> order;
+    for (int i = 0; i < 5; ++i) {
+        order << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const QList<QWidget*> expected = {third->edit(), first->edit(), second->edit(), button,
+                                      third->edit()};
+    QCOMPARE(order, expected);
 }
 
 // --- the tables of event lists -------------------------------------------------------------
