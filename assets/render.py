@@ -128,7 +128,23 @@ def render_splash(module, svg, out, tmp):
     run("rsvg-convert", "-w", "600", "-h", "400", "-o", png, path(svg))
     run("convert", png, "-background", "black", "-flatten", *JPEG_OPTIONS, "-quality", "92",
         path(out))
+    check_lettering_inside_ellipse(module, tmp, out)
     print("%-22s 600x400" % out)
+
+
+def check_lettering_inside_ellipse(module, tmp, out, margin=6):
+    # The window shows only the inscribed ellipse: no letter, outline or shadow may reach
+    # closer than `margin` px to its edge.
+    svg = os.path.join(tmp, "lettering.svg")
+    png = os.path.join(tmp, "lettering.png")
+    module.write_lettering_svg(svg)
+    run("rsvg-convert", "-w", "600", "-h", "400", "-o", png, svg)
+    alpha = mpimg.imread(png)[:, :, 3]
+    ys, xs = np.mgrid[0:400, 0:600]
+    rx, ry = 300 - margin, 200 - margin
+    outside = ((xs + 0.5 - 300) / rx) ** 2 + ((ys + 0.5 - 200) / ry) ** 2 > 1.0
+    if (alpha[outside] > 0.02).any():
+        sys.exit("render.py: the lettering of %s leaves the window's ellipse" % out)
 
 
 def ellipse_masked(jpg, out):

@@ -288,8 +288,8 @@ def creatures(rnd):
                        'stroke-width="0.5"/>\n' % (f(rx), f(ry), f(ln * 0.14)))
     # Red ants: one arriving from the left along the stem, three tending the colony from above
     # and the sides, one leaving up the stem to the right with a drop of honeydew.
-    ants = [(0.23, -4, 0, 1.05, 1.0, False), (0.33, -26, -28, 0.95, 1.2, False),
-            (0.50, -30, 20, 1.0, 1.3, False), (0.62, 14, 160, 0.92, 1.2, False),
+    ants = [(0.31, -2, 0, 1.0, 1.0, False), (0.40, -27, -26, 0.95, 1.2, False),
+            (0.53, -30, 18, 1.0, 1.3, False), (0.64, 14, 160, 0.92, 1.2, False),
             (0.78, -6, 4, 0.98, 1.0, True)]
     for t, off, turn, scale, reach, drop in ants:
         x, y, ang = on_stem(t, off)
@@ -303,10 +303,21 @@ def foreground():
             + leaf(640, 420, 200, 60, -150, blur="blur-near", opacity=0.9))
 
 
+
+def lettering_layer():
+    return lettering("ВЗАИМОДЕЙСТВИЯ ПОПУЛЯЦИЙ")
+
+
+def write_lettering_svg(path):
+    """The lettering alone, for checking that it lies inside the window's ellipse."""
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(document("Lettering only.", lettering_defs(), "", lettering_layer()))
+
+
 def write_svg(path):
     rnd = random.Random(SEED)
     body = background(rnd) + stem(rnd) + creatures(rnd) + foreground() + vignette()
     svg = document("Red ants tending aphids on a plant stem.", defs(), body,
-                   lettering("ВЗАИМОДЕЙСТВИЯ ПОПУЛЯЦИЙ"))
+                   lettering_layer())
     with open(path, "w", encoding="utf-8") as out:
         out.write(svg)

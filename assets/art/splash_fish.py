@@ -209,10 +209,21 @@ def foreground(rnd):
             + fish(590, 40, 165, 120, "fish-mid", rnd, "close"))
 
 
+
+def lettering_layer():
+    return lettering("РОСТА ПОПУЛЯЦИЙ", second_size=32)
+
+
+def write_lettering_svg(path):
+    """The lettering alone, for checking that it lies inside the window's ellipse."""
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(document("Lettering only.", lettering_defs(), "", lettering_layer()))
+
+
 def write_svg(path):
     rnd = random.Random(SEED)
     body = background(rnd) + school(rnd) + particles(rnd) + foreground(rnd) + vignette()
     svg = document("A dense school of silvery fish under water.", defs(), body,
-                   lettering("РОСТА ПОПУЛЯЦИЙ", second_size=32))
+                   lettering_layer())
     with open(path, "w", encoding="utf-8") as out:
         out.write(svg)

@@ -9,7 +9,7 @@ WIDTH, HEIGHT = 600, 400
 SERIF = "'Liberation Serif', 'DejaVu Serif', serif"
 
 CREDIT = "ИЛЛЮСТРАЦИЯ: КОМАНДА РАЗРАБОТЧИКОВ"
-PLACE = "ШКОЛЬНЫЙ КАБИНЕТ БИОЛОГИИ · 2026"
+PLACE = "ШКОЛЬНЫЙ КАБИНЕТ БИОЛОГИИ\u2002·\u20022026"  # en spaces: plain ones get squeezed
 
 
 def f(v):
@@ -79,7 +79,7 @@ def lettering(second_line, second_size=28):
     g.append(_text(cx, 136, 48, "МОДЕЛИРОВАНИЕ", 3, 5.5))
     g.append(_text(cx, 176, second_size, second_line, 1.5, 4.5))
     g.append(_ornament(cx, 198, 150))
-    g.append(_text(cx, 360, 14, PLACE, 1.6, 3.2))
+    g.append(_text(cx, 352, 13, PLACE, 1.2, 3))
     g.append("</g>\n")
     return "".join(g)
 
