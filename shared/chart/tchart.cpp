@@ -114,8 +114,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override {
         // The base class draws at once on a resize: bring the ranges and margins up to date
         // first so that this one drawing is also the last.
-        chart_->UpdateMargins();
-        chart_->ApplyView();
+        chart_->PrepareReplot();
         chart_->dirty_ = false;
         QCustomPlot::resizeEvent(event);
     }
@@ -179,38 +178,67 @@ private:
 
 // ---- series ----
 
+struct TChartSeries::Store {
+    QVector<QCPGraphData> points;
+    bool handedOver = true;
+};
+
 TChartSeries::TChartSeries(TChart* chart, QCPGraph* graph, const QString& name, SeriesKind kind,
                            const QColor& colour)
-    : chart_(chart), graph_(graph), name_(name), kind_(kind), colour_(colour) {}
+    : store_(new Store), chart_(chart), graph_(graph), name_(name), kind_(kind), colour_(colour) {}
+
+TChartSeries::~TChartSeries() = default;
 
 void TChartSeries::Clear() {
-    graph_->data()->clear();
+    // Release the graph's share first: the buffer is then ours alone and clearing it keeps its
+    // capacity, so the next build appends without growing or copying.
+    graph_->data()->set(QVector<QCPGraphData>(), true);
+    store_->points.clear();
+    store_->handedOver = true;
     chart_->DataChanged();
 }
 
 void TChartSeries::AddXY(double x, double y, const QString&, const QColor&) {
-    // The container appends when x is not below the last key and inserts in order otherwise.
-    graph_->addData(x, y);
+    QVector<QCPGraphData>& points = store_->points;
+    if (points.isEmpty() || !(x < points.constLast().key)) {
+        points.append(QCPGraphData(x, y));
+    } else {
+        // After the points of equal X, so that they keep their order of arrival.
+        const auto at =
+            std::upper_bound(points.begin(), points.end(), x,
+                             [](double key, const QCPGraphData& point) { return key < point.key; });
+        points.insert(at, QCPGraphData(x, y));
+    }
+    store_->handedOver = false;
     chart_->MarkDirty();
 }
 
+void TChartSeries::HandOver() {
+    if (store_->handedOver)
+        return;
+    graph_->data()->set(store_->points, true); // implicitly shared: no copy
+    store_->handedOver = true;
+}
+
 int TChartSeries::Count() const {
-    return graph_->data()->size();
+    return static_cast<int>(store_->points.size());
 }
 
 double TChartSeries::CheckedKey(int index, bool value) const {
     if (index < 0 || index >= Count())
         throw Exception("List index out of bounds (" + std::to_string(index) + ")");
-    const QCPGraphData& point = *(graph_->data()->constBegin() + index);
+    const QCPGraphData& point = store_->points.at(index);
     return value ? point.value : point.key;
 }
 
 double TChartSeries::XValue(int index) const {
     return CheckedKey(index, false);
 }
+
 double TChartSeries::YValue(int index) const {
     return CheckedKey(index, true);
 }
+
 QColor TChartSeries::Colour() const {
     return colour_;
 }
@@ -394,10 +422,16 @@ void TChart::ReplotIfNeeded() {
     if (!dirty_)
         return;
     dirty_ = false;
-    ApplyView();
-    UpdateMargins();
+    PrepareReplot();
     // Draws into the plot's buffers now; the widget shows them on its next paint.
     plot_->replot(QCustomPlot::rpQueuedRefresh);
+}
+
+void TChart::PrepareReplot() {
+    for (const auto& series : series_)
+        series->HandOver();
+    ApplyView();
+    UpdateMargins();
 }
 
 void TChart::MarkDirty() {
@@ -417,11 +451,11 @@ TChart::View TChart::HomeView() const {
     bool any = false;
     double first = 0.0, last = 0.0;
     for (const auto& series : series_) {
-        const auto& data = *series->graph_->data();
-        if (data.isEmpty())
+        const QVector<QCPGraphData>& points = series->store_->points;
+        if (points.isEmpty())
             continue;
-        const double lo = data.constBegin()->key;
-        const double hi = (data.constEnd() - 1)->key;
+        const double lo = points.constFirst().key;
+        const double hi = points.constLast().key;
         first = any ? std::min(first, lo) : lo;
         last = any ? std::max(last, hi) : hi;
         any = true;

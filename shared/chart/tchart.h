@@ -25,10 +25,12 @@ enum class SeriesKind {
     Line      // dotted reference line, no point markers
 };
 
-// A run of points kept in ascending X. The points live in the chart's graph, so a million of
-// them cost 16 bytes each and nothing is drawn until the chart next paints.
+// A run of points kept in ascending X, 16 bytes a point. The series appends to its own buffer and
+// hands it to the graph, shared rather than copied, when the chart next draws: a million AddXY
+// calls cost a million appends and one drawing.
 class TChartSeries {
 public:
+    ~TChartSeries();
     void Clear(); // removes all points; the chart's zoom is reset
     // Appends a point; the label is not shown and the point takes the series' own colour. A point
     // with a smaller X than the last is inserted at its sorted place.
@@ -47,7 +49,10 @@ private:
     TChartSeries(TChart* chart, QCPGraph* graph, const QString& name, SeriesKind kind,
                  const QColor& colour);
     double CheckedKey(int index, bool value) const;
+    void HandOver(); // gives the graph the points added since the last drawing
 
+    struct Store;
+    std::unique_ptr<Store> store_;
     TChart* chart_;
     QCPGraph* graph_;
     QString name_;
@@ -137,6 +142,7 @@ private:
 
     void MarkDirty();
     void DataChanged();
+    void PrepareReplot();
     View HomeView() const;
     View CurrentView() const;
     void ApplyView();

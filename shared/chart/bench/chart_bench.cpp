@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -31,16 +32,28 @@ struct Chart {
         QApplication::processEvents();
     }
 
+    // The samples are made once, so that a build measures the chart alone.
+    std::vector<QPointF> samples;
+
+    void MakeSamples(int count) {
+        samples.clear();
+        for (int i = 0; i < count; ++i) {
+            const double t = kTmax * i / (count - 1);
+            // A noisy saturating curve, so that sampling cannot take shortcuts.
+            samples.emplace_back(t, 100.0 - 90.0 * std::exp(-t / 1000.0) + 5.0 * std::sin(t * 7.0));
+        }
+    }
+
     // One build as the window does it: clear, a sample per AddXY, the line, the maximum.
-    void Build(int samples) {
+    void Build(int count) {
+        if (static_cast<int>(samples.size()) != count)
+            MakeSamples(count);
         curve->Clear();
         line->Clear();
-        for (int i = 0; i < samples; ++i) {
-            const double t = kTmax * i / (samples - 1);
-            // A noisy saturating curve, so that sampling cannot take shortcuts.
-            curve->AddXY(t, 100.0 - 90.0 * std::exp(-t / 1000.0) + 5.0 * std::sin(t * 7.0),
-                         QString(), Qt::blue);
-        }
+        const QString label;
+        const QColor blue(Qt::blue);
+        for (const QPointF& p : samples)
+            curve->AddXY(p.x(), p.y(), label, blue);
         line->AddXY(0, 100, QString(), Qt::blue);
         line->AddXY(kTmax, 100, QString(), Qt::blue);
         chart.LeftAxis().SetMaximum(106);

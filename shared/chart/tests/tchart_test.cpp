@@ -541,6 +541,7 @@ void TChartTest::millionPointsPaintOnce() {
     const QImage image = chart.grab().toImage();
     QCOMPARE(image.size(), QSize(640, 259));
     QCOMPARE(chart.BottomAxis().Maximum(), tmax);
+    QCOMPARE(curve->graph()->data()->size(), samples); // the drawing had every point
     // The curve reaches the image: blue pixels in the middle column.
     int blue = 0;
     for (int y = 0; y < image.height(); ++y)
