@@ -3,8 +3,10 @@
 #include "mask_edit.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -89,6 +91,7 @@ private slots:
     void keysLeftToTheWindow();
     void keyDownHandlerRunsFirst();
     void cyrillicLetterBeeps();
+    void contextMenuKeepsTheMask();
 };
 
 void MaskEditTest::initTestCase() {
@@ -387,6 +390,29 @@ void MaskEditTest::cyrillicLetterBeeps() {
     QCOMPARE(w.edit->text(), QStringLiteral("0010"));
     QCOMPARE(spy.count(), 0);
     QCOMPARE(g_beeps, 1);
+}
+
+void MaskEditTest::contextMenuKeepsTheMask() {
+    // The edit's own Russian menu, whose commands go through the mask like the keys do.
+    EditWindow w(kHund, QStringLiteral("00,30"));
+    QVERIFY(w.ok);
+    QGuiApplication::clipboard()->setText(QStringLiteral("2,5"));
+    enter(w, kTab);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            w.edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w.edit, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    QCOMPARE(texts, QStringList({"Вырезать", "Копировать", "Вставить", "Удалить", "Выделить все"}));
+    QSignalSpy spy(w.edit, &MaskEdit::changed);
+    menu->actions().at(2)->trigger();
+    menu->close();
+    QCOMPARE(w.edit->text(), QStringLiteral("02,50"));
+    QCOMPARE(spy.count(), 1);
 }
 
 QTEST_MAIN(MaskEditTest)
