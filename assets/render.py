@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every picture of both programs from its source beside it, plus a contact sheet.
 #

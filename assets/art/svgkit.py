@@ -1,8 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Small helpers shared by the splash illustrations: SVG assembly and the splash lettering.
 
-import math
-
 WIDTH, HEIGHT = 600, 400
 
 # Installed with fonts-liberation; DejaVu Serif is the fallback fontconfig finds otherwise.
@@ -96,14 +94,3 @@ def vignette_defs(opacity=0.55):
 def vignette():
     return '<rect width="%d" height="%d" fill="url(#vignette)"/>\n' % (WIDTH, HEIGHT)
 
-
-def rotate(x, y, angle_deg):
-    a = math.radians(angle_deg)
-    return x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a)
-
-
-def inside_ellipse(x, y, margin=0.0):
-    """True when (x, y) lies inside the ellipse inscribed in the picture, shrunk by margin px."""
-    rx = WIDTH / 2 - margin
-    ry = HEIGHT / 2 - margin
-    return ((x - WIDTH / 2) / rx) ** 2 + ((y - HEIGHT / 2) / ry) ** 2 <= 1.0
