@@ -127,7 +127,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
     Panel12 = MakePanel(this, "Panel12");
 
-    GroupBox1 = new QGroupBox(QStringLiteral(" Тип взаимоотношений "), Panel12);
+    GroupBox1 = new TGroupBox(QStringLiteral(" Тип взаимоотношений "), Panel12);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(0, 0, 165, 77);
     const auto makeRadio = [this](const char* name, const QString& text, int y) {
@@ -159,7 +159,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     I3 = makePicture("I3", QStringLiteral(":/popinteract/I3.jpg"), 89,
                      QStringLiteral("Уравнения симбиоза"));
 
-    GroupBox2 = new QGroupBox(QStringLiteral(" Параметры "), Panel12);
+    GroupBox2 = new TGroupBox(QStringLiteral(" Параметры "), Panel12);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(168, 0, 381, 209);
     BuildParameterRows();

@@ -2,6 +2,7 @@
 // Pieces both main windows are built from: keyboard preview, the picture control, window set-up.
 #pragma once
 
+#include <QGroupBox>
 #include <QIcon>
 #include <QImage>
 #include <QObject>
@@ -55,6 +56,17 @@ protected:
 private:
     QImage picture_;
     bool pressed_ = false;
+};
+
+// A group box whose caption sits on its etched frame line, as the classic desktop draws it; Qt's
+// own styles put the caption above the frame, over the first row of the box's controls.
+class TGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    TGroupBox(const QString& caption, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Sets a window's caption exactly as given (no application name appended) and its icon from
