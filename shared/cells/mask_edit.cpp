@@ -34,8 +34,30 @@ MaskEdit::MaskEdit(CellKind kind, QWidget* parent) : QLineEdit(parent), kind_(ki
     setDragEnabled(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setLocale(QLocale(QLocale::Russian, QLocale::Russia));
-    QLineEdit::setText(layIntoMask(QString()));
+    setShown(layIntoMask(QString()));
     snapshot_ = text();
+    connect(this, &QLineEdit::textChanged, this, &MaskEdit::takeOutsideChange);
+}
+
+void MaskEdit::setShown(const QString& text) {
+    lastShown_ = text;
+    QLineEdit::setText(text);
+}
+
+void MaskEdit::takeOutsideChange(const QString& text) {
+    // QLineEdit's own non-virtual setters (a screen reader's "set text" among them) change the
+    // text behind the mask's back: lay it into the mask and treat it as text set from code.
+    if (text == lastShown_)
+        return;
+    const QString shown = layIntoMask(text);
+    const bool changed = shown != lastShown_;
+    setShown(shown);
+    if (!changed)
+        return;
+    snapshot_ = shown;
+    typed_ = false;
+    placeCaret(0);
+    notifyChange();
 }
 
 MaskEdit::BeepFunction MaskEdit::setBeepFunction(BeepFunction beep) {
@@ -190,7 +212,7 @@ void MaskEdit::setText(const QString& text) {
     // point and the typed flag stay as they were.
     if (shown == this->text())
         return;
-    QLineEdit::setText(shown);
+    setShown(shown);
     snapshot_ = shown;
     typed_ = false;
     placeCaret(0);
@@ -200,7 +222,7 @@ void MaskEdit::setText(const QString& text) {
 void MaskEdit::showText(const QString& text, int caret) {
     const bool changed = text != this->text();
     if (changed)
-        QLineEdit::setText(text);
+        setShown(text);
     placeCaret(caret);
     if (changed)
         notifyChange();

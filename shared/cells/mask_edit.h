@@ -19,8 +19,8 @@ namespace pop {
 //  - Delete and Backspace write "0" (Delete keeps the caret, Backspace moves back one digit);
 //  - Escape brings back the text of the moment the edit took the focus or code last set it;
 //  - Enter and the keys the edit does not use go on to the parent (the window's key preview).
-// All changes of the text must go through setText(), cut(), paste() or clear(); QLineEdit's own
-// non-virtual editing functions (insert(), del(), backspace(), undo()) bypass the mask.
+// Code changes the text through setText(), cut(), paste() or clear(); a change made through
+// QLineEdit's own non-virtual functions is laid back into the mask as if set by setText().
 class MaskEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -106,11 +106,14 @@ private:
     void userEdit(const QString& text, int caret);
     void notifyChange();
 
+    void setShown(const QString& text);
+    void takeOutsideChange(const QString& text);
     QString layIntoMask(const QString& text) const;
     QString numberText(const QString& pasted) const;
 
     CellKind kind_;
-    QString snapshot_; // what Escape brings back
+    QString lastShown_; // the text this class last showed
+    QString snapshot_;  // what Escape brings back
     bool typed_ = false;
     // Selection extension with Shift or the mouse works on boundaries between positions.
     int anchor_ = 0;

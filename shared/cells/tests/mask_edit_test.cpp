@@ -79,6 +79,7 @@ private slots:
     void setTextFromCode_data();
     void setTextFromCode();
 
+    void lineEditSettersFallBackIntoTheMask();
     void tabSelectsEverything();
     void clickPutsTheCaret_data();
     void clickPutsTheCaret();
@@ -152,6 +153,22 @@ void MaskEditTest::setTextFromCode() {
     QCOMPARE(edit.text(), shown);
     if (changes)
         QCOMPARE(seenByHandler, shown);
+}
+
+void MaskEditTest::lineEditSettersFallBackIntoTheMask() {
+    // A screen reader sets the text through QLineEdit, past MaskEdit::setText.
+    MaskEdit edit(kHund);
+    QSignalSpy spy(&edit, &MaskEdit::changed);
+    QLineEdit& base = edit;
+    base.setText(QStringLiteral("3"));
+    QCOMPARE(edit.text(), QStringLiteral("00,03"));
+    QCOMPARE(spy.count(), 1);
+    base.setText(QStringLiteral("0003"));
+    QCOMPARE(edit.text(), QStringLiteral("00,03"));
+    QCOMPARE(spy.count(), 1); // the same shown text again
+    base.clear();
+    QCOMPARE(edit.text(), QStringLiteral("00,00"));
+    QCOMPARE(spy.count(), 2);
 }
 
 void MaskEditTest::tabSelectsEverything() {
