@@ -24,14 +24,16 @@ namespace {
 
 using pop::growth::TForm1;
 
-// The window under test, built once: one application object, one form, as in the program.
+// The window under test, built once: one application object, one form, as in the program. It
+// goes before the application object does.
+std::unique_ptr<TForm1> theForm;
+
 TForm1& Form() {
-    static std::unique_ptr<TForm1> form = [] {
-        auto created = std::make_unique<TForm1>();
-        created->show();
-        return created;
-    }();
-    return *form;
+    if (!theForm) {
+        theForm = std::make_unique<TForm1>();
+        theForm->show();
+    }
+    return *theForm;
 }
 
 // Draws the chart as the window's next paint would, into an image of the chart's size.
@@ -75,6 +77,16 @@ void BM_BuildMillionClickToPainted(benchmark::State& state) {
         PaintChart(form);
     }
     state.counters["points"] = form.Series1->Count();
+}
+
+// The click alone, without the paint: what the build costs beyond the engine.
+void BM_BuildMillionClickOnly(benchmark::State& state) {
+    TForm1& form = Form();
+    SetModel(form, form.T2, 9999);
+    for (auto _ : state) {
+        form.Button1Click(form.Button1);
+    }
+    PaintChart(form);
 }
 
 void BM_Build1001ClickToPainted(benchmark::State& state) {
@@ -121,6 +133,7 @@ void BM_RepaintMillionAfterZoom(benchmark::State& state) {
 
 BENCHMARK(BM_EngineAloneMillion)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_BuildMillionClickToPainted)->Unit(benchmark::kMillisecond)->Repetitions(10);
+BENCHMARK(BM_BuildMillionClickOnly)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_Build1001ClickToPainted)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_RepaintMillionAfterResize)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_RepaintMillionAfterZoom)->Unit(benchmark::kMillisecond)->Repetitions(10);
@@ -147,5 +160,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("peak resident memory after all runs: %.1f MB\n", PeakResidentMegabytes());
+    theForm.reset();
     return 0;
 }
