@@ -94,6 +94,7 @@ private slots:
 
     void buildWithTheInitialValues_data();
     void buildWithTheInitialValues();
+    void buildResetsTheZoom();
     void switchingTheModelKeepsTheLastPlot();
     void buildReadsTheTypedValues();
     void zeroDurationDrawsNoSamplesAndPointLines();
@@ -472,6 +473,24 @@ void InteractWindowTest::buildWithTheInitialValues() {
     QVERIFY(qFuzzyCompare(form.Chart1->LeftAxis().Maximum(), axisMaximum));
     QCOMPARE(form.Chart1->LeftAxis().Minimum(), 0.0);
     QVERIFY(!form.Chart1->IsZoomed());
+}
+
+void InteractWindowTest::buildResetsTheZoom() {
+    TForm1& form = *form_;
+    form.setEnabled(true);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    // Zoom in with the keyboard, then build again.
+    form.Chart1->setFocus();
+    QTest::keyClick(form.Chart1, Qt::Key_Plus);
+    form.Chart1->FinishZoomAnimation();
+    QVERIFY(form.Chart1->IsZoomed());
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QVERIFY(!form.Chart1->IsZoomed());
+    QCOMPARE(form.Chart1->LeftAxis().VisibleMinimum(), 0.0);
+    QCOMPARE(form.Chart1->LeftAxis().VisibleMaximum(), 101.0);
 }
 
 void InteractWindowTest::switchingTheModelKeepsTheLastPlot() {

@@ -171,7 +171,12 @@ StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
 }
 
 int RunProgram(int argc, char** argv, const ProgramValues& values) {
-    TApplication app(argc, argv);
+    // The program takes no command line: whatever is passed is ignored, Qt's own options too.
+    static char fallbackName[] = "program";
+    char* programName = argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName;
+    int appArgc = 1;
+    char* appArgv[] = {programName, nullptr};
+    TApplication app(appArgc, appArgv);
     try {
         StartProgram(app, values);
         // Like the framework's own loop, there is nothing to run without a main form.
