@@ -84,6 +84,7 @@ private slots:
     void tabReachesEveryControl();
     void modelSwitch_data();
     void modelSwitch();
+    void switchFromAnotherSenderOnlyHidesPictures();
     void buildWithInitialValues_data();
     void buildWithInitialValues();
     void enterBuildsOnce_data();
@@ -374,6 +375,17 @@ void GrowthUnTest::modelSwitch() {
     QCOMPARE(form.Series1->Count(), points);
     QCOMPARE(form.Series2->Count(), 0);
     QCOMPARE(form.Chart1->LeftAxis().Maximum(), maximum);
+}
+
+void GrowthUnTest::switchFromAnotherSenderOnlyHidesPictures() {
+    TForm1& form = *form_;
+    QTest::mouseClick(form.T3, Qt::LeftButton);
+    form.T1Click(form.Button1);
+    QVERIFY(!form.I1->isVisible());
+    QVERIFY(!form.I2->isVisible());
+    QVERIFY(!form.I3->isVisible());
+    QVERIFY(form.MEK1->isEnabled());
+    QVERIFY(form.T3->isChecked());
 }
 
 void GrowthUnTest::buildWithInitialValues_data() {
