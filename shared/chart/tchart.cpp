@@ -323,9 +323,7 @@ TChart::TChart(QWidget* parent)
     plot_->xAxis2->setVisible(false);
     plot_->yAxis2->setVisible(false);
 
-    const int titleHeight = QFontMetrics(plot_->xAxis->labelFont()).height();
-    for (QCPAxis* axis : axes)
-        axis->setLabelPadding(std::max(0, kTitleSpace - titleHeight));
+    ApplyFont();
 
     SetBackgroundColour(palette().color(QPalette::Button));
 
@@ -561,6 +559,23 @@ void TChart::UpdateMargins() {
     const int top = static_cast<int>(std::lround(plot_->height() * 0.05));
     const int right = static_cast<int>(std::lround(plot_->width() * 0.03));
     plot_->axisRect()->setMargins(QMargins(0, top, std::max(right, 8), 0));
+}
+
+void TChart::ApplyFont() {
+    // The axes keep copies of the font; they follow the chart's own.
+    const int titleHeight = QFontMetrics(font()).height();
+    for (QCPAxis* axis : {plot_->xAxis, plot_->yAxis}) {
+        axis->setLabelFont(font());
+        axis->setTickLabelFont(font());
+        axis->setLabelPadding(std::max(0, kTitleSpace - titleHeight));
+    }
+    MarkDirty();
+}
+
+void TChart::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        ApplyFont();
 }
 
 void TChart::paintEvent(QPaintEvent*) {

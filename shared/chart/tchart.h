@@ -130,6 +130,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class TChartSeries;
@@ -153,6 +154,7 @@ private:
     void ZoomByFactor(double factor);
     void PanByPixels(int dx, int dy);
     void UpdateMargins();
+    void ApplyFont();
 
     ChartPlot* plot_;
     LeftAxisTicker* leftTicker_; // owned by the left axis

@@ -81,6 +81,21 @@ void BM_BuildAndPaint(benchmark::State& state) {
     }
 }
 
+// The first build of a fresh chart: its buffer grows from nothing, as on a pupil's first click.
+void BM_FirstBuildAndPaint(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto chart = std::make_unique<Chart>(QSize(640, 259));
+        chart->MakeSamples(kMillion);
+        state.ResumeTiming();
+        chart->Build(kMillion);
+        chart->Paint();
+        state.PauseTiming();
+        chart.reset();
+        state.ResumeTiming();
+    }
+}
+
 void BM_RepaintAfterResize(benchmark::State& state) {
     Chart chart(QSize(640, 259));
     chart.Build(kMillion);
@@ -120,6 +135,7 @@ void BM_RepaintUnchanged(benchmark::State& state) {
 
 BENCHMARK(BM_AddMillionPoints)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildAndPaint)->Arg(1001)->Arg(kMillion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstBuildAndPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintAfterResize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintAfterZoom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintUnchanged)->Unit(benchmark::kMillisecond);

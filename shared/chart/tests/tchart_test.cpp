@@ -231,6 +231,11 @@ void TChartTest::chartSettings() {
     QCOMPARE(chart.LeftAxis().Minimum(), 0.0);
     QCOMPARE(chart.LeftAxis().Maximum(), 10.0);
     QVERIFY(chart.focusPolicy() & Qt::TabFocus);
+    QFont font("Liberation Sans");
+    font.setPointSize(8);
+    chart.setFont(font);
+    QCOMPARE(plot->yAxis->tickLabelFont(), font);
+    QCOMPARE(plot->xAxis->labelFont(), font);
     QVERIFY(!chart.accessibleName().isEmpty());
     QVERIFY(!chart.accessibleDescription().isEmpty());
 }
