@@ -457,7 +457,7 @@ void InteractWindowTest::buildWithTheInitialValues() {
     QCOMPARE(form.Series1->XValue(0), 0.0);
 
     // The dotted lines span the experiment at the capacities.
-    const double level1 = kind == InteractionKind::Symbiosis ? 100 : 100; // K1 or X1
+    const double level1 = 100; // K1, or X1 in symbiosis
     QCOMPARE(form.Series3->Count(), 2);
     QCOMPARE(form.Series3->XValue(0), 0.0);
     QCOMPARE(form.Series3->YValue(0), level1);
