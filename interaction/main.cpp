@@ -15,7 +15,13 @@ int main(int argc, char** argv) {
     values.splashPicture = QStringLiteral(":/popinteract/splash.jpg");
     values.applicationIcon = QStringLiteral(":/icons/app");
     values.createMainForm = [] { return new pop::TForm1(); };
-    values.createHelpWindow = [] { return new pop::TFormAbout(pop::InteractionAboutConfig()); };
+    values.createHelpWindow = [] {
+        pop::AboutConfig config = pop::InteractionAboutConfig();
+        // A document that cannot be loaded is reported like any handler failure; the window
+        // is still created.
+        config.reportCreateError = pop::HandleException;
+        return new pop::TFormAbout(config);
+    };
     values.connectHelp = [](QWidget* mainForm, pop::TFormAbout* help) {
         static_cast<pop::TForm1*>(mainForm)->SetHelpCommand([help] { help->ShowModal(); });
     };
