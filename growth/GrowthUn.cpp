@@ -67,48 +67,13 @@ protected:
     }
 };
 
-// A group box whose caption sits on its etched frame line, as the classic desktop draws it; the
-// platform styles put the caption above the frame, over the first row of the box's controls.
-class CaptionOnFrameGroupBox : public QGroupBox {
-public:
-    CaptionOnFrameGroupBox(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const QFontMetrics metrics(font());
-        const int frameTop = metrics.height() / 2;
-        const QRect frame(0, frameTop, width() - 1, height() - frameTop - 1);
-        painter.setPen(palette().color(QPalette::Dark));
-        painter.drawRect(frame.adjusted(0, 0, -1, -1));
-        painter.setPen(palette().color(QPalette::Light));
-        painter.drawRect(frame.adjusted(1, 1, 0, 0));
-        const QRect caption(8, 0, metrics.horizontalAdvance(title()), metrics.height());
-        painter.fillRect(caption, palette().color(QPalette::Window));
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                       QPalette::WindowText));
-        painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, title());
-    }
-};
-
-// The window font: the classic 8-point dialog sans where it exists, else the nearest
-// installed sans with similar widths.
-QFont WindowFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    font.setPointSize(8);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     SetFormCaptionAndIcon(this, QString::fromUtf8("Моделирование роста популяций"),
                           QStringLiteral(":/popgrowth/icons/window"));
-    setFont(WindowFont());
+    setFont(FormFont());
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
@@ -150,7 +115,7 @@ void TForm1::CreateParts() {
     I2 = makePicture("I2", 220, 84, 165, 89);
     I2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    GroupBox1 = new CaptionOnFrameGroupBox(QString::fromUtf8(" Тип роста "), Panel12);
+    GroupBox1 = new TGroupBox(QString::fromUtf8(" Тип роста "), Panel12);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(0, 0, 257, 77);
     auto makeModelButton = [this](const char* name, int top, int width, const char* caption) {
@@ -167,7 +132,7 @@ void TForm1::CreateParts() {
     T3 = makeModelButton("T3", 56, 229, "Ограниченный, зависящий от плотности");
     T1->setChecked(true);
 
-    GroupBox2 = new CaptionOnFrameGroupBox(QString::fromUtf8(" Параметры "), Panel12);
+    GroupBox2 = new TGroupBox(QString::fromUtf8(" Параметры "), Panel12);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(260, 0, 273, 133);
 
@@ -399,7 +364,13 @@ ProgramValues GrowthProgramValues() {
     values.splashPicture = QStringLiteral(":/popgrowth/splash.jpg");
     values.applicationIcon = QStringLiteral(":/icons/app");
     values.createMainForm = [] { return new TForm1; };
-    values.createHelpWindow = [] { return new TFormAbout(GrowthAboutConfig()); };
+    values.createHelpWindow = [] {
+        AboutConfig config = GrowthAboutConfig();
+        // A document that cannot be loaded is reported like any handler failure; the window
+        // is still created.
+        config.reportCreateError = HandleException;
+        return new TFormAbout(config);
+    };
     values.connectHelp = [](QWidget* mainForm, TFormAbout* help) {
         if (auto* form = qobject_cast<TForm1*>(mainForm)) {
             form->SetHelpWindow(help);

@@ -40,17 +40,6 @@ constexpr int kRowsTop = 14; // first row, under the group box caption
 constexpr int kPanel1Width = 88;
 constexpr int kPanel12Height = 213;
 
-// "MS Sans Serif" 8 pt is a bitmap face of 11 pixels at 96 dpi that exists only on Windows;
-// Liberation Sans (Arial's metrics) at the same pixel height keeps the labels inside the
-// window's pixel layout, whatever the screen's dpi.
-QFont FormFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    return font;
-}
-
 QWidget* MakePanel(QWidget* parent, const char* name) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QLatin1String(name));

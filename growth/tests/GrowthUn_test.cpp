@@ -168,7 +168,7 @@ void GrowthUnTest::startState() {
     QCOMPARE(form.windowTitle(), QString::fromUtf8("Моделирование роста популяций"));
     QVERIFY(form.isEnabled());
     QCOMPARE(form.size(), QSize(640, 396));
-    QCOMPARE(form.font().pointSize(), 8);
+    QCOMPARE(form.font().pixelSize(), 11); // the 8-point dialog face is 11 pixels high
     QVERIFY(!form.windowIcon().isNull());
 
     QVERIFY(form.T1->isChecked());

@@ -2,6 +2,7 @@
 // Pieces both main windows are built from: keyboard preview, the picture control, window set-up.
 #pragma once
 
+#include <QFont>
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
@@ -68,6 +69,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// The main windows' font: "MS Sans Serif" 8 pt, a bitmap face of 11 pixels at 96 dpi that exists
+// only on the classic desktop; Liberation Sans (Arial's metrics) at the same pixel height keeps the
+// labels inside the windows' pixel layout, whatever the screen's dpi.
+QFont FormFont();
 
 // Sets a window's caption exactly as given (no application name appended) and its icon from
 // "<prefix>-16.png" ... "<prefix>-256.png" resources.
