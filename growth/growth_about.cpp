@@ -2,18 +2,7 @@
 // popgrowth's values of the help window.
 #include "growth_about.h"
 
-#include <QFile>
-
 namespace pop {
-namespace {
-
-QByteArray ResourceBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 AboutConfig GrowthAboutConfig() {
     AboutConfig config;
     config.nameLines = {
@@ -21,8 +10,9 @@ AboutConfig GrowthAboutConfig() {
         {QStringLiteral("роста популяций"), QPoint(24, 68), QPoint(22, 66)},
     };
     config.firstFocus = AboutConfig::FirstFocus::AboutPage;
-    config.instructionsDocument = ResourceBytes(QStringLiteral(":/popgrowth/instructions.rtf"));
-    config.theoryDocument = ResourceBytes(QStringLiteral(":/popgrowth/theory.rtf"));
+    config.instructionsDocument =
+        ReadDocumentSource(QStringLiteral(":/popgrowth/instructions.rtf"));
+    config.theoryDocument = ReadDocumentSource(QStringLiteral(":/popgrowth/theory.rtf"));
     return config;
 }
 

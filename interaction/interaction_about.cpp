@@ -2,18 +2,7 @@
 // popinteract's values of the help window.
 #include "interaction_about.h"
 
-#include <QFile>
-
 namespace pop {
-namespace {
-
-QByteArray ResourceBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 AboutConfig InteractionAboutConfig() {
     AboutConfig config;
     config.nameLines = {
@@ -22,8 +11,9 @@ AboutConfig InteractionAboutConfig() {
         {QStringLiteral("популяций"), QPoint(96, 128), QPoint(94, 126)},
     };
     config.firstFocus = AboutConfig::FirstFocus::TabRow;
-    config.instructionsDocument = ResourceBytes(QStringLiteral(":/popinteract/instructions.rtf"));
-    config.theoryDocument = ResourceBytes(QStringLiteral(":/popinteract/theory.rtf"));
+    config.instructionsDocument =
+        ReadDocumentSource(QStringLiteral(":/popinteract/instructions.rtf"));
+    config.theoryDocument = ReadDocumentSource(QStringLiteral(":/popinteract/theory.rtf"));
     return config;
 }
 

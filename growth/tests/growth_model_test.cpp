@@ -2,6 +2,7 @@
 // Tests of the growth engine: sample counts, samples, lines, axis maxima and each error.
 #include "exceptions.h"
 #include "growth_model.h"
+#include "testing/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,7 @@
 namespace pop {
 namespace {
 
-// Names a table row by its name in test listings instead of dumping its bytes.
-template <class Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+using pop::PrintTo; // table rows show their names in test listings
 
 using Kind = GrowthKind;
 using Params = GrowthParams;

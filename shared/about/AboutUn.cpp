@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHideEvent>
@@ -114,6 +115,11 @@ void CentreAt(QLabel* label, int top) {
 }
 
 } // namespace
+
+QByteArray ReadDocumentSource(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 bool IsPlainHostName(const QString& text) {
     if (text.isEmpty() || text.size() > 253) {

@@ -51,6 +51,10 @@ struct AboutConfig {
 // no label empty or starting or ending with a hyphen. Nothing else can reach the link opener.
 bool IsPlainHostName(const QString& text);
 
+// The bytes of a document source kept as a resource or file; empty when it cannot be read, so a
+// missing document shows an empty page.
+QByteArray ReadDocumentSource(const QString& path);
+
 class TFormAbout : public QDialog {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of poprun's command line: what is accepted, and what is refused with which message.
 #include "poprun_args.h"
+#include "testing/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,7 @@
 namespace pop {
 namespace {
 
-// Names a table row by its name in test listings instead of dumping its bytes.
-template <class Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+using pop::PrintTo; // table rows show their names in test listings
 
 PoprunArgs Parse(const std::vector<std::string_view>& args) {
     return ParsePoprunArgs(args);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built poprun: exit statuses, stdout and stderr of refusals, results and errors.
+#include "testing/case_name.h"
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -15,14 +16,7 @@
 
 namespace {
 
-// Names a table row by its name in test listings instead of dumping its bytes.
-template <class Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+using pop::PrintTo; // table rows show their names in test listings
 
 struct Outcome {
     int status = -1;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of poprun's JSON output: the number texts and the shape of results and errors.
+#include "testing/case_name.h"
 #include "trace_writer.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,7 @@
 namespace pop {
 namespace {
 
-// Names a table row by its name in test listings instead of dumping its bytes.
-template <class Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+using pop::PrintTo; // table rows show their names in test listings
 
 std::string Number(double value) {
     std::array<char, 32> text{};
