@@ -339,9 +339,13 @@ void TForm1::ShowFailureBox() {
         failureBox_(this, caption, text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
-    box.setWindowModality(Qt::WindowModal);
-    box.exec();
+    const ActiveFocusKeeper keeper;
+    {
+        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
+        box.setWindowModality(Qt::WindowModal);
+        box.exec();
+    }
+    keeper.Restore();
 }
 
 void TForm1::Button2Click(QObject*) {

@@ -41,7 +41,8 @@ public:
     // The help window shown by F1 and "Помощь"; the window does not own it.
     void SetHelpWindow(TFormAbout* help) { help_ = help; }
 
-    // How the failure box of a build is shown: modal, owned by `owner`, one OK button, no icon.
+    // How the failure box of a build is shown: modal, owned by `owner`, one OK button, no icon;
+    // once the real box closes, the window is active again with the focus where it was.
     // Tests replace it by a recorder; an empty function restores the real box.
     using FailureBox =
         std::function<void(QWidget* owner, const QString& caption, const QString& text)>;

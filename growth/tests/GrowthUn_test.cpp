@@ -95,6 +95,8 @@ private slots:
     void failedBuild_data();
     void failedBuild();
     void failureBoxLooks();
+    void failureBoxGivesTheFocusBack_data();
+    void failureBoxGivesTheFocusBack();
     void zeroDuration_data();
     void zeroDuration();
     void capacityKeptWhileGreyed();
@@ -580,6 +582,43 @@ void GrowthUnTest::failureBoxLooks() {
     QVERIFY(seen);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(form.Series1->Count(), 0);
+}
+
+void GrowthUnTest::failureBoxGivesTheFocusBack_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter in the capacity cell") << "MEK1" << int(Qt::Key_Return);
+    QTest::newRow("Space on Построить") << "Button1" << int(Qt::Key_Space);
+}
+
+void GrowthUnTest::failureBoxGivesTheFocusBack() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    TForm1& form = *form_;
+    form.SetFailureBox({});
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.T3, Qt::LeftButton);
+    typeIntoCell(form.MEK1, QStringLiteral("0"));
+    auto* target = form.findChild<QWidget*>(focus);
+    QVERIFY(target);
+    target->setFocus(Qt::TabFocusReason);
+
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen = true;
+            QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+        }
+    });
+    QTest::keyClick(target, static_cast<Qt::Key>(key));
+    QVERIFY(seen);
+    QVERIFY(!QApplication::activeModalWidget());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&form));
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    // Focus given back, not a new visit: the cell keeps its text and the next key works.
+    QCOMPARE(form.MEK1->text(), QStringLiteral("0000"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != target);
 }
 
 void GrowthUnTest::zeroDuration_data() {

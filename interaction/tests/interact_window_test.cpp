@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -99,6 +100,7 @@ private slots:
     void buildReadsTheTypedValues();
     void zeroDurationDrawsNoSamplesAndPointLines();
     void symbiosisFailureKeepsTheCompletedStepsAndTheAxis();
+    void errorBoxGivesTheFocusBack();
 
     void f1OpensHelpFromAnyControlWithAnyModifiers_data();
     void f1OpensHelpFromAnyControlWithAnyModifiers();
@@ -592,6 +594,35 @@ void InteractWindowTest::symbiosisFailureKeepsTheCompletedStepsAndTheAxis() {
     QCOMPARE(boxes_.size(), 0u);
     QCOMPARE(form.Series1->Count(), 1001);
     QCOMPARE(form.Series4->Count(), 2);
+}
+
+void InteractWindowTest::errorBoxGivesTheFocusBack() {
+    TForm1& form = *form_;
+    auto* app = pop::TApplication::instance();
+    app->SetErrorBoxHook({}); // the real box this time
+    form.setEnabled(true);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.T3, Qt::LeftButton);
+    TypeInto(form.A1_2->edit(), QStringLiteral("0150"));
+    TypeInto(form.A2_2->edit(), QStringLiteral("0150"));
+
+    // A keyboard user builds with Space on the focused button; the failure shows the box.
+    form.Button1->setFocus(Qt::TabFocusReason);
+    QString text;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    QTest::keyClick(form.Button1, Qt::Key_Space);
+    QCOMPARE(text, QStringLiteral("Invalid floating point operation."));
+    QVERIFY(!QApplication::activeModalWidget());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&form));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.Button1));
+    QCOMPARE(form.Series1->Count(), 64);
 }
 
 void InteractWindowTest::f1OpensHelpFromAnyControlWithAnyModifiers_data() {

@@ -4,6 +4,7 @@
 
 #include "AboutUn.h"
 #include "SpUn.h"
+#include "cell_value.h"
 #include "error_text.h"
 #include "form_support.h"
 
@@ -16,6 +17,29 @@
 #include <stdexcept>
 
 namespace pop {
+
+ActiveFocusKeeper::ActiveFocusKeeper()
+    : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {}
+
+void ActiveFocusKeeper::Restore() const {
+    if (window_ == nullptr || !window_->isVisible()) {
+        return;
+    }
+    window_->activateWindow();
+    window_->raise();
+    if (focus_ != nullptr && focus_->window() == window_) {
+        // The same focus coming back, not a new visit: an edit keeps its caret and selection.
+        focus_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+QString CellAccessibleDescription(CellKind kind) {
+    return kind == CellKind::HundredthsCell
+               ? QStringLiteral(
+                     "Число от 0,00 до 99,99; стрелки вверх и вниз меняют значение на 0,10")
+               : QStringLiteral(
+                     "Целое число от 0 до 9999; стрелки вверх и вниз меняют значение на 1");
+}
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Only closing the main form ends the program; the splash and help windows are ordinary
@@ -78,9 +102,13 @@ void TApplication::ShowException(const std::exception& error) {
         errorBoxHook_(title_, text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok, activeWindow());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    const ActiveFocusKeeper keeper;
+    {
+        QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok, activeWindow());
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    }
+    keeper.Restore();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

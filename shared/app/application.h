@@ -15,8 +15,25 @@ class QWidget;
 
 namespace pop {
 
+enum class CellKind;
 class TFormAbout;
 class TFormSp;
+
+// A modal box takes the activation and the focus with it. Made before the box, this remembers the
+// active window and its focused control; Restore() gives both back once the box has closed, since
+// without a window manager the window system leaves the focus on no window at all.
+class ActiveFocusKeeper {
+public:
+    ActiveFocusKeeper();
+    void Restore() const;
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+};
+
+// What a screen reader adds to a parameter cell's name: its range, its step and the arrow keys.
+QString CellAccessibleDescription(CellKind kind);
 
 class TApplication : public QApplication {
     Q_OBJECT
@@ -41,6 +58,7 @@ public:
     int Run();
 
     // The standard error box: stop icon, one OK button, caption = Title(), text = ErrorBoxText.
+    // Once it closes, the window that was active is active again, with its focus where it was.
     void ShowException(const std::exception& error);
 
     // Tests replace the modal box by a recorder; an empty function restores the box.

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -130,6 +131,8 @@ private slots:
     void handlerFailureReachesErrorBoxThroughTheEventGuard();
     void runHandlerShowsTheFailureAndGoesOn();
     void errorBoxIsAStopBoxWithOneOkButton();
+    void errorBoxGivesTheFocusBack_data();
+    void errorBoxGivesTheFocusBack();
 
     void closingTheMainFormEndsTheProgramOtherWindowsDoNot();
 
@@ -238,6 +241,63 @@ void ApplicationTest::errorBoxIsAStopBoxWithOneOkButton() {
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(modal);
+}
+
+void ApplicationTest::errorBoxGivesTheFocusBack_data() {
+    QTest::addColumn<int>("activeForm");         // which of two windows is active before the box
+    QTest::addColumn<bool>("focusDeletedInBox"); // the focused control goes while the box is up
+    QTest::newRow("first window, its second edit") << 0 << false;
+    QTest::newRow("the other window is the one given back") << 1 << false;
+    QTest::newRow("focused control deleted meanwhile: the window still comes back") << 0 << true;
+}
+
+void ApplicationTest::errorBoxGivesTheFocusBack() {
+    QFETCH(int, activeForm);
+    QFETCH(bool, focusDeletedInBox);
+    struct Form {
+        QWidget window;
+        QLineEdit* first = new QLineEdit(&window);
+        QPointer<QLineEdit> second = new QLineEdit(&window);
+        Form() {
+            auto* layout = new QVBoxLayout(&window);
+            layout->addWidget(first);
+            layout->addWidget(second);
+        }
+    };
+    Form forms[2];
+    for (Form& form : forms) {
+        form.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    }
+    Form& active = forms[activeForm];
+    active.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&active.window));
+    active.second->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), active.second.data());
+
+    bool boxSeen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        boxSeen = true;
+        if (focusDeletedInBox) {
+            delete active.second.data();
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    pop::TApplication::instance()->ShowException(pop::EOverflow());
+    QVERIFY(boxSeen);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QTRY_COMPARE(QApplication::activeWindow(), &active.window);
+    if (focusDeletedInBox) {
+        QVERIFY(active.second.isNull());
+        QVERIFY(QApplication::focusWidget() == nullptr ||
+                QApplication::focusWidget()->window() == &active.window);
+    } else {
+        QTRY_COMPARE(QApplication::focusWidget(), active.second.data());
+    }
 }
 
 void ApplicationTest::closingTheMainFormEndsTheProgramOtherWindowsDoNot() {
