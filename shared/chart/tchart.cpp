@@ -4,11 +4,14 @@
 
 #include "exceptions.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -16,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <string>
 
 namespace pop {
@@ -33,6 +37,59 @@ constexpr int kBevel = 2;
 QCPRange ValueDisplayRange(double lower, double upper) {
     const double size = upper > lower ? upper - lower : 1.0;
     return QCPRange(lower, lower + size / kValueAxisSpan);
+}
+
+// "1 точка", "2 точки", "5 точек", "11 точек", "21 точка".
+QString PointCount(int count) {
+    const int lastTwo = count % 100;
+    const int last = count % 10;
+    const char* word = "точек";
+    if (last == 1 && lastTwo != 11)
+        word = "точка";
+    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        word = "точки";
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(word));
+}
+
+// Numbers as the axis labels write them: decimal comma, at most 6 significant digits, no group
+// separator (a screen reader would read "1 001" as two numbers).
+QString SpokenNumber(double value) {
+    static const QLocale locale = [] {
+        QLocale russian(QLocale::Russian, QLocale::Russia);
+        russian.setNumberOptions(QLocale::OmitGroupSeparator);
+        return russian;
+    }();
+    return locale.toString(value, 'g', 6);
+}
+
+// The chart speaks as one Chart item: its summary as the description, the key help as the help
+// text. The plot widget inside it is only its drawing surface and stays out of the tree, so no
+// unnamed item follows the chart.
+class ChartAccessible : public QAccessibleWidget {
+public:
+    explicit ChartAccessible(TChart* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Help)
+            return TChart::UsageHint();
+        return QAccessibleWidget::text(kind);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+};
+
+QAccessibleInterface* ChartAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(TChart::staticMetaObject.className()) && object != nullptr &&
+        object->isWidgetType())
+        return new ChartAccessible(static_cast<TChart*>(object));
+    return nullptr;
+}
+
+void InstallChartAccessibleFactory() {
+    static std::once_flag once;
+    std::call_once(once, [] { QAccessible::installFactory(&ChartAccessibleFactory); });
 }
 
 } // namespace
@@ -248,6 +305,13 @@ Qt::PenStyle TChartSeries::PenStyle() const {
 const QString& TChartSeries::Name() const {
     return name_;
 }
+void TChartSeries::SetTitle(const QString& title) {
+    title_ = title;
+    chart_->MarkDirty(); // the spoken summary names it on the next drawing
+}
+const QString& TChartSeries::Title() const {
+    return title_;
+}
 
 // ---- axes ----
 
@@ -284,16 +348,13 @@ double TChartAxis::VisibleMaximum() const {
 TChart::TChart(QWidget* parent)
     : QWidget(parent), plot_(new ChartPlot(this)), leftTicker_(new LeftAxisTicker),
       leftAxis_(this, false), bottomAxis_(this, true), animationTimer_(new QTimer(this)) {
+    InstallChartAccessibleFactory();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kBevel, kBevel, kBevel, kBevel);
     layout->addWidget(plot_);
     setFocusPolicy(Qt::StrongFocus);
     plot_->setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("График"));
-    setAccessibleDescription(QStringLiteral(
-        "Численность особей во времени. Выделите область мышью вправо вниз, чтобы увеличить её, "
-        "влево вверх, чтобы вернуть масштаб; правая кнопка сдвигает график. Клавиши: плюс и "
-        "минус меняют масштаб, ноль возвращает его, стрелки сдвигают график."));
 
     // Russian decimal comma and group separator in every tick label.
     plot_->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
@@ -332,9 +393,55 @@ TChart::TChart(QWidget* parent)
 
     view_ = HomeView();
     ApplyView();
+    UpdateAccessibleSummary();
 }
 
 TChart::~TChart() = default;
+
+QString TChart::UsageHint() {
+    return QStringLiteral(
+        "Численность особей во времени. Выделите область мышью вправо вниз, чтобы увеличить её, "
+        "влево вверх, чтобы вернуть масштаб; правая кнопка сдвигает график. Клавиши: плюс и "
+        "минус меняют масштаб, ноль возвращает его, стрелки сдвигают график.");
+}
+
+QString TChart::AccessibleSummary() const {
+    QStringList parts;
+    for (const auto& series : series_) {
+        const QVector<QCPGraphData>& points = series->store_->points;
+        if (points.isEmpty() || series->title_.isEmpty())
+            continue;
+        const QString last = SpokenNumber(points.constLast().value);
+        if (series->kind_ == SeriesKind::Line)
+            parts.append(QStringLiteral("%1: %2").arg(series->title_, last));
+        else
+            parts.append(
+                QStringLiteral("%1: %2, в конце %3")
+                    .arg(series->title_, PointCount(static_cast<int>(points.size())), last));
+    }
+    bool anyPoints = false;
+    for (const auto& series : series_)
+        anyPoints = anyPoints || !series->store_->points.isEmpty();
+    if (!anyPoints)
+        return QStringLiteral("График пуст");
+    const View shown = CurrentView();
+    // The windows add their reference lines first, so that the curves are drawn over them; a
+    // listener wants the curves first, then the levels.
+    std::reverse(parts.begin(), parts.end());
+    QString summary = QStringLiteral("Время: от %1 до %2; количество особей: от %3 до %4")
+                          .arg(SpokenNumber(shown.xLower), SpokenNumber(shown.xUpper),
+                               SpokenNumber(shown.yLower), SpokenNumber(shown.yUpper));
+    for (const QString& part : parts)
+        summary += QStringLiteral(". ") + part;
+    return summary;
+}
+
+void TChart::UpdateAccessibleSummary() {
+    const QString summary = AccessibleSummary();
+    // Qt tells a listening screen reader about the change itself.
+    if (summary != accessibleDescription())
+        setAccessibleDescription(summary);
+}
 
 TChartSeries* TChart::AddSeries(const QString& name, SeriesKind kind, const QColor& colour) {
     QCPGraph* graph = new UnclippedGraph(plot_->xAxis, plot_->yAxis); // the plot owns it
@@ -430,6 +537,7 @@ void TChart::PrepareReplot() {
         series->HandOver();
     ApplyView();
     UpdateMargins();
+    UpdateAccessibleSummary(); // every drawing is prepared here
 }
 
 void TChart::MarkDirty() {

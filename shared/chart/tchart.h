@@ -41,6 +41,10 @@ public:
     QColor Colour() const;
     Qt::PenStyle PenStyle() const;
     const QString& Name() const;
+    // What a screen reader calls the series ("Вид 1"); a series without a title is left out of
+    // the chart's spoken summary. Empty by default.
+    void SetTitle(const QString& title);
+    const QString& Title() const;
     SeriesKind Kind() const { return kind_; }
     QCPGraph* graph() const { return graph_; }
 
@@ -56,6 +60,7 @@ private:
     TChart* chart_;
     QCPGraph* graph_;
     QString name_;
+    QString title_;
     SeriesKind kind_;
     QColor colour_;
 };
@@ -122,6 +127,15 @@ public:
     // does this itself when it next paints).
     void ReplotIfNeeded();
 
+    // A short Russian summary of what the chart shows, for screen readers: the visible axis
+    // ranges and, per titled series with points, its point count and last value (a reference
+    // line: its level), or "График пуст". Looks at the last point only. The chart keeps its
+    // accessible description equal to this after every drawing.
+    QString AccessibleSummary() const;
+
+    // What the keys and the mouse do with the chart, spoken as the chart's help text.
+    static QString UsageHint();
+
 signals:
     void zoomChanged(); // after every zoom, pan or reset, once the animation has ended
 
@@ -155,6 +169,7 @@ private:
     void PanByPixels(int dx, int dy);
     void UpdateMargins();
     void ApplyFont();
+    void UpdateAccessibleSummary();
 
     ChartPlot* plot_;
     LeftAxisTicker* leftTicker_; // owned by the left axis

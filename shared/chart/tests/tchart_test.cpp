@@ -4,6 +4,7 @@
 #include "exceptions.h"
 #include "tchart.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTestEventList>
@@ -98,6 +99,12 @@ private slots:
     void clearUndoesZoomAtOnce();
     void keysZoomAndReset();
     void millionPointsPaintOnce();
+    void accessibleSummary_data();
+    void accessibleSummary();
+    void pointCountPluralForms_data();
+    void pointCountPluralForms();
+    void accessibleRoleIsChart();
+    void summaryFollowsEachDrawing();
 };
 
 void TChartTest::addXYKeepsAscendingX_data() {
@@ -552,6 +559,118 @@ void TChartTest::millionPointsPaintOnce() {
     for (int y = 0; y < image.height(); ++y)
         blue += image.pixelColor(image.width() / 2, y) == kBlue;
     QVERIFY(blue > 0);
+}
+
+void TChartTest::accessibleSummary_data() {
+    QTest::addColumn<bool>("withCurve");
+    QTest::addColumn<bool>("withLine");
+    QTest::addColumn<QString>("curveTitle");
+    QTest::addColumn<QString>("expected");
+    const QString axes = "Время: от 0 до 50; количество особей: от 0 до 101";
+    QTest::newRow("nothing drawn") << false << false << "Вид 1"
+                                   << "График пуст";
+    QTest::newRow("curve and its capacity")
+        << true << true << "Вид 1"
+        << axes + ". Вид 1: 1001 точка, в конце 76,25. Ёмкость среды вида 1: 100";
+    QTest::newRow("curve alone") << true << false << "Вид 1"
+                                 << axes + ". Вид 1: 1001 точка, в конце 76,25";
+    QTest::newRow("untitled curve is left out")
+        << true << true << "" << axes + ". Ёмкость среды вида 1: 100";
+}
+
+void TChartTest::accessibleSummary() {
+    QFETCH(bool, withCurve);
+    QFETCH(bool, withLine);
+    QFETCH(QString, curveTitle);
+    QFETCH(QString, expected);
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    // As the windows add them: the reference line first, the curve drawn over it.
+    TChartSeries* line = chart.AddSeries("Series2", SeriesKind::Line, kBlue);
+    TChartSeries* curve = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    QVERIFY(curve->Title().isEmpty());
+    line->SetTitle("Ёмкость среды вида 1");
+    curve->SetTitle(curveTitle);
+    QCOMPARE(curve->Title(), curveTitle);
+    if (withCurve) {
+        for (int i = 0; i < 1000; ++i)
+            curve->AddXY(i * 0.05, 10.0 + i * 0.06, QString(), kBlue);
+        curve->AddXY(50, 76.25, QString(), kBlue);
+    }
+    if (withLine) {
+        line->AddXY(0, 100, QString(), kBlue);
+        line->AddXY(50, 100, QString(), kBlue);
+    }
+    chart.LeftAxis().SetMaximum(101);
+    QCOMPARE(chart.AccessibleSummary(), expected);
+    chart.ReplotIfNeeded();
+    QCOMPARE(chart.accessibleDescription(), expected);
+}
+
+void TChartTest::pointCountPluralForms_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("1") << 1 << "1 точка";
+    QTest::newRow("2") << 2 << "2 точки";
+    QTest::newRow("4") << 4 << "4 точки";
+    QTest::newRow("5") << 5 << "5 точек";
+    QTest::newRow("11") << 11 << "11 точек";
+    QTest::newRow("12") << 12 << "12 точек";
+    QTest::newRow("14") << 14 << "14 точек";
+    QTest::newRow("21") << 21 << "21 точка";
+    QTest::newRow("22") << 22 << "22 точки";
+    QTest::newRow("111") << 111 << "111 точек";
+    QTest::newRow("1000") << 1000 << "1000 точек";
+}
+
+void TChartTest::pointCountPluralForms() {
+    QFETCH(int, count);
+    QFETCH(QString, words);
+    TChart chart;
+    TChartSeries* curve = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    curve->SetTitle("Вид 2");
+    for (int i = 0; i < count; ++i)
+        curve->AddXY(i, 3, QString(), kRed);
+    const QString summary = chart.AccessibleSummary();
+    QVERIFY2(summary.endsWith(". Вид 2: " + words + ", в конце 3"), qPrintable(summary));
+}
+
+void TChartTest::accessibleRoleIsChart() {
+    ShownChart shown;
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(&shown.chart);
+    QVERIFY(chart != nullptr);
+    QCOMPARE(chart->role(), QAccessible::Chart);
+    QCOMPARE(chart->text(QAccessible::Name), QString("График"));
+    QCOMPARE(chart->text(QAccessible::Description), QString("График пуст"));
+    QCOMPARE(chart->text(QAccessible::Help), TChart::UsageHint());
+    // The plot inside is the chart's drawing surface, not a second, unnamed item.
+    QCOMPARE(chart->childCount(), 0);
+    shown.chart.setFocus();
+    QVERIFY(chart->state().focused);
+}
+
+void TChartTest::summaryFollowsEachDrawing() {
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    TChartSeries* curve = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    curve->SetTitle("Вид 1");
+    curve->AddXY(0, 5, QString(), kBlue);
+    curve->AddXY(20, 7.5, QString(), kBlue);
+    // Set by the drawing, not by each point.
+    QCOMPARE(chart.accessibleDescription(), QString("График пуст"));
+    chart.ReplotIfNeeded();
+    QCOMPARE(chart.accessibleDescription(),
+             QString("Время: от 0 до 20; количество особей: от 0 до 10. "
+                     "Вид 1: 2 точки, в конце 7,5"));
+    // A zoom changes what is shown, and the summary says so.
+    chart.ZoomTo(5, 10, 2, 4, false);
+    chart.ReplotIfNeeded();
+    QVERIFY2(chart.accessibleDescription().startsWith(
+                 "Время: от 5 до 10; количество особей: от 2 до 4."),
+             qPrintable(chart.accessibleDescription()));
+    curve->Clear();
+    chart.ReplotIfNeeded();
+    QCOMPARE(chart.accessibleDescription(), QString("График пуст"));
 }
 
 QTEST_MAIN(TChartTest)
