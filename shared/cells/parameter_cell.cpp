@@ -80,9 +80,16 @@ SpinButton* ParameterCell::spin() const {
 }
 
 void ParameterCell::setAccessibleParameter(const QString& name, const QString& description) {
-    setAccessibleName(name);
+    // The host is only the frame of its two controls: nameless, it stays a plain layout filler
+    // that screen readers pass over, instead of a second item repeating the edit's name.
+    setAccessibleName(QString());
     edit_->setAccessibleName(name);
     edit_->setAccessibleDescription(description);
+    spin_->setAccessibleName(QStringLiteral("%1: больше / меньше").arg(name));
+    spin_->setAccessibleDescription(
+        QStringLiteral("Верхняя половина увеличивает значение, нижняя уменьшает. С клавиатуры "
+                       "то же делают стрелки вверх и вниз в поле «%1».")
+            .arg(name));
 }
 
 ParameterCell* ParameterCell::cellOf(QObject* sender) {

@@ -27,7 +27,9 @@ public:
     MaskEdit* edit() const;   // child 0
     SpinButton* spin() const; // child 1
 
-    // What a screen reader says for the cell (set on the edit, which takes the focus).
+    // What a screen reader says for the cell: the name and description on the edit, which takes
+    // the focus; the spin button is named after the parameter and says that the arrow keys in
+    // the edit step as it does; the host itself stays nameless, so the name is heard once.
     void setAccessibleParameter(const QString& name, const QString& description = {});
 
     // One step of the kind's rule, exactly as a click on a spin half: the tag steps, its text

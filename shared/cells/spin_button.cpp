@@ -2,11 +2,15 @@
 // SpinButton: hit halves, the repeat timer and the bevelled painting of the two halves.
 #include "spin_button.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <qdrawutil.h>
+
+#include <mutex>
 
 namespace pop {
 
@@ -15,9 +19,43 @@ namespace {
 constexpr int kGlyphWidth = 9;
 constexpr int kGlyphHeight = 6;
 
+// The halves take no focus, but a screen reader can still step through the increase and
+// decrease actions, as a click on a half would.
+class SpinButtonAccessible : public QAccessibleWidget {
+public:
+    explicit SpinButtonAccessible(SpinButton* spin) : QAccessibleWidget(spin) {}
+
+    QStringList actionNames() const override {
+        if (!widget()->isEnabled())
+            return {};
+        return {QAccessibleActionInterface::increaseAction(),
+                QAccessibleActionInterface::decreaseAction()};
+    }
+
+    void doAction(const QString& action) override {
+        auto* spin = static_cast<SpinButton*>(widget());
+        if (!spin->isEnabled())
+            return;
+        if (action == QAccessibleActionInterface::increaseAction())
+            emit spin->upClick();
+        else if (action == QAccessibleActionInterface::decreaseAction())
+            emit spin->downClick();
+    }
+};
+
+QAccessibleInterface* SpinButtonAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(SpinButton::staticMetaObject.className()) && object != nullptr &&
+        object->isWidgetType())
+        return new SpinButtonAccessible(static_cast<SpinButton*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent), repeatTimer_(new QTimer(this)) {
+    static std::once_flag factoryInstalled;
+    std::call_once(factoryInstalled,
+                   [] { QAccessible::installFactory(&SpinButtonAccessibleFactory); });
     // Clicking it must never take the focus from the edit the user is typing into.
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Увеличить / уменьшить"));

@@ -5,6 +5,7 @@
 #include "parameter_cell.h"
 #include "spin_button.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -119,6 +120,7 @@ private slots:
     void spinRepeatSteps();
     void faultyTextKeepsTheTag();
     void accessibleParameter();
+    void spinActionsStepTheCell();
 
 private:
     static void addColumns();
@@ -555,7 +557,40 @@ void ParameterCellTest::accessibleParameter() {
     QCOMPARE(cell.edit()->accessibleName(), QStringLiteral("Скорость роста"));
     QCOMPARE(cell.edit()->accessibleDescription(),
              QStringLiteral("Стрелки вверх и вниз меняют значение"));
-    QVERIFY(!cell.spin()->accessibleName().isEmpty());
+    // The spin button is named after its parameter and points to the keys that do its work.
+    QCOMPARE(cell.spin()->accessibleName(), QStringLiteral("Скорость роста: больше / меньше"));
+    QVERIFY2(cell.spin()->accessibleDescription().contains(QStringLiteral("стрелки вверх и вниз")),
+             qPrintable(cell.spin()->accessibleDescription()));
+    QVERIFY(cell.spin()->accessibleDescription().contains(QStringLiteral("«Скорость роста»")));
+
+    // The host is no second item with the edit's name: a nameless filler around the two.
+    QAccessibleInterface* host = QAccessible::queryAccessibleInterface(&cell);
+    QVERIFY(host != nullptr);
+    QVERIFY(host->text(QAccessible::Name).isEmpty());
+    QCOMPARE(host->role(), QAccessible::Client);
+    QCOMPARE(host->childCount(), 2);
+    QCOMPARE(host->child(0)->text(QAccessible::Name), QStringLiteral("Скорость роста"));
+    QCOMPARE(host->child(0)->role(), QAccessible::EditableText);
+    QCOMPARE(host->child(1)->text(QAccessible::Name),
+             QStringLiteral("Скорость роста: больше / меньше"));
+}
+
+void ParameterCellTest::spinActionsStepTheCell() {
+    ParameterCell cell(kHund, 30, QStringLiteral("  ,3 "));
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(cell.spin())->actionInterface();
+    QVERIFY(actions != nullptr);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(cell.edit()->text(), QStringLiteral("00,40"));
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    QCOMPARE(cell.tag(), 20);
+    QCOMPARE(cell.edit()->text(), QStringLiteral("00,20"));
+    cell.setEnabled(false);
+    QVERIFY(actions->actionNames().isEmpty());
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(cell.tag(), 20);
 }
 
 QTEST_MAIN(ParameterCellTest)
