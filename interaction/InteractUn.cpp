@@ -19,6 +19,8 @@
 #include <QRadioButton>
 
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace pop {
 
@@ -81,10 +83,26 @@ ParameterCell* MakeCell(QWidget* row, const char* name, CellKind kind, std::int3
     return cell;
 }
 
-// What a screen reader calls a cell: its row's label without the padding and the colon, and
-// the species of its column.
+// A row label's words as the user sees them: without the padding, the colon and the gap before
+// it, followed by the Greek letter laid over that gap, if any. Screen readers must say at least
+// what is shown.
+QString SpokenLabel(const QLabel* label, const QLabel* letter = nullptr) {
+    QString text = label->text().trimmed();
+    if (text.endsWith(QLatin1Char(':'))) {
+        text.chop(1);
+        text = text.trimmed();
+    }
+    if (letter != nullptr) {
+        text += QLatin1Char(' ') + letter->text();
+    }
+    return text;
+}
+
+// What a screen reader calls a cell: its row's words and the species of its column (species 0:
+// the row has one cell for both); the description gives the range, the step and the arrow keys.
 void NameCell(ParameterCell* cell, const QString& row, int species) {
-    cell->setAccessibleParameter(QStringLiteral("%1 — Вид %2").arg(row).arg(species));
+    const QString name = species == 0 ? row : QStringLiteral("%1 — Вид %2").arg(row).arg(species);
+    cell->setAccessibleParameter(name, CellAccessibleDescription(cell->kind()));
 }
 
 // A radio button that reacts to a click anywhere on it, as the platform's own do; Qt's reacts
@@ -119,6 +137,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     GroupBox1 = new TGroupBox(QStringLiteral(" Тип взаимоотношений "), Panel12);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(0, 0, 165, 77);
+    GroupBox1->setAccessibleName(GroupBox1->title().trimmed());
     const auto makeRadio = [this](const char* name, const QString& text, int y) {
         auto* radio = new RadioButton(text, GroupBox1);
         radio->setObjectName(QLatin1String(name));
@@ -141,16 +160,24 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         picture->setAccessibleName(description);
         return picture;
     };
+    // The equations in plain text, for those who cannot see the pictures.
     I1 = makePicture("I1", QStringLiteral(":/popinteract/I1.jpg"), 93,
-                     QStringLiteral("Уравнения межвидовой конкуренции"));
+                     QStringLiteral("Уравнения межвидовой конкуренции: "
+                                    "dN1/dt = r1·N1·(K1 − N1 − α12·N2)/K1; "
+                                    "dN2/dt = r2·N2·(K2 − N2 − α21·N1)/K2"));
     I2 = makePicture("I2", QStringLiteral(":/popinteract/I2.jpg"), 89,
-                     QStringLiteral("Уравнения хищничества"));
+                     QStringLiteral("Уравнения хищничества: "
+                                    "dN1/dt = r1·N1·(K1 − N1 − p1·N2)/K1; "
+                                    "dN2/dt = p2·N1·N2 − d2·N2²/N1"));
     I3 = makePicture("I3", QStringLiteral(":/popinteract/I3.jpg"), 89,
-                     QStringLiteral("Уравнения симбиоза"));
+                     QStringLiteral("Уравнения симбиоза: "
+                                    "dN1/dt = r1·N1·(X1 − N1 + α12·N2)/X1; "
+                                    "dN2/dt = r2·N2·(X2 − N2 + α21·N1)/X2"));
 
     GroupBox2 = new TGroupBox(QStringLiteral(" Параметры "), Panel12);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(168, 0, 381, 209);
+    GroupBox2->setAccessibleName(GroupBox2->title().trimmed());
     BuildParameterRows();
 
     Panel1 = MakePanel(Panel12, "Panel1");
@@ -270,23 +297,33 @@ void TForm1::BuildParameterRows() {
     A1_2 = MakeCell(PA_2, "A1_2", Hund, 30, "  ,3 ", "MaskEdit9", "CSpinButton10", kColumn1, 0);
     A2_2 = MakeCell(PA_2, "A2_2", Hund, 30, "  ,3 ", "MaskEdit11", "CSpinButton12", kColumn2, 0);
 
-    // Screen readers: the row's words without the padding, the gap and the colon.
-    NameCell(N01, QStringLiteral("Начальное количество особей (No)"), 1);
-    NameCell(N02, QStringLiteral("Начальное количество особей (No)"), 2);
-    NameCell(K1, QStringLiteral("Поддерживающая ёмкость среды (K)"), 1);
-    NameCell(K2, QStringLiteral("Поддерживающая ёмкость среды (K)"), 2);
-    NameCell(X1, QStringLiteral("Плотность в отсутствие другого вида (X)"), 1);
-    NameCell(X2, QStringLiteral("Плотность в отсутствие другого вида (X)"), 2);
-    NameCell(R1, QStringLiteral("Скорость роста (r)"), 1);
-    NameCell(R2, QStringLiteral("Скорость роста (r)"), 2);
-    NameCell(P1, QStringLiteral("Коэффициент хищничества (p)"), 1);
-    NameCell(P2, QStringLiteral("Коэффициент хищничества (p)"), 2);
-    NameCell(D, QStringLiteral("Коэффициент смертности хищника (d)"), 2);
-    NameCell(A1_1, QStringLiteral("Коэффициент конкуренции (α)"), 1);
-    NameCell(A2_1, QStringLiteral("Коэффициент конкуренции (α)"), 2);
-    NameCell(A1_2, QStringLiteral("Коэффициент симбиотического воздействия (α)"), 1);
-    NameCell(A2_2, QStringLiteral("Коэффициент симбиотического воздействия (α)"), 2);
-    Tmax->setAccessibleParameter(QStringLiteral("Длительность опыта (t)"));
+    // Screen readers: each row and its cells by the row's label as shown; the header row by
+    // the column headings. Left unnamed, a row would borrow the group box's caption.
+    struct SpokenRow {
+        QWidget* row;
+        QString words;
+        std::vector<std::pair<ParameterCell*, int>> cells; // cell, species
+    };
+    const SpokenRow spokenRows[] = {
+        {PN0, SpokenLabel(Lab1), {{N01, 1}, {N02, 2}}},
+        {PK, SpokenLabel(Lab2), {{K1, 1}, {K2, 2}}},
+        {PX, SpokenLabel(Label1), {{X1, 1}, {X2, 2}}},
+        {PR, SpokenLabel(Lab3), {{R1, 1}, {R2, 2}}},
+        {PP, SpokenLabel(Lab4), {{P1, 1}, {P2, 2}}},
+        {PD, SpokenLabel(Label2), {{D, 2}}},
+        {PA_1, SpokenLabel(Lab5, Lab51), {{A1_1, 1}, {A2_1, 2}}},
+        {PA_2, SpokenLabel(Label3, Label4), {{A1_2, 1}, {A2_2, 2}}},
+        {P6, SpokenLabel(Label7), {{Tmax, 0}}},
+    };
+    for (const SpokenRow& spoken : spokenRows) {
+        spoken.row->setAccessibleName(spoken.words);
+        for (const auto& [cell, species] : spoken.cells) {
+            NameCell(cell, spoken.words, species);
+        }
+    }
+    Panel6->setAccessibleName(
+        QStringLiteral("Заголовки столбцов: %1, %2").arg(L1->text(), L2->text()));
+    Bevel1->setAccessibleName(QStringLiteral("Разделитель"));
     for (const auto& [label, cell] : {std::pair{Lab1, N01},
                                       {Lab2, K1},
                                       {Label1, X1},

@@ -13,6 +13,7 @@
 #include "spin_button.h"
 #include "tchart.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -87,6 +88,9 @@ private slots:
     void labelsReadLetterForLetter();
     void cellsAreBuiltAsTheWindowDefinitionSays_data();
     void cellsAreBuiltAsTheWindowDefinitionSays();
+    void controlsSpeakTheirVisibleLabels_data();
+    void controlsSpeakTheirVisibleLabels();
+    void noPartBorrowsTheGroupBoxCaption();
     void eachModelShowsItsRowsCellsAndPicture_data();
     void eachModelShowsItsRowsCellsAndPicture();
     void anyOtherSenderShowsEveryRowAndNoPicture();
@@ -323,6 +327,88 @@ void InteractWindowTest::cellsAreBuiltAsTheWindowDefinitionSays() {
     QVERIFY2(!accessible.isEmpty(), qPrintable(cell));
     if (row != QLatin1String("P6")) {
         QVERIFY2(accessible.endsWith(QStringLiteral("Вид %1").arg(column)), qPrintable(accessible));
+    }
+}
+
+void InteractWindowTest::controlsSpeakTheirVisibleLabels_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description"); // checked when given
+    const QString integer =
+        QStringLiteral("Целое число от 0 до 9999; стрелки вверх и вниз меняют значение на 1");
+    const QString hundredths =
+        QStringLiteral("Число от 0,00 до 99,99; стрелки вверх и вниз меняют значение на 0,10");
+    // The cells speak through their edits: the row's label as shown, then the column.
+    const auto cell = [](const char* edit, const char* name, const QString& description) {
+        QTest::newRow(edit) << edit << QString::fromUtf8(name) << description;
+    };
+    cell("MEN02", "Начальное количество особей (No) — Вид 1", integer);
+    cell("MEN01", "Начальное количество особей (No) — Вид 2", integer);
+    cell("MEK1", "Поддерживающая ёмкость среды (K) — Вид 1", integer);
+    cell("MEK2", "Поддерживающая ёмкость среды (K) — Вид 2", integer);
+    cell("MaskEdit4", "Плотгость в отсутствие другого вида (X) — Вид 1", integer);
+    cell("MaskEdit8", "Плотгость в отсутствие другого вида (X) — Вид 2", integer);
+    cell("MaskEdit7", "Скорость роста (r) — Вид 1", hundredths);
+    cell("r222", "Скорость роста (r) — Вид 2", hundredths);
+    cell("MaskEdit1", "Коэффициент хищничества (p) — Вид 1", hundredths);
+    cell("MaskEdit2", "Коэффициент хищничества (p) — Вид 2", hundredths);
+    cell("MaskEdit10", "Коэфицент смертности хищника (d) — Вид 2", hundredths);
+    cell("MaskEdit5", "Коэффициент конкурентции (α) — Вид 1", hundredths);
+    cell("MaskEdit6", "Коэффициент конкурентции (α) — Вид 2", hundredths);
+    cell("MaskEdit9", "Коэф. симбиотического воздействия (α) — Вид 1", hundredths);
+    cell("MaskEdit11", "Коэф. симбиотического воздействия (α) — Вид 2", hundredths);
+    cell("MaskEdit3", "Длительность опыта (t)", integer);
+    // The rows by their labels, the header row by its headings.
+    const auto part = [](const char* control, const char* name) {
+        QTest::newRow(control) << control << QString::fromUtf8(name) << QString();
+    };
+    part("Panel6", "Заголовки столбцов: Вид 1, Вид 2");
+    part("PN0", "Начальное количество особей (No)");
+    part("PK", "Поддерживающая ёмкость среды (K)");
+    part("PX", "Плотгость в отсутствие другого вида (X)");
+    part("PR", "Скорость роста (r)");
+    part("PP", "Коэффициент хищничества (p)");
+    part("PD", "Коэфицент смертности хищника (d)");
+    part("PA_1", "Коэффициент конкурентции (α)");
+    part("PA_2", "Коэф. симбиотического воздействия (α)");
+    part("P6", "Длительность опыта (t)");
+    part("Bevel1", "Разделитель");
+    part("GroupBox1", "Тип взаимоотношений");
+    part("GroupBox2", "Параметры");
+    // The pictures say their equations.
+    part("I1", "Уравнения межвидовой конкуренции: dN1/dt = r1·N1·(K1 − N1 − α12·N2)/K1; "
+               "dN2/dt = r2·N2·(K2 − N2 − α21·N1)/K2");
+    part("I2", "Уравнения хищничества: dN1/dt = r1·N1·(K1 − N1 − p1·N2)/K1; "
+               "dN2/dt = p2·N1·N2 − d2·N2²/N1");
+    part("I3", "Уравнения симбиоза: dN1/dt = r1·N1·(X1 − N1 + α12·N2)/X1; "
+               "dN2/dt = r2·N2·(X2 − N2 + α21·N1)/X2");
+}
+
+void InteractWindowTest::controlsSpeakTheirVisibleLabels() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QWidget* widget = Find(form_.get(), control);
+    // What a screen reader is told, not just the property.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    if (!description.isEmpty()) {
+        QCOMPARE(accessible->text(QAccessible::Description), description);
+    }
+}
+
+void InteractWindowTest::noPartBorrowsTheGroupBoxCaption() {
+    // An unnamed child of a group box would be read by the box's caption.
+    for (QWidget* widget : form_->findChildren<QWidget*>()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        if (accessible == nullptr) {
+            continue;
+        }
+        const QString spoken = accessible->text(QAccessible::Name);
+        QVERIFY2(spoken != QStringLiteral(" Параметры ") &&
+                     spoken != QStringLiteral(" Тип взаимоотношений "),
+                 qPrintable(widget->objectName()));
     }
 }
 
