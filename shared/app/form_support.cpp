@@ -5,11 +5,15 @@
 #include "application.h"
 #include "jpeg_image.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <mutex>
 
 namespace pop {
 
@@ -49,14 +53,72 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+class ImageAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit ImageAccessible(TImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+
+    const TImage* image() const { return static_cast<const TImage*>(widget()); }
+
+    QString text(QAccessible::Text kind) const override {
+        QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty() && !image()->Picture().isNull()) {
+            text = QStringLiteral("Рисунок");
+        }
+        return text;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        // Nothing to see and nothing to call it: not an item for a screen reader at all.
+        if (image()->Picture().isNull() && image()->accessibleName().isEmpty()) {
+            state.invisible = true;
+        }
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ImageInterface) {
+            return static_cast<QAccessibleImageInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString imageDescription() const override { return text(QAccessible::Name); }
+    QSize imageSize() const override { return image()->Picture().size(); }
+    QPoint imagePosition() const override { return image()->mapToGlobal(QPoint(0, 0)); }
+};
+
+QAccessibleInterface* ImageAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(TImage::staticMetaObject.className()) && object != nullptr &&
+        object->isWidgetType()) {
+        return new ImageAccessible(static_cast<TImage*>(object));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {
+    static std::once_flag factoryInstalled;
+    std::call_once(factoryInstalled, [] { QAccessible::installFactory(&ImageAccessibleFactory); });
+}
 
 void TImage::LoadPicture(const QString& jpegPath, bool autoSize) {
+    const bool wasEmpty = picture_.isNull();
     picture_ = LoadJpeg(jpegPath);
     if (autoSize) {
         resize(picture_.size());
     }
     update();
+    if (wasEmpty != picture_.isNull()) {
+        // A nameless control appears or disappears for screen readers with its picture.
+        QAccessible::State changed;
+        changed.invisible = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 const QImage& TImage::Picture() const {

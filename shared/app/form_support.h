@@ -38,6 +38,9 @@ private:
 
 // A picture control: a JPEG drawn unscaled from its top-left corner; sized to its picture when
 // asked. An empty control draws nothing.
+// Screen readers see a Graphic named by its accessibleName() (set by the window, e.g. the
+// equation it shows). A picture without a name is called "Рисунок"; an empty control without a
+// name is reported invisible, so it never shows up as an unnamed item.
 class TImage : public QWidget {
     Q_OBJECT
 public:
