@@ -114,10 +114,12 @@ void TForm1::CreateParts() {
     I3->setAccessibleName(QString::fromUtf8("dN/dt = rN(K − N)/K"));
     I2 = makePicture("I2", 220, 84, 165, 89);
     I2->setAttribute(Qt::WA_TransparentForMouseEvents);
+    I2->setAccessibleName(QString::fromUtf8("Уравнение для этой модели не показано"));
 
     GroupBox1 = new TGroupBox(QString::fromUtf8(" Тип роста "), Panel12);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(0, 0, 257, 77);
+    GroupBox1->setAccessibleName(GroupBox1->title().trimmed());
     auto makeModelButton = [this](const char* name, int top, int width, const char* caption) {
         auto* button = new QRadioButton(QString::fromUtf8(caption), GroupBox1);
         button->setObjectName(QString::fromLatin1(name));
@@ -135,6 +137,7 @@ void TForm1::CreateParts() {
     GroupBox2 = new TGroupBox(QString::fromUtf8(" Параметры "), Panel12);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(260, 0, 273, 133);
+    GroupBox2->setAccessibleName(GroupBox2->title().trimmed());
 
     struct Row {
         QWidget* panel;
@@ -158,12 +161,15 @@ void TForm1::CreateParts() {
         cell->edit()->setObjectName(QString::fromLatin1(editName));
         cell->spin()->setObjectName(QString::fromLatin1(spinName));
         label->setBuddy(cell->edit());
-        // What a screen reader says: the row's caption without its colon.
+        // What a screen reader says for the row and its cell: the caption as shown, without
+        // its colon (left unnamed, the row would borrow the group box's caption); the cell adds
+        // its range and step.
         QString spoken = QString::fromUtf8(caption).trimmed();
         if (spoken.endsWith(QLatin1Char(':'))) {
             spoken.chop(1);
         }
-        cell->setAccessibleParameter(spoken);
+        panel->setAccessibleName(spoken);
+        cell->setAccessibleParameter(spoken, CellAccessibleDescription(kind));
         return Row{panel, label, cell};
     };
 
@@ -205,6 +211,7 @@ void TForm1::CreateParts() {
     Bevel1 = new TopLineBevel(P6);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setGeometry(0, 0, kRowWidth, 9);
+    Bevel1->setAccessibleName(QString::fromUtf8("Разделитель"));
     Bevel1->lower();
 
     Panel1 = new QWidget(Panel12);
@@ -236,6 +243,8 @@ void TForm1::CreateParts() {
     Chart1->SetBackgroundColour(palette().color(QPalette::Button));
     Series2 = Chart1->AddSeries(QStringLiteral("Series2"), SeriesKind::Line, kClBlue);
     Series1 = Chart1->AddSeries(QStringLiteral("Series1"), SeriesKind::FastLine, kClBlue);
+    Series1->SetTitle(QString::fromUtf8("Численность популяции"));
+    Series2->SetTitle(QString::fromUtf8("Поддерживающая ёмкость среды (K)"));
     Chart1->LeftAxis().SetMaximum(10);
 
     // Tab order: the model buttons, the cells from the top, the buttons, then the chart.

@@ -10,6 +10,7 @@
 #include "spin_button.h"
 #include "tchart.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -216,43 +217,69 @@ void GrowthUnTest::startState() {
     QCOMPARE(form.Series1->PenStyle(), Qt::SolidLine);
     QCOMPARE(form.Series1->Colour(), QColor(0, 0, 255));
     QCOMPARE(form.Series2->Colour(), QColor(0, 0, 255));
+    // What a screen reader calls the two lines.
+    QCOMPARE(form.Series1->Title(), QString::fromUtf8("Численность популяции"));
+    QCOMPARE(form.Series2->Title(), QString::fromUtf8("Поддерживающая ёмкость среды (K)"));
 }
 
 void GrowthUnTest::partsCarryTheirNames_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("accessibleName");
-    const char* const plain[] = {"Panel12",   "I1",     "I3",           "I2",           "GroupBox2",
-                                 "P6",        "Panel1", "PN0",          "PK",           "PR",
-                                 "GroupBox1", "Lab1",   "Lab2",         "Lab3",         "Label7",
-                                 "SBN02",     "SBK1",   "CSpinButton7", "CSpinButton3", "Bevel1"};
+    QTest::addColumn<QString>("accessibleName"); // what a screen reader is told; checked if given
+    QTest::addColumn<QString>("description");    // checked when given
+    const char* const plain[] = {"Panel12", "Panel1", "Lab1", "Lab2",         "Lab3",
+                                 "Label7",  "SBN02",  "SBK1", "CSpinButton7", "CSpinButton3",
+                                 "N01",     "K1",     "R1",   "Tmax"};
     for (const char* name : plain) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString();
+        QTest::newRow(name) << QString::fromLatin1(name) << QString() << QString();
     }
-    QTest::newRow("Button1") << "Button1" << QString::fromUtf8("Построить");
-    QTest::newRow("Button2") << "Button2" << QString::fromUtf8("Помощь");
-    QTest::newRow("T1") << "T1" << QString::fromUtf8("Неограниченный");
-    QTest::newRow("T2") << "T2" << QString::fromUtf8("Ограниченный, не зависящий от плотности");
-    QTest::newRow("T3") << "T3" << QString::fromUtf8("Ограниченный, зависящий от плотности");
-    QTest::newRow("Chart1") << "Chart1" << QString::fromUtf8("График роста популяции");
-    // The cells speak through their edits, with the row caption.
-    QTest::newRow("MEN02") << "MEN02" << QString::fromUtf8("Начальное количество особей (No)");
-    QTest::newRow("MEK1") << "MEK1" << QString::fromUtf8("Поддерживающая ёмкость среды (K)");
-    QTest::newRow("MaskEdit7") << "MaskEdit7" << QString::fromUtf8("Скорость роста (r)");
-    QTest::newRow("MaskEdit3") << "MaskEdit3" << QString::fromUtf8("Длительность опыта (t)");
-    QTest::newRow("N01") << "N01" << QString();
-    QTest::newRow("K1") << "K1" << QString();
-    QTest::newRow("R1") << "R1" << QString();
-    QTest::newRow("Tmax") << "Tmax" << QString();
+    const auto named = [](const char* name, const char* spoken, const QString& description = {}) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(spoken)
+                            << description;
+    };
+    named("Button1", "Построить");
+    named("Button2", "Помощь");
+    named("T1", "Неограниченный");
+    named("T2", "Ограниченный, не зависящий от плотности");
+    named("T3", "Ограниченный, зависящий от плотности");
+    named("Chart1", "График роста популяции");
+    named("GroupBox1", "Тип роста");
+    named("GroupBox2", "Параметры");
+    named("I1", "dN/dt = rN");
+    named("I3", "dN/dt = rN(K − N)/K");
+    named("I2", "Уравнение для этой модели не показано");
+    named("Bevel1", "Разделитель");
+    // The rows by their captions as shown; the cells speak through their edits, with the
+    // caption, their range and their step.
+    named("PN0", "Начальное количество особей (No)");
+    named("PK", "Поддерживающая ёмкость среды (K)");
+    named("PR", "Скорость роста (r)");
+    named("P6", "Длительность опыта (t)");
+    const QString integer =
+        QString::fromUtf8("Целое число от 0 до 9999; стрелки вверх и вниз меняют значение на 1");
+    const QString hundredths =
+        QString::fromUtf8("Число от 0,00 до 99,99; стрелки вверх и вниз меняют значение на 0,10");
+    named("MEN02", "Начальное количество особей (No)", integer);
+    named("MEK1", "Поддерживающая ёмкость среды (K)", integer);
+    named("MaskEdit7", "Скорость роста (r)", hundredths);
+    named("MaskEdit3", "Длительность опыта (t)", integer);
 }
 
 void GrowthUnTest::partsCarryTheirNames() {
     QFETCH(QString, name);
     QFETCH(QString, accessibleName);
+    QFETCH(QString, description);
     const auto found = form_->findChildren<QWidget*>(name);
     QCOMPARE(found.size(), 1);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(found.front());
+    QVERIFY(accessible != nullptr);
     if (!accessibleName.isEmpty()) {
-        QCOMPARE(found.front()->accessibleName(), accessibleName);
+        QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
     }
+    if (!description.isEmpty()) {
+        QCOMPARE(accessible->text(QAccessible::Description), description);
+    }
+    // An unnamed child of a group box would be read by the box's padded caption.
+    QVERIFY(accessible->text(QAccessible::Name) != QString::fromUtf8(" Параметры "));
 }
 
 void GrowthUnTest::layoutAtDefinedSize_data() {
