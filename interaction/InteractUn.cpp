@@ -41,6 +41,7 @@ constexpr int kColumn2 = 316;
 constexpr int kRowsTop = 14; // first row, under the group box caption
 constexpr int kPanel1Width = 88;
 constexpr int kPanel12Height = 213;
+constexpr int kMinimumChartHeight = 120; // room for the axis titles and a readable plot
 
 QWidget* MakePanel(QWidget* parent, const char* name) {
     auto* panel = new QWidget(parent);
@@ -184,25 +185,34 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Button1 = new QPushButton(QStringLiteral("Построить"), Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(0, 8, 85, 25);
-    Button1->setAutoDefault(false);
+    // Enter on a focused button presses it, as on the desktop; the window has no Enter of its own.
+    Button1->setAutoDefault(true);
     connect(Button1, &QPushButton::clicked, this,
             [this] { RunHandler([this] { Button1Click(Button1); }); });
     Button2 = new QPushButton(QStringLiteral("Помощь"), Panel1);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(0, 36, 85, 25);
-    Button2->setAutoDefault(false);
+    Button2->setAutoDefault(true);
     connect(Button2, &QPushButton::clicked, this,
             [this] { RunHandler([this] { Button2Click(Button2); }); });
 
+    // Shrunk no further than the top band needs, so that the buttons never slide over the
+    // parameters, and with the chart still usable beneath it.
+    setMinimumSize(GroupBox2->geometry().right() + 1 + kPanel1Width,
+                   kPanel12Height + kMinimumChartHeight);
+
     Chart1 = new TChart(this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setAccessibleName(QStringLiteral("График численности видов"));
+    Chart1->setAccessibleName(QStringLiteral("График численности популяций"));
     Chart1->setFocusPolicy(Qt::StrongFocus);
     // In drawing order: the dotted lines first, the curves over them.
     Series4 = Chart1->AddSeries(QStringLiteral("Series4"), SeriesKind::Line, clRed);
     Series3 = Chart1->AddSeries(QStringLiteral("Series3"), SeriesKind::Line, clBlue);
     Series2 = Chart1->AddSeries(QStringLiteral("Series2"), SeriesKind::FastLine, clRed);
     Series1 = Chart1->AddSeries(QStringLiteral("Series1"), SeriesKind::FastLine, clBlue);
+    Series1->SetTitle(QStringLiteral("Вид 1"));
+    Series2->SetTitle(QStringLiteral("Вид 2"));
+    TitleReferenceLines(InteractionKind::Competition);
     Chart1->SetBackgroundGradient(clSilver, QColor(230, 230, 230));
     Chart1->LeftAxis().SetMaximum(10);
 
@@ -404,6 +414,7 @@ void TForm1::Button1Click(QObject* /*sender*/) {
     } else {
         return;
     }
+    TitleReferenceLines(kind);
 
     // Only the cells the model uses are read.
     InteractionParams params;
@@ -451,6 +462,16 @@ void TForm1::Button1Click(QObject* /*sender*/) {
     }
     Chart1->LeftAxis().SetMaximum(result.axisMaximum);
     Chart1->ResetZoom();
+}
+
+void TForm1::TitleReferenceLines(InteractionKind kind) {
+    // In symbiosis the dotted lines stand at the densities without the other species, not at
+    // the capacities.
+    const bool symbiosis = kind == InteractionKind::Symbiosis;
+    Series3->SetTitle(symbiosis ? QStringLiteral("Плотность вида 1 без другого вида")
+                                : QStringLiteral("Поддерживающая ёмкость среды вида 1"));
+    Series4->SetTitle(symbiosis ? QStringLiteral("Плотность вида 2 без другого вида")
+                                : QStringLiteral("Поддерживающая ёмкость среды вида 2"));
 }
 
 void TForm1::Button2Click(QObject* /*sender*/) {

@@ -15,6 +15,7 @@ class QRadioButton;
 
 namespace pop {
 
+enum class InteractionKind;
 class KeyPreview;
 class ParameterCell;
 class TChart;
@@ -104,6 +105,7 @@ protected:
 private:
     void BuildParameterRows();
     void StackRows();
+    void TitleReferenceLines(InteractionKind kind); // what the dotted lines stand for
 
     KeyPreview* keyPreview_;
     std::function<void()> helpCommand_;

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -96,6 +97,7 @@ private slots:
     void anyOtherSenderShowsEveryRowAndNoPicture();
     void tabOrderFollowsTheRows();
     void chartGrowsWithTheWindow();
+    void shrinkingStopsWhereTheTopBandFits();
 
     void buildWithTheInitialValues_data();
     void buildWithTheInitialValues();
@@ -109,6 +111,8 @@ private slots:
     void f1OpensHelpFromAnyControlWithAnyModifiers_data();
     void f1OpensHelpFromAnyControlWithAnyModifiers();
     void otherKeysReachTheFocusedCell();
+    void enterOnAFocusedButtonPressesItOnce_data();
+    void enterOnAFocusedButtonPressesItOnce();
     void disabledWindowTakesNoKeys();
     void helpButtonShowsTheHelpWindowModally();
 
@@ -197,12 +201,15 @@ void InteractWindowTest::startsWithTheCompetitionLayoutAndAnEmptyChart() {
         pop::SeriesKind kind;
         QColor colour;
         Qt::PenStyle pen;
+        const char* title; // what a screen reader calls it
     };
     const SeriesCase drawingOrder[] = {
-        {"Series4", pop::SeriesKind::Line, QColor(255, 0, 0), Qt::DotLine},
-        {"Series3", pop::SeriesKind::Line, QColor(0, 0, 255), Qt::DotLine},
-        {"Series2", pop::SeriesKind::FastLine, QColor(255, 0, 0), Qt::SolidLine},
-        {"Series1", pop::SeriesKind::FastLine, QColor(0, 0, 255), Qt::SolidLine},
+        {"Series4", pop::SeriesKind::Line, QColor(255, 0, 0), Qt::DotLine,
+         "Поддерживающая ёмкость среды вида 2"},
+        {"Series3", pop::SeriesKind::Line, QColor(0, 0, 255), Qt::DotLine,
+         "Поддерживающая ёмкость среды вида 1"},
+        {"Series2", pop::SeriesKind::FastLine, QColor(255, 0, 0), Qt::SolidLine, "Вид 2"},
+        {"Series1", pop::SeriesKind::FastLine, QColor(0, 0, 255), Qt::SolidLine, "Вид 1"},
     };
     for (int i = 0; i < 4; ++i) {
         const pop::TChartSeries* series = chart->Series(i);
@@ -210,6 +217,7 @@ void InteractWindowTest::startsWithTheCompetitionLayoutAndAnEmptyChart() {
         QVERIFY(series->Kind() == drawingOrder[i].kind);
         QCOMPARE(series->Colour(), drawingOrder[i].colour);
         QCOMPARE(series->PenStyle(), drawingOrder[i].pen);
+        QCOMPARE(series->Title(), QString::fromUtf8(drawingOrder[i].title));
         QCOMPARE(series->Count(), 0);
     }
     QCOMPARE(form.Series1, chart->Series(3));
@@ -375,6 +383,7 @@ void InteractWindowTest::controlsSpeakTheirVisibleLabels_data() {
     part("Bevel1", "Разделитель");
     part("GroupBox1", "Тип взаимоотношений");
     part("GroupBox2", "Параметры");
+    part("Chart1", "График численности популяций");
     // The pictures say their equations.
     part("I1", "Уравнения межвидовой конкуренции: dN1/dt = r1·N1·(K1 − N1 − α12·N2)/K1; "
                "dN2/dt = r2·N2·(K2 − N2 − α21·N1)/K2");
@@ -510,14 +519,32 @@ void InteractWindowTest::chartGrowsWithTheWindow() {
     QCOMPARE(form.GroupBox2->geometry(), QRect(168, 0, 381, 209));
 }
 
+void InteractWindowTest::shrinkingStopsWhereTheTopBandFits() {
+    TForm1& form = *form_;
+    form.show();
+    form.resize(100, 100);
+    // The band's widest need: the parameters box, then the button column beside it.
+    QCOMPARE(form.size(), QSize(549 + 88, 213 + 120));
+    QVERIFY(form.GroupBox2->geometry().right() < form.Panel1->x());
+    QVERIFY(form.GroupBox1->geometry().right() < form.GroupBox2->x());
+    QCOMPARE(form.Panel1->geometry().right(), form.width() - 1);
+    QCOMPARE(form.Chart1->geometry(), QRect(0, 213, form.width(), 120));
+    form.resize(640, 396);
+    QCOMPARE(form.Chart1->geometry(), QRect(0, 213, 640, 183));
+}
+
 void InteractWindowTest::buildWithTheInitialValues_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<InteractionKind>("kind");
     QTest::addColumn<double>("axisMaximum");
     QTest::addColumn<int>("lines");
-    QTest::newRow("competition") << "T1" << InteractionKind::Competition << 101.0 << 2;
-    QTest::newRow("predation") << "T2" << InteractionKind::Predation << 342.39 << 1;
-    QTest::newRow("symbiosis") << "T3" << InteractionKind::Symbiosis << 143.42 << 2;
+    QTest::addColumn<QString>("lineTitle"); // of species 1's dotted line; species 2's alike
+    QTest::newRow("competition") << "T1" << InteractionKind::Competition << 101.0 << 2
+                                 << "Поддерживающая ёмкость среды вида 1";
+    QTest::newRow("predation") << "T2" << InteractionKind::Predation << 342.39 << 1
+                               << "Поддерживающая ёмкость среды вида 1";
+    QTest::newRow("symbiosis: the lines are the densities without the other species")
+        << "T3" << InteractionKind::Symbiosis << 143.42 << 2 << "Плотность вида 1 без другого вида";
 }
 
 void InteractWindowTest::buildWithTheInitialValues() {
@@ -525,11 +552,19 @@ void InteractWindowTest::buildWithTheInitialValues() {
     QFETCH(InteractionKind, kind);
     QFETCH(double, axisMaximum);
     QFETCH(int, lines);
+    QFETCH(QString, lineTitle);
     TForm1& form = *form_;
     form.setEnabled(true);
     form.show();
+    // A build in another model first, so that the titles must follow the model of this build.
+    QTest::mouseClick(button == QLatin1String("T3") ? form.T1 : form.T3, Qt::LeftButton);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
     QTest::mouseClick(Find<QRadioButton>(&form, button), Qt::LeftButton);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.Series3->Title(), lineTitle);
+    QCOMPARE(form.Series4->Title(),
+             QString(lineTitle).replace(QStringLiteral("1"), QStringLiteral("2")));
+    QCOMPARE(form.Series1->Title(), QStringLiteral("Вид 1"));
 
     const Run engine = EngineRun(kind, pop::InteractionParams{});
     QCOMPARE(engine.samples.size(), 1001u);
@@ -764,6 +799,33 @@ void InteractWindowTest::otherKeysReachTheFocusedCell() {
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(helpShown_, 0);
     QCOMPARE(form.Series1->Count(), 0); // Enter builds nothing in this program
+}
+
+void InteractWindowTest::enterOnAFocusedButtonPressesItOnce_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter on Построить builds") << "Button1" << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter on Построить builds") << "Button1" << int(Qt::Key_Enter);
+    QTest::newRow("Enter on Помощь opens the help") << "Button2" << int(Qt::Key_Return);
+}
+
+void InteractWindowTest::enterOnAFocusedButtonPressesItOnce() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    TForm1& form = *form_;
+    form.setEnabled(true);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* pushButton = Find<QPushButton>(&form, button);
+    pushButton->setFocus(Qt::TabFocusReason);
+    QSignalSpy clicks(pushButton, &QPushButton::clicked);
+    QTest::keyClick(pushButton, static_cast<Qt::Key>(key));
+    QCOMPARE(clicks.count(), 1);
+    const bool build = button == QLatin1String("Button1");
+    QCOMPARE(form.Series1->Count(), build ? 1001 : 0);
+    QCOMPARE(helpShown_, build ? 0 : 1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pushButton));
 }
 
 void InteractWindowTest::disabledWindowTakesNoKeys() {
