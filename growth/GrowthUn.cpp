@@ -35,6 +35,7 @@ constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 396;
 constexpr int kTopBandHeight = 137;
 constexpr int kButtonColumnWidth = 88;
+constexpr int kMinimumChartHeight = 120; // room for the axis titles and a readable plot
 
 // Inside a group box the rows fill the client area below the caption: a 2-pixel border at the
 // sides and the bottom, the caption band above. 208 + 61 (the cell) is exactly the row width.
@@ -80,6 +81,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
 
     CreateParts();
+    // Shrunk no further than the top band needs, so that the buttons never slide over the
+    // parameters, and with the chart still usable beneath it.
+    setMinimumSize(GroupBox2->geometry().right() + 1 + kButtonColumnWidth,
+                   kTopBandHeight + kMinimumChartHeight);
 
     resize(kClientWidth, kClientHeight);
     move(118, 128);

@@ -81,6 +81,7 @@ private slots:
     void layoutAtDefinedSize_data();
     void layoutAtDefinedSize();
     void resizeKeepsTopBandAndButtonColumn();
+    void shrinkingStopsWhereTheTopBandFits();
     void tabReachesEveryControl_data();
     void tabReachesEveryControl();
     void modelSwitch_data();
@@ -330,6 +331,19 @@ void GrowthUnTest::resizeKeepsTopBandAndButtonColumn() {
     QCOMPARE(form.Panel1->geometry(), QRect(912, 0, 88, 137));
     QCOMPARE(form.Chart1->geometry(), QRect(0, 137, 1000, 463));
     QCOMPARE(form.GroupBox2->geometry(), QRect(260, 0, 273, 133));
+    form.resize(640, 396);
+    QCOMPARE(form.Chart1->geometry(), QRect(0, 137, 640, 259));
+}
+
+void GrowthUnTest::shrinkingStopsWhereTheTopBandFits() {
+    TForm1& form = *form_;
+    form.resize(100, 100);
+    // The band's widest need: the parameters box, then the button column beside it.
+    QCOMPARE(form.size(), QSize(533 + 88, 137 + 120));
+    QVERIFY(form.GroupBox2->geometry().right() < form.Panel1->x());
+    QVERIFY(form.GroupBox1->geometry().right() < form.GroupBox2->x());
+    QCOMPARE(form.Panel1->geometry().right(), form.width() - 1);
+    QCOMPARE(form.Chart1->geometry(), QRect(0, 137, form.width(), 120));
     form.resize(640, 396);
     QCOMPARE(form.Chart1->geometry(), QRect(0, 137, 640, 259));
 }
