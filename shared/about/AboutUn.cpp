@@ -5,6 +5,7 @@
 #include "about_settings.h"
 #include "link_caption.h"
 #include "load_stream.h"
+#include "page_control.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -14,6 +15,7 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -66,7 +68,7 @@ QFont NameFont() {
     return font;
 }
 
-// Memo1 writes its lines, each followed by CR LF.
+// The lines of a plain multi-line text, each followed by CR LF.
 QByteArray LinesWithCrLf(const QString& text) {
     if (text.isEmpty()) {
         return {};
@@ -100,6 +102,24 @@ QTextEdit* MakeTextView(QWidget* page, const QString& name, const QString& acces
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
     return view;
+}
+
+// A document source: hidden for good, out of the tab chain, its lines never wrapped.
+template <typename Memo>
+Memo* MakeMemo(QWidget* page, const QString& name, const QString& pageName) {
+    auto* memo = new Memo(page);
+    memo->setObjectName(name);
+    memo->setAccessibleName(QStringLiteral("Исходный текст: %1").arg(pageName));
+    memo->setLineWrapMode(Memo::NoWrap);
+    memo->setFocusPolicy(Qt::NoFocus);
+    memo->setVisible(false);
+    return memo;
+}
+
+// A shipped document as the text of its source. The documents are ASCII RTF, so the text gives
+// back the same bytes; any other byte is read as UTF-8, as the source is written out again.
+QString SourceText(const QByteArray& document, const QString& text) {
+    return document.isEmpty() ? text : QString::fromUtf8(document);
 }
 
 QLabel* MakeCaption(QWidget* page, const QString& name, const QString& text) {
@@ -148,10 +168,9 @@ TFormAbout::TFormAbout(const AboutConfig& config, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
       firstFocus_(config.firstFocus) {
-    memo1_ = config.instructionsDocument.isEmpty() ? LinesWithCrLf(config.instructionsSource)
-                                                   : config.instructionsDocument;
-    memo2_ = config.theoryDocument.isEmpty() ? config.theorySource.toUtf8() : config.theoryDocument;
     BuildWindow();
+    Memo1->setPlainText(SourceText(config.instructionsDocument, config.instructionsSource));
+    Memo2->setPlainText(SourceText(config.theoryDocument, config.theorySource));
     BuildAboutPage(config);
     qApp->installEventFilter(this);
     try {
@@ -184,29 +203,37 @@ void TFormAbout::BuildWindow() {
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
 
-    PageControl1 = new QTabWidget(this);
+    auto* pages = new TPageControl(this);
+    PageControl1 = pages;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 0, kClientWidth, kClientHeight);
     PageControl1->setDocumentMode(true);
     PageControl1->setUsesScrollButtons(false);
     PageControl1->setElideMode(Qt::ElideNone);
     PageControl1->tabBar()->setObjectName(QStringLiteral("PageControl1TabRow"));
-    PageControl1->tabBar()->setAccessibleName(QStringLiteral("Разделы справки"));
+    // The page control and its tab row each under a name of their own, never a tab's caption.
+    PageControl1->setAccessibleName(QStringLiteral("Разделы справки"));
+    pages->tabRow()->setAccessibleName(QStringLiteral("Вкладки разделов справки"));
     PageControl1->tabBar()->setDrawBase(false);
     PageControl1->tabBar()->setStyleSheet(QString::fromLatin1(kFlatTabsStyle));
 
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     RichEdit1 = MakeTextView(TabSheet1, QStringLiteral("RichEdit1"), QStringLiteral("Инструкции"));
+    Memo1 =
+        MakeMemo<QPlainTextEdit>(TabSheet1, QStringLiteral("Memo1"), QStringLiteral("Инструкции"));
     PageControl1->addTab(TabSheet1, QStringLiteral("Инструкции"));
 
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     RichEdit2 = MakeTextView(TabSheet2, QStringLiteral("RichEdit2"),
                              QStringLiteral("Теоретические сведения"));
+    Memo2 = MakeMemo<QTextEdit>(TabSheet2, QStringLiteral("Memo2"),
+                                QStringLiteral("Теоретические сведения"));
+    Memo2->setAcceptRichText(false);
     PageControl1->addTab(TabSheet2, QStringLiteral("Теоретические сведения"));
 
-    TabSheet3 = new QWidget;
+    TabSheet3 = new TFocusPage;
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
     TabSheet3->setAccessibleName(QStringLiteral("О программе"));
     PageControl1->addTab(TabSheet3, QStringLiteral("О программе"));
@@ -273,9 +300,10 @@ void TFormAbout::BuildAboutPage(const AboutConfig& config) {
 }
 
 void TFormAbout::FormCreate() {
-    LoadStream(*RichEdit1->document(), memo1_);
+    // Memo1 writes its lines, each followed by CR LF; Memo2 its text as plain text.
+    LoadStream(*RichEdit1->document(), LinesWithCrLf(Memo1->toPlainText()));
     RichEdit1->moveCursor(QTextCursor::Start);
-    LoadStream(*RichEdit2->document(), memo2_);
+    LoadStream(*RichEdit2->document(), Memo2->toPlainText().toUtf8());
     RichEdit2->moveCursor(QTextCursor::Start);
 }
 

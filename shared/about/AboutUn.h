@@ -16,6 +16,7 @@
 
 class QEvent;
 class QLabel;
+class QPlainTextEdit;
 class QTabWidget;
 class QTextEdit;
 class QWidget;
@@ -85,8 +86,6 @@ private:
     void BuildAboutPage(const AboutConfig& config);
     void FormCreate();
 
-    QByteArray memo1_; // the document sources, as the byte streams the views are loaded from
-    QByteArray memo2_;
     UrlOpener opener_;
     bool shownBefore_ = false;
     QPointer<QWidget> lastFocus_;
@@ -96,7 +95,10 @@ private:
     QWidget* TabSheet2 = nullptr;
     QTextEdit* RichEdit1 = nullptr;
     QWidget* TabSheet3 = nullptr;
+    // The hidden document sources: never shown, word wrap off, holding the documents as text.
+    QPlainTextEdit* Memo1 = nullptr; // plain multi-line text, of "Инструкции"
     QTextEdit* RichEdit2 = nullptr;
+    QTextEdit* Memo2 = nullptr; // rich-text control in plain-text mode, of "Теоретические сведения"
     TLinkCaption* Label3 = nullptr;
     TLinkCaption* Label4 = nullptr;
     AboutConfig::FirstFocus firstFocus_;

@@ -4,15 +4,18 @@
 #include "AboutUn.h"
 #include "growth_about.h"
 #include "interaction_about.h"
+#include "load_stream.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -104,6 +107,10 @@ private slots:
     void textViewsReadOnly();
     void documentSources();
     void creationFailureIsReportedAndStopsTheFilling();
+    void pageControlNamesForScreenReaders();
+    void documentSourcesAreHiddenMemos_data();
+    void documentSourcesAreHiddenMemos();
+    void focusedAboutPageIsVisibleAndTabReachesLinks();
 };
 
 void AboutUnTest::windowDefinition() {
@@ -653,6 +660,123 @@ void AboutUnTest::creationFailureIsReportedAndStopsTheFilling() {
     QString page;
     ShowModalAndAct(form, [&] { page = Pages(form)->currentWidget()->objectName(); });
     QCOMPARE(page, QStringLiteral("TabSheet3"));
+}
+
+void AboutUnTest::pageControlNamesForScreenReaders() {
+    TFormAbout form(pop::InteractionAboutConfig());
+    QTabWidget* pages = Pages(form);
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(pages);
+    QCOMPARE(control->text(QAccessible::Name), QStringLiteral("Разделы справки"));
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(pages->tabBar());
+    QCOMPARE(row->role(), QAccessible::PageTabList);
+    const QStringList captions{QStringLiteral("Инструкции"),
+                               QStringLiteral("Теоретические сведения"),
+                               QStringLiteral("О программе")};
+    QCOMPARE(row->childCount(), captions.size());
+    for (int page = 0; page < captions.size(); ++page) {
+        pages->setCurrentIndex(page);
+        // The row keeps its own name whichever tab is selected.
+        QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Вкладки разделов справки"));
+        for (int tab = 0; tab < captions.size(); ++tab) {
+            QAccessibleInterface* child = row->child(tab);
+            QCOMPARE(child->role(), QAccessible::PageTab);
+            QCOMPARE(child->text(QAccessible::Name), captions[tab]);
+            QCOMPARE(child->parent(), row);
+            QCOMPARE(row->indexOfChild(child), tab);
+            QCOMPARE(bool(child->state().selected), tab == page);
+        }
+    }
+    // A screen reader's press on a tab selects its page.
+    row->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheet2"));
+}
+
+void AboutUnTest::documentSourcesAreHiddenMemos_data() {
+    QTest::addColumn<QString>("document");
+    for (const char* name : {"popinteract-instructions", "popinteract-theory",
+                             "popgrowth-instructions", "popgrowth-theory"}) {
+        QTest::newRow(name) << QStringLiteral(POP_DOCS_DIR "/%1.rtf").arg(QLatin1String(name));
+    }
+}
+
+void AboutUnTest::documentSourcesAreHiddenMemos() {
+    QFETCH(QString, document);
+    AboutConfig config = pop::GrowthAboutConfig();
+    // The same shipped document through each of the two sources.
+    config.instructionsDocument = pop::ReadDocumentSource(document);
+    config.theoryDocument = config.instructionsDocument;
+    QVERIFY(!config.instructionsDocument.isEmpty());
+    TFormAbout form(config);
+    auto* memo1 = Child<QPlainTextEdit>(form, "Memo1");
+    auto* memo2 = Child<QTextEdit>(form, "Memo2");
+    QVERIFY(!memo2->acceptRichText());
+    QCOMPARE(memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(memo2->lineWrapMode(), QTextEdit::NoWrap);
+    QCOMPARE(memo1->parentWidget()->objectName(), QStringLiteral("TabSheet1"));
+    QCOMPARE(memo2->parentWidget()->objectName(), QStringLiteral("TabSheet2"));
+    // The sources hold the documents as text, and the views show exactly what the documents
+    // read directly as RTF show.
+    QCOMPARE(memo1->toPlainText().toUtf8(), config.instructionsDocument);
+    QCOMPARE(memo2->toPlainText().toUtf8(), config.instructionsDocument);
+    for (const char* view : {"RichEdit1", "RichEdit2"}) {
+        QTextDocument direct;
+        direct.setDefaultFont(Child<QTextEdit>(form, view)->document()->defaultFont());
+        QCOMPARE(pop::LoadStream(direct, config.instructionsDocument), pop::StreamFormat::Rtf);
+        QCOMPARE(Child<QTextEdit>(form, view)->document()->toHtml(), direct.toHtml());
+    }
+    // Never shown, on any page, and out of the keyboard's way.
+    ShowModalAndAct(form, [&] {
+        for (int page = 0; page < 3; ++page) {
+            Pages(form)->setCurrentIndex(page);
+            QVERIFY(!memo1->isVisible());
+            QVERIFY(!memo2->isVisible());
+        }
+    });
+    QCOMPARE(memo1->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(memo2->focusPolicy(), Qt::NoFocus);
+
+    // A source with other than ASCII bytes is read and written back as UTF-8.
+    AboutConfig utf8 = config;
+    utf8.instructionsDocument = QByteArray("Ёмкость среды\r\n");
+    utf8.theoryDocument = QByteArray(R"({\rtf1 Плотгость})");
+    TFormAbout utf8Form(utf8);
+    QCOMPARE(Child<QPlainTextEdit>(utf8Form, "Memo1")->toPlainText(),
+             QStringLiteral("Ёмкость среды\n"));
+    QCOMPARE(Child<QTextEdit>(utf8Form, "RichEdit1")->toPlainText(),
+             QStringLiteral("Ёмкость среды"));
+    QCOMPARE(Child<QTextEdit>(utf8Form, "Memo2")->toPlainText(),
+             QStringLiteral(R"({\rtf1 Плотгость})"));
+}
+
+void AboutUnTest::focusedAboutPageIsVisibleAndTabReachesLinks() {
+    TFormAbout form(pop::GrowthAboutConfig());
+    QImage focusedLook;
+    QImage unfocusedLook;
+    QString afterTab;
+    QString afterSecondTab;
+    ShowModalAndAct(form, [&] {
+        QWidget* page = QApplication::focusWidget();
+        QCOMPARE(page->objectName(), QStringLiteral("TabSheet3"));
+        QVERIFY(QAccessible::queryAccessibleInterface(page)->state().focused);
+        focusedLook = page->grab().toImage();
+        QTest::keyClick(page, Qt::Key_Tab);
+        afterTab = QApplication::focusWidget()->objectName();
+        unfocusedLook = page->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        afterSecondTab = QApplication::focusWidget()->objectName();
+    });
+    QCOMPARE(afterTab, QStringLiteral("Label4"));
+    QCOMPARE(afterSecondTab, QStringLiteral("Label3"));
+    // The focused page draws a dotted frame inside its edge; without the focus it has none.
+    const QColor frame = form.palette().color(QPalette::WindowText);
+    int framePixels = 0;
+    int withoutFocus = 0;
+    for (int x = 0; x < focusedLook.width(); ++x) {
+        framePixels += focusedLook.pixelColor(x, 1) == frame;
+        withoutFocus += unfocusedLook.pixelColor(x, 1) == frame;
+    }
+    QVERIFY2(framePixels > focusedLook.width() / 4, qPrintable(QString::number(framePixels)));
+    QCOMPARE(withoutFocus, 0);
 }
 
 QTEST_MAIN(AboutUnTest)
