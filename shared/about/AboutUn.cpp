@@ -3,6 +3,7 @@
 #include "AboutUn.h"
 
 #include "about_settings.h"
+#include "active_focus_keeper.h"
 #include "link_caption.h"
 #include "load_stream.h"
 #include "page_control.h"
@@ -311,6 +312,8 @@ int TFormAbout::ShowModal() {
     if (isVisible()) {
         return QDialog::Rejected; // already shown: the caller's window is disabled meanwhile
     }
+    // The previously active window is activated again when the help window closes.
+    const ActiveFocusKeeper keeper;
     if (!shownBefore_) {
         shownBefore_ = true;
         const QScreen* desktop = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
@@ -328,6 +331,7 @@ int TFormAbout::ShowModal() {
     }
     // Moved once, the dialog is never placed again by Qt: it reappears where it was left.
     exec();
+    keeper.Restore();
     return QDialog::Rejected;
 }
 

@@ -22,6 +22,9 @@ TFormSp::TFormSp(const QString& picture, std::function<QWidget*()> createMainFor
       image1_(new TImage(this)), timer1_(new QTimer(this)),
       createMainForm_(std::move(createMainForm)) {
     setObjectName(QStringLiteral("FormSp"));
+    ExposeAsWindow(this);
+    setAccessibleName(QStringLiteral("Заставка"));
+    setAccessibleDescription(QStringLiteral("Щелчок по рисунку закрывает заставку"));
     // The picture covers the whole window: nothing else is painted.
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_OpaquePaintEvent);

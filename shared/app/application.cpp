@@ -18,21 +18,6 @@
 
 namespace pop {
 
-ActiveFocusKeeper::ActiveFocusKeeper()
-    : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {}
-
-void ActiveFocusKeeper::Restore() const {
-    if (window_ == nullptr || !window_->isVisible()) {
-        return;
-    }
-    window_->activateWindow();
-    window_->raise();
-    if (focus_ != nullptr && focus_->window() == window_) {
-        // The same focus coming back, not a new visit: an edit keeps its caret and selection.
-        focus_->setFocus(Qt::ActiveWindowFocusReason);
-    }
-}
-
 QString CellAccessibleDescription(CellKind kind) {
     return kind == CellKind::HundredthsCell
                ? QStringLiteral(

@@ -2,6 +2,8 @@
 // The application layer: title, main-form rule, the standard error box, the program entry.
 #pragma once
 
+#include "active_focus_keeper.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QString>
@@ -18,19 +20,6 @@ namespace pop {
 enum class CellKind;
 class TFormAbout;
 class TFormSp;
-
-// A modal box takes the activation and the focus with it. Made before the box, this remembers the
-// active window and its focused control; Restore() gives both back once the box has closed, since
-// without a window manager the window system leaves the focus on no window at all.
-class ActiveFocusKeeper {
-public:
-    ActiveFocusKeeper();
-    void Restore() const;
-
-private:
-    QPointer<QWidget> window_;
-    QPointer<QWidget> focus_;
-};
 
 // What a screen reader adds to a parameter cell's name: its range, its step and the arrow keys.
 QString CellAccessibleDescription(CellKind kind);

@@ -98,7 +98,24 @@ QAccessibleInterface* ImageAccessibleFactory(const QString& className, QObject* 
     return nullptr;
 }
 
+// Plain top-level widgets would read as anonymous fillers; the programs' own windows read as
+// windows, named by their captions.
+constexpr char kWindowProperty[] = "popAccessibleWindow";
+
+QAccessibleInterface* WindowAccessibleFactory(const QString& /*className*/, QObject* object) {
+    if (object != nullptr && object->isWidgetType() && object->property(kWindowProperty).toBool()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 } // namespace
+
+void ExposeAsWindow(QWidget* form) {
+    static std::once_flag factoryInstalled;
+    std::call_once(factoryInstalled, [] { QAccessible::installFactory(&WindowAccessibleFactory); });
+    form->setProperty(kWindowProperty, true);
+}
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
     static std::once_flag factoryInstalled;
@@ -194,6 +211,7 @@ QIcon IconFromPrefix(const QString& iconPrefix) {
 }
 
 void SetFormCaptionAndIcon(QWidget* form, const QString& caption, const QString& iconPrefix) {
+    ExposeAsWindow(form);
     form->setWindowTitle(caption);
     const QIcon icon = IconFromPrefix(iconPrefix);
     if (!icon.isNull()) {

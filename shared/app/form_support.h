@@ -78,6 +78,9 @@ protected:
 // labels inside the windows' pixel layout, whatever the screen's dpi.
 QFont FormFont();
 
+// Makes a top-level widget read as a window (not an anonymous filler) for screen readers.
+void ExposeAsWindow(QWidget* form);
+
 // Sets a window's caption exactly as given (no application name appended) and its icon from
 // "<prefix>-16.png" ... "<prefix>-256.png" resources.
 void SetFormCaptionAndIcon(QWidget* form, const QString& caption, const QString& iconPrefix);

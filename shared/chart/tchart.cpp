@@ -33,6 +33,7 @@ constexpr int kMinimumZoomPixels = 16;
 constexpr int kAnimationIntervalMs = 15;
 constexpr int kTitleSpace = 16;
 constexpr int kBevel = 2;
+constexpr int kMinimumPlotSize = 16;
 
 QCPRange ValueDisplayRange(double lower, double upper) {
     const double size = upper > lower ? upper - lower : 1.0;
@@ -352,6 +353,9 @@ TChart::TChart(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kBevel, kBevel, kBevel, kBevel);
     layout->addWidget(plot_);
+    // The plot cannot draw into an empty buffer (Qt warns on every repaint): when a window is
+    // squeezed below its minimum, the plot keeps a few pixels and is cut off instead.
+    plot_->setMinimumSize(kMinimumPlotSize, kMinimumPlotSize);
     setFocusPolicy(Qt::StrongFocus);
     plot_->setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("График"));

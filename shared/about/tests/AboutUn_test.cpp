@@ -10,6 +10,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -92,6 +93,7 @@ private slots:
     void escClosesOtherKeysDoNot_data();
     void escClosesOtherKeysDoNot();
     void closeButtonEndsTheShowing();
+    void closingGivesTheOpenerBackItsFocus();
     void positionKeptAcrossShowings();
     void firstFocusPerProgram_data();
     void firstFocusPerProgram();
@@ -339,6 +341,24 @@ void AboutUnTest::closeButtonEndsTheShowing() {
     });
     QVERIFY(run.closedByAction);
     QCOMPARE(run.result, int(QDialog::Rejected));
+}
+
+void AboutUnTest::closingGivesTheOpenerBackItsFocus() {
+    // The window that opened help, with a control focused, as a main window would be.
+    QWidget opener;
+    auto* edit = new QLineEdit(&opener);
+    new QLineEdit(&opener); // a second control, so the focus has somewhere else to go
+    opener.show();
+    opener.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&opener));
+    edit->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), edit);
+
+    TFormAbout form(pop::InteractionAboutConfig());
+    ShowModalAndAct(form, [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+    // The window system delivers the activation as an event.
+    QTRY_COMPARE(QApplication::activeWindow(), &opener);
+    QCOMPARE(QApplication::focusWidget(), edit);
 }
 
 void AboutUnTest::positionKeptAcrossShowings() {

@@ -16,6 +16,7 @@ private slots:
     void pictureIsAGraphic_data();
     void pictureIsAGraphic();
     void loadingShowsANamelessPicture();
+    void formsReadAsWindowsNamedByTheirCaption();
 
 private:
     QString WriteJpeg(QSize size) {
@@ -85,4 +86,18 @@ void FormSupportTest::loadingShowsANamelessPicture() {
 }
 
 QTEST_MAIN(FormSupportTest)
+void FormSupportTest::formsReadAsWindowsNamedByTheirCaption() {
+    QWidget form;
+    pop::SetFormCaptionAndIcon(&form, QStringLiteral("Моделирование роста популяций"),
+                               QStringLiteral(":/none/window"));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Моделирование роста популяций"));
+
+    // Other top-level widgets keep Qt's own reading.
+    QWidget plain;
+    QVERIFY(QAccessible::queryAccessibleInterface(&plain)->role() != QAccessible::Window);
+}
+
 #include "form_support_test.moc"
