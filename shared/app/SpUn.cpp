@@ -94,12 +94,18 @@ void TFormSp::PaintNow() {
 }
 
 void TFormSp::Timer1Timer() {
+    // A desktop hands the activation of a window that goes to the one beneath it; without a
+    // window manager nothing does, and the keyboard would reach no window at all.
+    const bool heldActivation = isActiveWindow() || QApplication::activeWindow() == nullptr;
     hide();
     timer1_->stop();
     dismissed_ = true;
     qApp->removeEventFilter(this);
     if (form1_ != nullptr) {
         form1_->setEnabled(true);
+        if (heldActivation && form1_->isVisible()) {
+            form1_->activateWindow();
+        }
     }
 }
 

@@ -153,8 +153,14 @@ void SplashTest::clickInsideTheEllipseDismisses() {
     QWidget* form = nullptr;
     auto splash = MakeSplash(observed, form);
     QCOMPARE(splash->mask().contains(where), dismisses);
+    splash->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(splash.get()));
     QTest::mouseClick(splash->Image1(), Qt::LeftButton, {}, where);
     QCOMPARE(splash->Dismissed(), dismisses);
+    if (dismisses) {
+        // The keyboard goes on to the main form, which the splash covered.
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+    }
     QCOMPARE(splash->isVisible(), !dismisses);
     QCOMPARE(splash->Timer1()->isActive(), !dismisses);
     QCOMPARE(form->isEnabled(), dismisses);
