@@ -9,19 +9,17 @@
 
 namespace {
 
-// The longest run of the step-by-step model, Tmax = 9999 (999 900 samples), into a consumer
-// that only sums, so the figure is the engine's own cost.
-void BM_GrowthLimitedDensityIndependentLongest(benchmark::State& state) {
-    const pop::GrowthParams params{.Tmax = 9999};
+// Runs the engine once per iteration into a consumer that only sums the populations, so the
+// figure is the engine's own cost. `run` takes that consumer and returns the run's result.
+template <class Run> void MeasureRuns(benchmark::State& state, Run run) {
     std::int64_t samples = 0;
     for (auto _ : state) {
         double sum = 0;
         std::int64_t count = 0;
-        const pop::GrowthResult result = pop::RunGrowth(pop::GrowthKind::LimitedDensityIndependent,
-                                                        params, [&](const pop::GrowthSample& s) {
-                                                            sum += s.N;
-                                                            ++count;
-                                                        });
+        const auto result = run([&](double population) {
+            sum += population;
+            ++count;
+        });
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(result.axisMaximum);
         samples += count;
@@ -30,28 +28,25 @@ void BM_GrowthLimitedDensityIndependentLongest(benchmark::State& state) {
     state.counters["ns_per_sample"] = benchmark::Counter(
         static_cast<double>(samples), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+// The longest run of the step-by-step model, Tmax = 9999 (999 900 samples).
+void BM_GrowthLimitedDensityIndependentLongest(benchmark::State& state) {
+    const pop::GrowthParams params{.Tmax = 9999};
+    MeasureRuns(state, [&](auto add) {
+        return pop::RunGrowth(pop::GrowthKind::LimitedDensityIndependent, params,
+                              [&](const pop::GrowthSample& s) { add(s.N); });
+    });
+}
 BENCHMARK(BM_GrowthLimitedDensityIndependentLongest)->Unit(benchmark::kMillisecond);
 
 // The three interaction models with every cell at its initial value (1001 steps each).
 void BM_InteractionInitialCells(benchmark::State& state) {
     const auto kind = static_cast<pop::InteractionKind>(state.range(0));
     const pop::InteractionParams params;
-    std::int64_t samples = 0;
-    for (auto _ : state) {
-        double sum = 0;
-        std::int64_t count = 0;
-        const pop::InteractionResult result =
-            pop::RunInteraction(kind, params, [&](const pop::TrajectorySample& s) {
-                sum += s.N1 + s.N2;
-                ++count;
-            });
-        benchmark::DoNotOptimize(sum);
-        benchmark::DoNotOptimize(result.axisMaximum);
-        samples += count;
-    }
-    state.SetItemsProcessed(samples);
-    state.counters["ns_per_sample"] = benchmark::Counter(
-        static_cast<double>(samples), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    MeasureRuns(state, [&](auto add) {
+        return pop::RunInteraction(kind, params,
+                                   [&](const pop::TrajectorySample& s) { add(s.N1 + s.N2); });
+    });
 }
 BENCHMARK(BM_InteractionInitialCells)
     ->ArgName("model")
@@ -64,22 +59,9 @@ BENCHMARK(BM_InteractionInitialCells)
 void BM_GrowthClosedFormInitialCells(benchmark::State& state) {
     const auto kind = static_cast<pop::GrowthKind>(state.range(0));
     const pop::GrowthParams params;
-    std::int64_t samples = 0;
-    for (auto _ : state) {
-        double sum = 0;
-        std::int64_t count = 0;
-        const pop::GrowthResult result =
-            pop::RunGrowth(kind, params, [&](const pop::GrowthSample& s) {
-                sum += s.N;
-                ++count;
-            });
-        benchmark::DoNotOptimize(sum);
-        benchmark::DoNotOptimize(result.axisMaximum);
-        samples += count;
-    }
-    state.SetItemsProcessed(samples);
-    state.counters["ns_per_sample"] = benchmark::Counter(
-        static_cast<double>(samples), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    MeasureRuns(state, [&](auto add) {
+        return pop::RunGrowth(kind, params, [&](const pop::GrowthSample& s) { add(s.N); });
+    });
 }
 BENCHMARK(BM_GrowthClosedFormInitialCells)
     ->ArgName("model")
