@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the growth engine: sample counts, samples, lines, axis maxima and each error.
-#include "exceptions.h"
 #include "growth_model.h"
 #include "testing/case_name.h"
+#include "testing/math_error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +30,10 @@ struct Trace {
 
 Trace Record(Kind kind, const Params& params) {
     Trace trace;
-    try {
+    trace.error = MathErrorOf([&] {
         trace.result =
             RunGrowth(kind, params, [&](const GrowthSample& s) { trace.samples.push_back(s); });
-    } catch (const EOverflow&) {
-        trace.error = "EOverflow";
-    } catch (const EZeroDivide&) {
-        trace.error = "EZeroDivide";
-    } catch (const EInvalidOp&) {
-        trace.error = "EInvalidOp";
-    }
+    });
     return trace;
 }
 

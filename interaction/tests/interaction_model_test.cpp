@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the interaction engine: sample counts, samples, settle values, lines, axis, errors.
-#include "exceptions.h"
 #include "interaction_model.h"
 #include "testing/case_name.h"
+#include "testing/math_error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -31,16 +31,10 @@ struct Trace {
 
 Trace Record(Kind kind, const Params& params) {
     Trace trace;
-    try {
+    trace.error = MathErrorOf([&] {
         trace.result = RunInteraction(
             kind, params, [&](const TrajectorySample& s) { trace.samples.push_back(s); });
-    } catch (const EOverflow&) {
-        trace.error = "EOverflow";
-    } catch (const EZeroDivide&) {
-        trace.error = "EZeroDivide";
-    } catch (const EInvalidOp&) {
-        trace.error = "EInvalidOp";
-    }
+    });
     return trace;
 }
 
