@@ -71,10 +71,6 @@ std::size_t FixedStepCount(int tmax) {
 
 constexpr Kind kClosedForms[] = {Kind::Unlimited, Kind::LimitedDensityDependent};
 
-std::string CaseName(const char* name) {
-    return name;
-}
-
 // --- Sample counts ------------------------------------------------------------------------------
 
 struct CountCase {
@@ -109,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"ten", 10, 1001, 1001}, CountCase{"twenty", 20, 1001, 2000},
         CountCase{"fifty", 50, 1001, 5001}, CountCase{"hundred", 100, 1001, 10000},
         CountCase{"thousand", 1000, 1001, 100001}, CountCase{"longest", 9999, 1001, 999900}),
-    [](const auto& info) { return CaseName(info.param.name); });
+    pop::CaseName{});
 
 TEST(GridTimeTest, ThousandStepsOfOneLandOnWholeTimes) {
     const Trace trace = Record(Kind::LimitedDensityDependent, Params{.R1 = 0, .Tmax = 1000});
@@ -157,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Without a sample the 0/0 of K = 0 is never computed.
                       ZeroDurationCase{"dependent_zero_K", Kind::LimitedDensityDependent,
                                        Params{.N01 = 10, .K1 = 0, .Tmax = 0}, 0, 10 * 1.01}),
-    [](const auto& info) { return CaseName(info.param.name); });
+    pop::CaseName{});
 
 // --- Unlimited ----------------------------------------------------------------------------------
 
@@ -254,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DensityIndependentFlatTest,
                                       500 * 1.01},
                              // N0 itself is never compared with the peak.
                              FlatCase{"no_population", Params{.N01 = 0}, 0, 0}),
-                         [](const auto& info) { return CaseName(info.param.name); });
+                         pop::CaseName{});
 
 TEST(DensityIndependentTest, StrongRateOvershootsAndDiesOut) {
     const Trace trace = Record(Kind::LimitedDensityIndependent, Params{.R1 = 9999});
@@ -297,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      Params{.N01 = 9999, .K1 = 0, .R1 = 9999, .Tmax = 9999}},
                       NeverFailsCase{"largest_rate_small_start",
                                      Params{.N01 = 1, .K1 = 9999, .R1 = 9999, .Tmax = 9999}}),
-    [](const auto& info) { return CaseName(info.param.name); });
+    pop::CaseName{});
 
 // --- Limited, density-dependent -----------------------------------------------------------------
 
@@ -406,7 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"dependent_nonzero_over_zero", Kind::LimitedDensityDependent,
                   Params{.N01 = 2146930177, .K1 = -2148004, .R1 = 100, .Tmax = 1}, "EZeroDivide",
                   1}),
-    [](const auto& info) { return CaseName(info.param.name); });
+    pop::CaseName{});
 
 TEST(GrowthAxisFailureTest, CasesAreWhatTheyClaim) {
     // Replays the arithmetic of the axis cases above, so that each one tests the operation its

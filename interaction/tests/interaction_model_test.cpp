@@ -48,10 +48,6 @@ std::size_t StepsByAccumulation(int tmax) {
     return steps;
 }
 
-std::string CaseName(const char* name) {
-    return name;
-}
-
 // --- Runs with every cell at its initial value -------------------------------------------------
 
 struct DefaultCase {
@@ -132,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     142,
                     {100, 100},
                     142}),
-    [](const auto& info) { return CaseName(info.param.name); });
+    pop::CaseName{});
 
 TEST(InteractionAxisTest, DefaultAxisMaximaAreTheShownFigures) {
     // The rounded figures a user sees on the axis.
@@ -168,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Durations, StepCountTest,
                              CountCase{"one_gives_1000", 1, 1000},
                              CountCase{"thousand_gives_1001", 1000, 1001},
                              CountCase{"zero_gives_none", 0, 0}),
-                         [](const auto& info) { return CaseName(info.param.name); });
+                         pop::CaseName{});
 
 TEST(StepCountSweepTest, EveryDurationTakesWhatTheAccumulationGives) {
     std::size_t withExtraStep = 0;
@@ -244,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoStepCase{"symbiosis_zero_X1", Kind::Symbiosis, Params{.X1 = 0}, {0, 100}, 50, 1.01 * 100},
         NoStepCase{
             "symbiosis_zero_X2", Kind::Symbiosis, Params{.X2 = 0}, {100, 0}, 50, 1.01 * 100}),
-    [](const auto& info) { return CaseName(info.param.name); });
+    pop::CaseName{});
 
 // --- Predation --------------------------------------------------------------------------------
 
@@ -366,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClearingTest,
                                        {},
                                        0,
                                        0}),
-                         [](const auto& info) { return CaseName(info.param.name); });
+                         pop::CaseName{});
 
 // --- Arithmetic errors
 // ----------------------------------------------------------------------------

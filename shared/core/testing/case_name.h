@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Names a GoogleTest table row by its `name` in test listings instead of dumping its bytes.
+// Names GoogleTest table rows by their `name`, in test listings and in the generated test names.
 #pragma once
 
 #include <ostream>
+#include <string>
 
 namespace pop {
 
@@ -13,5 +14,10 @@ requires requires(const Case& c) {
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
+
+// The name generator of a table: INSTANTIATE_TEST_SUITE_P(Rows, Test, Values(...), CaseName{}).
+struct CaseName {
+    template <class Info> std::string operator()(const Info& info) const { return info.param.name; }
+};
 
 } // namespace pop

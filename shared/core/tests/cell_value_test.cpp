@@ -2,6 +2,7 @@
 // Tests of the cell value logic: texts, parses, steps and the refused texts.
 #include "cell_value.h"
 #include "exceptions.h"
+#include "testing/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +30,17 @@ TEST_P(FormatCellValueTest, WritesTheShownText) {
     EXPECT_EQ(ParseCellText(c.kind, c.text), c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormatCellValueTest,
-    ::testing::Values(FormatCase{"integer_zero", kInt, 0, "0000"},
-                      FormatCase{"integer_seven", kInt, 7, "0007"},
-                      FormatCase{"integer_hundred", kInt, 100, "0100"},
-                      FormatCase{"integer_max", kInt, 9999, "9999"},
-                      FormatCase{"hundredths_zero", kHund, 0, "00,00"},
-                      FormatCase{"hundredths_thirty", kHund, 30, "00,30"},
-                      FormatCase{"hundredths_one", kHund, 100, "01,00"},
-                      FormatCase{"hundredths_mixed", kHund, 1234, "12,34"},
-                      FormatCase{"hundredths_max", kHund, 9999, "99,99"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FormatCellValueTest,
+                         ::testing::Values(FormatCase{"integer_zero", kInt, 0, "0000"},
+                                           FormatCase{"integer_seven", kInt, 7, "0007"},
+                                           FormatCase{"integer_hundred", kInt, 100, "0100"},
+                                           FormatCase{"integer_max", kInt, 9999, "9999"},
+                                           FormatCase{"hundredths_zero", kHund, 0, "00,00"},
+                                           FormatCase{"hundredths_thirty", kHund, 30, "00,30"},
+                                           FormatCase{"hundredths_one", kHund, 100, "01,00"},
+                                           FormatCase{"hundredths_mixed", kHund, 1234, "12,34"},
+                                           FormatCase{"hundredths_max", kHund, 9999, "99,99"}),
+                         pop::CaseName{});
 
 struct ParseCase {
     const char* name;
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"shown_fifty_three", kHund, "00,53", 53},
                       ParseCase{"shown_two_ten", kHund, "02,10", 210},
                       ParseCase{"comma_is_not_read_as_a_digit", kHund, "99,99", 9999}),
-    [](const auto& info) { return std::string(info.param.name); });
+    pop::CaseName{});
 
 struct RefusedCase {
     const char* name;
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"point_in_digit_position", kHund, " .,3 ",
                     "'0.,30' is not a valid floating point value"},
         RefusedCase{"too_short", kInt, "12", "'12' is not a valid integer value"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    pop::CaseName{});
 
 struct StepCase {
     const char* name;
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"hundredths_up_from_9990", kHund, 9990, kUp, 9999},
                       StepCase{"hundredths_up_at_max", kHund, 9999, kUp, 9999},
                       StepCase{"hundredths_up_from_1234", kHund, 1234, kUp, 1244}),
-    [](const auto& info) { return std::string(info.param.name); });
+    pop::CaseName{});
 
 TEST(StepCellValue, TenStepsUpFromTwoGiveThree) {
     std::int32_t value = 200;

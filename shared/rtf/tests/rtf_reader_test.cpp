@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the RTF and plain-text readers: accepted and refused inputs, formats, code pages.
 #include "rtf_reader.h"
+#include "testing/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,6 @@ std::string DescribeRuns(const Document& document) {
         }
     }
     return out;
-}
-
-template <typename Case> std::string CaseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -119,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"UnknownWordsIgnored", R"({\rtf1\viewkind4\uc1\pard\sl276\slmult1 x})", "x"},
         TextCase{"SymbolWords", R"({\rtf1 a\~b\emdash c\bullet\endash})", "a\u00A0b—c•–"},
         TextCase{"WhitespaceAndNulAfterEnd", "{\\rtf1 x}\r\n \t\0\0"sv, "x"}),
-    CaseName<TextCase>);
+    pop::CaseName{});
 
 // ---------------------------------------------------------------------------------------------
 // Refused inputs: each must report an error so that the caller can fall back to plain text.
@@ -162,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 R"({\rtf1 \abcdefghijabcdefghijabcdefghijabc x})"},
                     RefusedCase{"ParameterBeyond32Bits", R"({\rtf1\fs99999999999 x})"},
                     RefusedCase{"BinaryPastEnd", R"({\rtf1\bin100 ab})"}),
-    CaseName<RefusedCase>);
+    pop::CaseName{});
 
 // ---------------------------------------------------------------------------------------------
 // Character formats: switching on and off, group scope, \plain.
@@ -193,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunsCase{"SuperAndSubscript", R"({\rtf1 N\sub 0\nosupersub  x\super 2})", "N<_>0 x<^>2"},
         RunsCase{"SameFormatMergesRuns", R"({\rtf1 a{b}\b0 c})", "abc"},
         RunsCase{"FormatCarriesAcrossParagraphs", R"({\rtf1\b a\par b})", "<b>a|<b>b"}),
-    CaseName<RunsCase>);
+    pop::CaseName{});
 
 // ---------------------------------------------------------------------------------------------
 // Paragraph formats.
@@ -253,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParagraphCase{"PardResets", R"({\rtf1\qc\li720\pard x\par})", ParagraphFormat{}},
         ParagraphCase{"FormatAtTheMarkCounts", R"({\rtf1 x\qc\par})", Aligned(Alignment::Center)},
         ParagraphCase{"LastParagraphWithoutMark", R"({\rtf1{\qr x}})", Aligned(Alignment::Right)}),
-    CaseName<ParagraphCase>);
+    pop::CaseName{});
 
 TEST(RtfParagraphs, FormatDoesNotLeakBackIntoEarlierParagraphs) {
     const Document document = ReadRtf(R"({\rtf1\pard\qc Title\par\pard\li720 Body\par})");
@@ -296,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlainCase{"RtfMarkupShownAsIs", R"({\rtf1 x)", R"({\rtf1 x)", 1},
                     PlainCase{"TabKept", "a\tb", "a\tb", 1},
                     PlainCase{"TrailingNulsDropped", "ab\0\0"sv, "ab", 1}),
-    CaseName<PlainCase>);
+    pop::CaseName{});
 
 TEST(PlainTextRefused, NulInsideIsNotText) {
     EXPECT_THROW((void)ReadPlainText("ab\0cd"sv), FormatError);

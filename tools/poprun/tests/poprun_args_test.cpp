@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"zero_and_largest",
                      {"interaction", "Predation", "Tmax=0", "K2=9999"},
                      Interaction(InteractionKind::Predation, {.K2 = 9999, .Tmax = 0})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    pop::CaseName{});
 
 struct RefusedCase {
     const char* name;
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"bad_value_after_good_ones",
                     {"interaction", "Competition", "N01=5", "Tmax=5x"},
                     {"'5x'", "'Tmax'"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    pop::CaseName{});
 
 TEST(HelpArgsTest, AsksForTheUsage) {
     for (std::string_view flag : {"--help", "-h"}) {

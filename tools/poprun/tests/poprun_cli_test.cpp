@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"value_too_large", "interaction Symbiosis X1=12345", "0 to 9999"},
                       RefusalCase{"other_engine_field", "growth Unlimited X1=5",
                                   "belongs to interaction"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    pop::CaseName{});
 
 TEST(PoprunRunTest, PrintsARunWithoutSamples) {
     const Outcome outcome = RunPoprun("interaction Competition Tmax=0 K2=70");

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"large", 5.5050363760749222e+22, "5.505036376074922e+22"},
                       NumberCase{"near_two_pow_63", 9223372036854774784.0, "9223372036854774784"},
                       NumberCase{"tiny", 4.9406564584124654e-324, "5e-324"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    pop::CaseName{});
 
 // Collects what a writer puts out into a string.
 class MemoryStream {
