@@ -4,7 +4,6 @@
 
 #include "AboutUn.h"
 #include "SpUn.h"
-#include "cell_value.h"
 #include "error_text.h"
 #include "form_support.h"
 
@@ -17,14 +16,6 @@
 #include <stdexcept>
 
 namespace pop {
-
-QString CellAccessibleDescription(CellKind kind) {
-    return kind == CellKind::HundredthsCell
-               ? QStringLiteral(
-                     "Число от 0,00 до 99,99; стрелки вверх и вниз меняют значение на 0,10")
-               : QStringLiteral(
-                     "Целое число от 0 до 9999; стрелки вверх и вниз меняют значение на 1");
-}
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Only closing the main form ends the program; the splash and help windows are ordinary

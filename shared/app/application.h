@@ -17,12 +17,8 @@ class QWidget;
 
 namespace pop {
 
-enum class CellKind;
 class TFormAbout;
 class TFormSp;
-
-// What a screen reader adds to a parameter cell's name: its range, its step and the arrow keys.
-QString CellAccessibleDescription(CellKind kind);
 
 class TApplication : public QApplication {
     Q_OBJECT

@@ -156,4 +156,12 @@ void ParameterCell::MaskEdit7KeyDown(MaskEdit* sender, int& key, Qt::KeyboardMod
     cellOf(sender)->arrowKey(key);
 }
 
+QString CellAccessibleDescription(CellKind kind) {
+    return kind == CellKind::HundredthsCell
+               ? QStringLiteral(
+                     "Число от 0,00 до 99,99; стрелки вверх и вниз меняют значение на 0,10")
+               : QStringLiteral(
+                     "Целое число от 0 до 9999; стрелки вверх и вниз меняют значение на 1");
+}
+
 } // namespace pop

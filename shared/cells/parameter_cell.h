@@ -63,4 +63,7 @@ private:
     SpinButton* spin_;
 };
 
+// What a screen reader adds to a parameter cell's name: its range, its step and the arrow keys.
+QString CellAccessibleDescription(CellKind kind);
+
 } // namespace pop
