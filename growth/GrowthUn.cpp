@@ -169,10 +169,7 @@ void TForm1::CreateParts() {
         // What a screen reader says for the row and its cell: the caption as shown, without
         // its colon (left unnamed, the row would borrow the group box's caption); the cell adds
         // its range and step.
-        QString spoken = QString::fromUtf8(caption).trimmed();
-        if (spoken.endsWith(QLatin1Char(':'))) {
-            spoken.chop(1);
-        }
+        const QString spoken = SpokenCaption(QString::fromUtf8(caption));
         panel->setAccessibleName(spoken);
         cell->setAccessibleParameter(spoken, CellAccessibleDescription(kind));
         return Row{panel, label, cell};

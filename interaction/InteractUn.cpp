@@ -84,15 +84,10 @@ ParameterCell* MakeCell(QWidget* row, const char* name, CellKind kind, std::int3
     return cell;
 }
 
-// A row label's words as the user sees them: without the padding, the colon and the gap before
-// it, followed by the Greek letter laid over that gap, if any. Screen readers must say at least
-// what is shown.
+// A row label's words as the user sees them, followed by the Greek letter laid over the gap
+// before its colon, if any. Screen readers must say at least what is shown.
 QString SpokenLabel(const QLabel* label, const QLabel* letter = nullptr) {
-    QString text = label->text().trimmed();
-    if (text.endsWith(QLatin1Char(':'))) {
-        text.chop(1);
-        text = text.trimmed();
-    }
+    QString text = SpokenCaption(label->text());
     if (letter != nullptr) {
         text += QLatin1Char(' ') + letter->text();
     }

@@ -171,6 +171,15 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
+QString SpokenCaption(const QString& caption) {
+    QString text = caption.trimmed();
+    if (text.endsWith(QLatin1Char(':'))) {
+        text.chop(1);
+        text = text.trimmed();
+    }
+    return text;
+}
+
 TGroupBox::TGroupBox(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
 
 void TGroupBox::paintEvent(QPaintEvent* /*event*/) {

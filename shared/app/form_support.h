@@ -78,6 +78,10 @@ protected:
 // labels inside the windows' pixel layout, whatever the screen's dpi.
 QFont FormFont();
 
+// A row caption as a screen reader says it: without the padding, the final colon and any gap
+// before it.
+QString SpokenCaption(const QString& caption);
+
 // Makes a top-level widget read as a window (not an anonymous filler) for screen readers.
 void ExposeAsWindow(QWidget* form);
 
