@@ -864,4 +864,4 @@ void InteractWindowTest::helpButtonShowsTheHelpWindowModally() {
 }
 
 POP_QTEST_MAIN(InteractWindowTest)
-#include "interact_window_test.moc"
+#include "InteractUn_test.moc"
