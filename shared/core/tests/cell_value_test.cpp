@@ -11,6 +11,8 @@
 namespace pop {
 namespace {
 
+using pop::PrintTo; // table rows show their names in test listings
+
 constexpr CellKind kInt = CellKind::IntegerCell;
 constexpr CellKind kHund = CellKind::HundredthsCell;
 

@@ -8,6 +8,8 @@
 namespace pop {
 namespace {
 
+using pop::PrintTo; // table rows show their names in test listings
+
 struct Case {
     const char* name;
     const char* message;

@@ -19,6 +19,8 @@ using pop::rtf::ToUtf8;
 
 namespace {
 
+using pop::PrintTo; // table rows show their names in test listings
+
 std::string TextOf(const Document& document) {
     return ToUtf8(document.Text());
 }
