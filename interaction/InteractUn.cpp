@@ -138,14 +138,22 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         auto* radio = new RadioButton(text, GroupBox1);
         radio->setObjectName(QLatin1String(name));
         radio->setGeometry(8, y, 153, 17);
-        connect(radio, &QAbstractButton::clicked, this,
-                [this, radio] { RunHandler([this, radio] { T1Click(radio); }); });
         return radio;
     };
     T1 = makeRadio("T1", QStringLiteral("Межвидовая конкуренция"), 16);
     T2 = makeRadio("T2", QStringLiteral("Хищничество"), 36);
     T3 = makeRadio("T3", QStringLiteral("Симбиоз"), 56);
     T1->setChecked(true);
+    // The layout follows the checked button however it got checked (click, keys, a screen
+    // reader's toggle, code), once per change; connected after the first check, which
+    // FormCreate lays out once the rows exist.
+    for (QRadioButton* radio : {T1, T2, T3}) {
+        connect(radio, &QAbstractButton::toggled, this, [this, radio](bool checked) {
+            if (checked) {
+                RunHandler([this, radio] { T1Click(radio); });
+            }
+        });
+    }
 
     const auto makePicture = [this](const char* name, const QString& path, int height,
                                     const QString& description) {
@@ -256,7 +264,7 @@ void TForm1::BuildParameterRows() {
     P2 = MakeCell(PP, "P2", Hund, 30, "  ,3 ", "MaskEdit2", "CSpinButton2", kColumn2, 0);
 
     PA_1 = makeRow("PA_1", kRowHeight);
-    Lab5 = MakeRowLabel(PA_1, "Lab5", QStringLiteral("Коэффициент конкурентции       :"), 0);
+    Lab5 = MakeRowLabel(PA_1, "Lab5", QStringLiteral("Коэффициент конкуренции       :"), 0);
     Lab51 = MakeAlphaLabel(PA_1, "Lab51");
     A1_1 = MakeCell(PA_1, "A1_1", Hund, 30, "  ,3 ", "MaskEdit5", "CSpinButton5", kColumn1, 0);
     A2_1 = MakeCell(PA_1, "A2_1", Hund, 30, "  ,3 ", "MaskEdit6", "CSpinButton6", kColumn2, 0);
@@ -287,12 +295,12 @@ void TForm1::BuildParameterRows() {
 
     PX = makeRow("PX", kRowHeight);
     Label1 =
-        MakeRowLabel(PX, "Label1", QStringLiteral("Плотгость в отсутствие другого вида (X):"), 0);
+        MakeRowLabel(PX, "Label1", QStringLiteral("Плотность в отсутствие другого вида (X):"), 0);
     X1 = MakeCell(PX, "X1", Int, 100, " 1  ", "MaskEdit4", "CSpinButton4", kColumn1, 0);
     X2 = MakeCell(PX, "X2", Int, 100, " 1  ", "MaskEdit8", "CSpinButton9", kColumn2, 0);
 
     PD = makeRow("PD", kRowHeight);
-    Label2 = MakeRowLabel(PD, "Label2", QStringLiteral("Коэфицент смертности хищника (d):"), 0);
+    Label2 = MakeRowLabel(PD, "Label2", QStringLiteral("Коэффициент смертности хищника (d):"), 0);
     D = MakeCell(PD, "D", Hund, 30, "  ,3 ", "MaskEdit10", "CSpinButton11", kColumn2, 0);
 
     PA_2 = makeRow("PA_2", kRowHeight);
