@@ -265,6 +265,71 @@ TEST(PredationTest, WithoutPreyShortRunShrinksByAFifthPerStep) {
     }
 }
 
+// The predation samples as the engine's header describes them, read independently: Euler steps
+// of dt = 0.001·T, N1 updated first, N2 with that new N1, and a population below 1 cleared only
+// after both updates. T = 1 keeps dt·increment exact, so the doubles meet bit for bit.
+std::vector<TrajectorySample> PredationByTheEquations(const Params& p) {
+    const double T = p.Tmax;
+    const double dt = 0.001 * T;
+    const double r1 = p.R1 * 0.01;
+    const double p1 = p.P1 * 0.01;
+    const double p2 = p.P2 * 0.01;
+    const double d2 = p.D * 0.01;
+    const double K1 = p.K1;
+    double N1 = p.N01;
+    double N2 = p.N02;
+    std::vector<TrajectorySample> samples;
+    for (double t = 0; t <= T; t = t + dt) {
+        N1 = N1 + r1 * N1 * (K1 - N1 - p1 * N2) / K1 * dt;
+        if (N1 != 0) {
+            N2 = N2 + (p2 * N1 * N2 - d2 * N2 * N2 / N1) * dt;
+        } else {
+            N2 = N2 - N2 * 0.2 * T; // without prey: 0.2·T of the predators per step
+        }
+        N1 = N1 < 1 ? 0 : N1;
+        N2 = N2 < 1 ? 0 : N2;
+        samples.push_back({t, std::floor(N1), std::floor(N2)});
+    }
+    return samples;
+}
+
+struct PredationCase {
+    const char* name;
+    Params params;
+};
+
+class PredationEquationsTest : public ::testing::TestWithParam<PredationCase> {};
+
+TEST_P(PredationEquationsTest, SamplesFollowTheEquations) {
+    const PredationCase& c = GetParam();
+    const Trace trace = Record(Kind::Predation, c.params);
+    ASSERT_EQ(trace.error, "");
+    const std::vector<TrajectorySample> expected = PredationByTheEquations(c.params);
+    ASSERT_EQ(trace.samples.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(trace.samples[i].t, expected[i].t) << "step " << i;
+        ASSERT_EQ(trace.samples[i].N1, expected[i].N1) << "step " << i;
+        ASSERT_EQ(trace.samples[i].N2, expected[i].N2) << "step " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PredationEquationsTest,
+    ::testing::Values(
+        PredationCase{"initial_cells_short_run", Params{.Tmax = 1}},
+        // The first update leaves the prey at 0.98: it still feeds the predators in that step
+        // and is cleared afterwards.
+        PredationCase{"prey_below_one_still_feeds",
+                      Params{.N01 = 1, .N02 = 5554, .K1 = 11, .R1 = 39, .P1 = 8, .P2 = 1070,
+                             .D = 1, .Tmax = 1}},
+        PredationCase{"prey_wiped_out_by_many_predators",
+                      Params{.N01 = 3, .N02 = 9000, .K1 = 50, .R1 = 200, .P1 = 30, .P2 = 500,
+                             .D = 5, .Tmax = 1}},
+        PredationCase{"strong_predators",
+                      Params{.N01 = 500, .N02 = 20, .K1 = 900, .R1 = 250, .P1 = 5, .P2 = 40,
+                             .D = 80, .Tmax = 1}}),
+    pop::CaseName{});
+
 TEST(PredationTest, IgnoresK2) {
     const Trace withK2 = Record(Kind::Predation, Params{});
     const Trace withoutK2 = Record(Kind::Predation, Params{.K2 = 0});
