@@ -262,6 +262,12 @@ void MaskEditTest::clipboard_data() {
     QTest::newRow("hundredths: paste a short number with the comma")
         << kHund << "00,00" << kTab << "1,5" << paste << "01,50"
         << "1,5" << 1 << 0;
+    QTest::newRow("hundredths: paste decimals alone after a leading comma")
+        << kHund << "12,34" << kTab << ",5" << paste << "00,50"
+        << ",5" << 1 << 0;
+    QTest::newRow("hundredths: paste a leading comma at the caret goes behind the comma")
+        << kHund << "12,34" << 0 << ",07" << paste << "12,07"
+        << ",07" << 1 << 0;
     QTest::newRow("cut everything leaves zeros and the comma")
         << kHund << "12,34" << kTab << QString() << cut << "00,00"
         << "12,34" << 1 << 0;
