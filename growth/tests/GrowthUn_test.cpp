@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -643,6 +644,14 @@ void GrowthUnTest::failureBoxGivesTheFocusBack() {
     auto* target = form.findChild<QWidget*>(focus);
     QVERIFY(target);
     target->setFocus(Qt::TabFocusReason);
+    // In a cell, a caret of its own instead of the whole selection that a new visit gives.
+    auto* cell = qobject_cast<QLineEdit*>(target);
+    if (cell) {
+        QTest::keyClick(cell, Qt::Key_Home);
+        QTest::keyClick(cell, Qt::Key_Right);
+    }
+    const QString selectedBefore = cell ? cell->selectedText() : QString();
+    const int caretBefore = cell ? cell->cursorPosition() : -1;
 
     bool seen = false;
     QTimer::singleShot(0, this, [&] {
@@ -658,6 +667,10 @@ void GrowthUnTest::failureBoxGivesTheFocusBack() {
     QTRY_COMPARE(QApplication::focusWidget(), target);
     // Focus given back, not a new visit: the cell keeps its text and the next key works.
     QCOMPARE(form.MEK1->text(), QStringLiteral("0000"));
+    if (cell) {
+        QCOMPARE(cell->selectedText(), selectedBefore);
+        QCOMPARE(cell->cursorPosition(), caretBefore);
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != target);
 }
