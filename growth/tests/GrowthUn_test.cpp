@@ -10,6 +10,8 @@
 #include "spin_button.h"
 #include "tchart.h"
 
+#include <qcustomplot.h>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
@@ -690,6 +692,7 @@ void GrowthUnTest::zeroDuration() {
     QFETCH(bool, line);
     TForm1& form = *form_;
     QTest::mouseClick(modelButton(button), Qt::LeftButton);
+    QTest::mouseClick(form.Button1, Qt::LeftButton); // an earlier curve, to be replaced
     typeIntoCell(form.MaskEdit3, QStringLiteral("0"));
     QCOMPARE(form.Tmax->tag(), 0);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
@@ -706,7 +709,12 @@ void GrowthUnTest::zeroDuration() {
     } else {
         QCOMPARE(form.Series2->Count(), 0);
     }
-    form.Chart1->grab(); // a curve of no points and a line of no length still draw
+    // A curve of no points and a line of no length still draw: the drawing holds what the
+    // series hold, nothing of an earlier curve.
+    const QImage shot = form.Chart1->grab().toImage();
+    QCOMPARE(shot.size(), form.Chart1->size());
+    QCOMPARE(form.Series1->graph()->data()->size(), 0);
+    QCOMPARE(form.Series2->graph()->data()->size(), line ? 2 : 0);
 }
 
 void GrowthUnTest::capacityKeptWhileGreyed() {

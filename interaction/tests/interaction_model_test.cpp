@@ -60,6 +60,7 @@ struct DefaultCase {
     double peakN2;
     std::vector<double> levels;
     double peakWholePart; // running maximum the axis comes from
+    double shownAxis;     // the rounded figure a user reads on the axis
 };
 
 class DefaultRunTest : public ::testing::TestWithParam<DefaultCase> {};
@@ -100,6 +101,7 @@ TEST_P(DefaultRunTest, GivesTheKnownCurve) {
         EXPECT_EQ(trace.result->lines[i].duration, 50.0);
     }
     EXPECT_EQ(trace.result->axisMaximum, 1.01 * c.peakWholePart);
+    EXPECT_DOUBLE_EQ(trace.result->axisMaximum, c.shownAxis);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,10 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
                     76,
                     76,
                     {100, 100},
-                    100},
+                    100,
+                    101},
         // The predator peaks at 339 above the prey's line, so the axis is 342.39.
         DefaultCase{
-            "predation", Kind::Predation, {0, 10, 11}, {0.1, 11, 15}, 16, 277, 339, {100}, 339},
+            "predation", Kind::Predation, {0, 10, 11}, {0.1, 11, 15}, 16, 277, 339, {100}, 339,
+            342.39},
         // Both settle at 142, above the lines at X1 and X2: 143.42.
         DefaultCase{"symbiosis",
                     Kind::Symbiosis,
@@ -127,16 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
                     142,
                     142,
                     {100, 100},
-                    142}),
+                    142,
+                    143.42}),
     pop::CaseName{});
-
-TEST(InteractionAxisTest, DefaultAxisMaximaAreTheShownFigures) {
-    // The rounded figures a user sees on the axis.
-    auto axis = [](Kind kind) { return Record(kind, Params{}).result->axisMaximum; };
-    EXPECT_DOUBLE_EQ(axis(Kind::Competition), 101);
-    EXPECT_DOUBLE_EQ(axis(Kind::Predation), 342.39);
-    EXPECT_DOUBLE_EQ(axis(Kind::Symbiosis), 143.42);
-}
 
 // --- How many steps a duration gives ------------------------------------------------------------
 
