@@ -385,24 +385,30 @@ void GrowthUnTest::modelSwitch_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("capacityEnabled");
     QTest::addColumn<QString>("picture"); // empty: none shown
-    QTest::newRow("T2 opens the capacity row, shows no equation") << "T2" << true << "";
-    QTest::newRow("T3 opens the capacity row, shows the logistic equation") << "T3" << true << "I3";
-    QTest::newRow("T1 greys the capacity row, shows the exponential") << "T1" << false << "I1";
+    QTest::addColumn<bool>("emptyPictureShown");
+    QTest::addColumn<QString>("leaveFirst"); // a model to switch to first, so the click switches
+    QTest::newRow("T2 opens the capacity row, shows no equation")
+        << "T2" << true << "" << true << "";
+    QTest::newRow("T3 opens the capacity row, shows the logistic equation")
+        << "T3" << true << "I3" << false << "";
+    QTest::newRow("T1 greys the capacity row, shows the exponential")
+        << "T1" << false << "I1" << false << "T3";
 }
 
 void GrowthUnTest::modelSwitch() {
     QFETCH(QString, button);
     QFETCH(bool, capacityEnabled);
     QFETCH(QString, picture);
+    QFETCH(bool, emptyPictureShown);
+    QFETCH(QString, leaveFirst);
     TForm1& form = *form_;
     // A curve from an earlier build that the switch must leave alone.
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     const int points = form.Series1->Count();
     const double maximum = form.Chart1->LeftAxis().Maximum();
     QCOMPARE(points, 1001);
-    if (button == QLatin1String("T1")) {
-        QTest::mouseClick(form.T3, Qt::LeftButton); // leave T1 so that clicking it switches back
-    }
+    if (!leaveFirst.isEmpty())
+        QTest::mouseClick(modelButton(leaveFirst), Qt::LeftButton);
 
     QSignalSpy builds(&form, &TForm1::buildFinished);
     QRadioButton* model = modelButton(button);
@@ -415,7 +421,7 @@ void GrowthUnTest::modelSwitch() {
     QCOMPARE(form.K1->tag(), 100);
     QCOMPARE(form.I1->isVisible(), picture == QLatin1String("I1"));
     QCOMPARE(form.I3->isVisible(), picture == QLatin1String("I3"));
-    QCOMPARE(form.I2->isVisible(), button == QLatin1String("T2")); // shown, but empty
+    QCOMPARE(form.I2->isVisible(), emptyPictureShown);
 
     QCOMPARE(builds.count(), 0);
     QCOMPARE(form.Series1->Count(), points);
@@ -437,16 +443,21 @@ void GrowthUnTest::switchFromAnotherSenderOnlyHidesPictures() {
 void GrowthUnTest::buildWithInitialValues_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("kind");
-    QTest::newRow("T1 unlimited") << "T1" << static_cast<int>(GrowthKind::Unlimited);
+    QTest::addColumn<double>("shownAxis"); // the figure a user reads, to 0.1 %
+    QTest::addColumn<bool>("capacityLine");
+    QTest::newRow("T1 unlimited") << "T1" << static_cast<int>(GrowthKind::Unlimited) << 5.505e22
+                                  << false;
     QTest::newRow("T2 limited, density-independent")
-        << "T2" << static_cast<int>(GrowthKind::LimitedDensityIndependent);
+        << "T2" << static_cast<int>(GrowthKind::LimitedDensityIndependent) << 112.1 << true;
     QTest::newRow("T3 limited, density-dependent")
-        << "T3" << static_cast<int>(GrowthKind::LimitedDensityDependent);
+        << "T3" << static_cast<int>(GrowthKind::LimitedDensityDependent) << 101.0 << true;
 }
 
 void GrowthUnTest::buildWithInitialValues() {
     QFETCH(QString, button);
     QFETCH(int, kind);
+    QFETCH(double, shownAxis);
+    QFETCH(bool, capacityLine);
     TForm1& form = *form_;
     QTest::mouseClick(modelButton(button), Qt::LeftButton);
     QSignalSpy builds(&form, &TForm1::buildFinished);
@@ -471,10 +482,9 @@ void GrowthUnTest::buildWithInitialValues() {
     QVERIFY(form.Chart1->LeftAxis().Maximum() == result.axisMaximum);
     QCOMPARE(form.Chart1->LeftAxis().Minimum(), 0.0);
 
-    if (button == QLatin1String("T1")) {
-        QCOMPARE(form.Series1->Count(), 1001);
-        QCOMPARE(form.Series1->YValue(0), 10.0);
-        QVERIFY(qAbs(form.Chart1->LeftAxis().Maximum() / 5.505e22 - 1) < 1e-3);
+    QCOMPARE(form.Series1->YValue(0), 10.0);
+    QVERIFY(qAbs(form.Chart1->LeftAxis().Maximum() / shownAxis - 1) < 1e-3);
+    if (!capacityLine) {
         QCOMPARE(form.Series2->Count(), 0);
     } else {
         QCOMPARE(form.Series2->Count(), 2);
