@@ -27,12 +27,8 @@
 #include <memory>
 #include <vector>
 
-#if __has_include("qtest_main.h")
-#include "qtest_main.h"
-#define GROWTH_TEST_MAIN POP_QTEST_MAIN
-#else
-#define GROWTH_TEST_MAIN QTEST_MAIN
-#endif
+#include "testing/qtest_main.h"
+#include "testing/window_helpers.h"
 
 using pop::GrowthKind;
 using pop::GrowthParams;
@@ -132,9 +128,7 @@ void GrowthUnTest::init() {
     form_->SetFailureBox([this](QWidget* owner, const QString& caption, const QString& text) {
         failures_.push_back({owner, caption, text});
     });
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->activateWindow();
+    QVERIFY(pop::testing::ShowActive(*form_));
 }
 
 void GrowthUnTest::cleanup() {
@@ -775,6 +769,6 @@ void GrowthUnTest::buildEndsZoom() {
     QCOMPARE(form.Chart1->LeftAxis().VisibleMaximum(), form.Chart1->LeftAxis().Maximum());
 }
 
-GROWTH_TEST_MAIN(GrowthUnTest)
+POP_QTEST_MAIN(GrowthUnTest)
 
 #include "GrowthUn_test.moc"

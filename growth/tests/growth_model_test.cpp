@@ -2,7 +2,7 @@
 // Tests of the growth engine: sample counts, samples, lines, axis maxima and each error.
 #include "growth_model.h"
 #include "testing/case_name.h"
-#include "testing/math_error_of.h"
+#include "testing/run_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +22,10 @@ using pop::PrintTo; // table rows show their names in test listings
 using Kind = GrowthKind;
 using Params = GrowthParams;
 
-struct Trace {
-    std::vector<GrowthSample> samples;
-    std::optional<GrowthResult> result;
-    std::string error;
-};
+using Trace = RunTrace<GrowthSample, GrowthResult>;
 
 Trace Record(Kind kind, const Params& params) {
-    Trace trace;
-    trace.error = MathErrorOf([&] {
-        trace.result =
-            RunGrowth(kind, params, [&](const GrowthSample& s) { trace.samples.push_back(s); });
-    });
-    return trace;
+    return RecordRun<GrowthSample>([&](auto consumer) { return RunGrowth(kind, params, consumer); });
 }
 
 std::size_t CountSamples(Kind kind, const Params& params) {

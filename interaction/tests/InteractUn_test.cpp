@@ -9,9 +9,10 @@
 #include "interaction_model.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
-#include "qtest_main.h"
+#include "testing/qtest_main.h"
 #include "spin_button.h"
 #include "tchart.h"
+#include "testing/window_helpers.h"
 
 #include <QAccessible>
 #include <QFrame>
@@ -488,9 +489,7 @@ void InteractWindowTest::tabOrderFollowsTheRows() {
     TForm1& form = *form_;
     form.setEnabled(true);
     form.T1Click(form.T2); // predation: PP and PD shown, PA_1 hidden
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     form.T1->setFocus(Qt::TabFocusReason);
     QStringList order;
     for (int i = 0; i < 16; ++i) {
@@ -602,9 +601,7 @@ void InteractWindowTest::buildWithTheInitialValues() {
 void InteractWindowTest::buildResetsTheZoom() {
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     // Zoom in with the keyboard, then build again.
     form.Chart1->setFocus();
@@ -635,9 +632,7 @@ void InteractWindowTest::switchingTheModelKeepsTheLastPlot() {
 void InteractWindowTest::buildReadsTheTypedValues() {
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     QTest::mouseClick(form.T2, Qt::LeftButton);
     TypeInto(form.N01->edit(), QStringLiteral("0040"));
     TypeInto(form.D->edit(), QStringLiteral("0050"));
@@ -664,9 +659,7 @@ void InteractWindowTest::buildReadsTheTypedValues() {
 void InteractWindowTest::zeroDurationDrawsNoSamplesAndPointLines() {
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     TypeInto(form.K2->edit(), QStringLiteral("0250"));
     TypeInto(form.Tmax->edit(), QStringLiteral("0000"));
     QCOMPARE(int(form.Tmax->tag()), 0);
@@ -686,9 +679,7 @@ void InteractWindowTest::zeroDurationDrawsNoSamplesAndPointLines() {
 void InteractWindowTest::symbiosisFailureKeepsTheCompletedStepsAndTheAxis() {
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     QTest::mouseClick(form.Button1, Qt::LeftButton); // a competition build: axis to 101
     QCOMPARE(form.Chart1->LeftAxis().Maximum(), 101.0);
 
@@ -723,9 +714,7 @@ void InteractWindowTest::errorBoxGivesTheFocusBack() {
     auto* app = pop::TApplication::instance();
     app->SetErrorBoxHook({}); // the real box this time
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     QTest::mouseClick(form.T3, Qt::LeftButton);
     TypeInto(form.A1_2->edit(), QStringLiteral("0150"));
     TypeInto(form.A2_2->edit(), QStringLiteral("0150"));
@@ -767,9 +756,7 @@ void InteractWindowTest::f1OpensHelpFromAnyControlWithAnyModifiers() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     QWidget* widget = Find(&form, control);
     widget->setFocus();
     const QString textBefore =
@@ -784,9 +771,7 @@ void InteractWindowTest::f1OpensHelpFromAnyControlWithAnyModifiers() {
 void InteractWindowTest::otherKeysReachTheFocusedCell() {
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     pop::MaskEdit* edit = form.N01->edit();
     edit->setFocus(Qt::TabFocusReason);
     QTest::keyClick(edit, Qt::Key_Up);
@@ -815,9 +800,7 @@ void InteractWindowTest::enterOnAFocusedButtonPressesItOnce() {
     QFETCH(int, key);
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     auto* pushButton = Find<QPushButton>(&form, button);
     pushButton->setFocus(Qt::TabFocusReason);
     QSignalSpy clicks(pushButton, &QPushButton::clicked);

@@ -2,7 +2,7 @@
 // Tests of the interaction engine: sample counts, samples, settle values, lines, axis, errors.
 #include "interaction_model.h"
 #include "testing/case_name.h"
-#include "testing/math_error_of.h"
+#include "testing/run_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,20 +22,11 @@ using pop::PrintTo; // table rows show their names in test listings
 using Kind = InteractionKind;
 using Params = InteractionParams;
 
-// Everything a run hands out: the samples in order, then the result or the error's kind.
-struct Trace {
-    std::vector<TrajectorySample> samples;
-    std::optional<InteractionResult> result;
-    std::string error;
-};
+using Trace = RunTrace<TrajectorySample, InteractionResult>;
 
 Trace Record(Kind kind, const Params& params) {
-    Trace trace;
-    trace.error = MathErrorOf([&] {
-        trace.result = RunInteraction(
-            kind, params, [&](const TrajectorySample& s) { trace.samples.push_back(s); });
-    });
-    return trace;
+    return RecordRun<TrajectorySample>(
+        [&](auto consumer) { return RunInteraction(kind, params, consumer); });
 }
 
 // The number of steps that accumulating t = t + 0.001·T gives, replayed independently.

@@ -4,7 +4,8 @@
 #include "error_text.h"
 #include "exceptions.h"
 #include "form_support.h"
-#include "qtest_main.h"
+#include "testing/qtest_main.h"
+#include "testing/window_helpers.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -235,12 +236,10 @@ void ApplicationTest::errorBoxBlocksEveryWindowOfTheProgram() {
     // refused while the box is up.
     QWidget owner;
     QPushButton other(QStringLiteral("Построить"));
-    owner.show();
     other.resize(120, 40);
     other.show();
     QVERIFY(QTest::qWaitForWindowExposed(&other));
-    owner.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    QVERIFY(pop::testing::ShowActive(owner));
     QSignalSpy clicks(&other, &QPushButton::clicked);
     bool boxSeen = false;
     QTimer::singleShot(0, [&] {

@@ -4,7 +4,7 @@
 #include "application.h"
 #include "exceptions.h"
 #include "form_support.h"
-#include "qtest_main.h"
+#include "testing/qtest_main.h"
 
 #include <QScreen>
 #include <QSignalSpy>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the spin button: halves, left button only, the repeat ticks and their intervals.
 #include "spin_button.h"
+#include "testing/window_helpers.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -141,9 +142,7 @@ void SpinButtonTest::notFocusable() {
     edit->setGeometry(0, 0, 60, 20);
     spin->setGeometry(60, 0, 16, 20);
     next->setGeometry(80, 0, 60, 20);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(pop::testing::ShowActive(window));
     edit->setFocus();
     QSignalSpy upSpy(spin, &SpinButton::upClick);
     QTest::mouseClick(spin, Qt::LeftButton, {}, kUp);

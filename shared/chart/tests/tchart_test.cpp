@@ -3,6 +3,7 @@
 // and keyboard, and a million-point curve.
 #include "exceptions.h"
 #include "tchart.h"
+#include "testing/window_helpers.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -238,9 +239,7 @@ void TChartTest::chartSettings() {
     QFont font("Liberation Sans");
     font.setPointSize(8);
     chart->setFont(font);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(pop::testing::ShowActive(window));
     QCustomPlot* plot = chart->plot();
     QCOMPARE(plot->xAxis->label(), QString("Время"));
     QCOMPARE(plot->yAxis->label(), QString("Количество особей"));
