@@ -4,18 +4,17 @@
 #include "growth_model.h"
 
 #include "exceptions.h"
+#include "model_units.h"
 
 #include <cmath>
 
 namespace pop {
 namespace {
 
-constexpr double kHundredth = 0.01;
 constexpr double kGridFraction = 0.001;
 constexpr double kFixedStep = 0.01;
 constexpr double kRateAdjustment = 0.05;
 constexpr double kExtinctionThreshold = 1.0;
-constexpr double kAxisHeadroom = 1.01;
 
 // Every value the models store or hand on must be a double. The operands are finite at each
 // check, so an infinity here is an overflow of the operation just made; traps are not used,

@@ -2,8 +2,10 @@
 // The main window of popinteract: layout by model, the build of the plot, the help commands.
 #include "InteractUn.h"
 
+#include "AboutUn.h"
 #include "application.h"
 #include "form_support.h"
+#include "interaction_about.h"
 #include "interaction_model.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
@@ -488,6 +490,27 @@ void TForm1::FormKeyDown(QObject* /*sender*/, int key, Qt::KeyboardModifiers /*s
     if (key == Qt::Key_F1 && helpCommand_) {
         helpCommand_();
     }
+}
+
+ProgramValues InteractionProgramValues() {
+    ProgramValues values;
+    values.title = QStringLiteral("Взаимодействие популяций");
+    values.splashPicture = QStringLiteral(":/popinteract/splash.jpg");
+    values.applicationIcon = QStringLiteral(":/icons/app");
+    values.createMainForm = [] { return new TForm1(); };
+    values.createHelpWindow = [] {
+        AboutConfig config = InteractionAboutConfig();
+        // A document that cannot be loaded is reported like any handler failure; the window
+        // is still created.
+        config.reportCreateError = HandleException;
+        return new TFormAbout(config);
+    };
+    values.connectHelp = [](QWidget* mainForm, TFormAbout* help) {
+        if (auto* form = qobject_cast<TForm1*>(mainForm)) {
+            form->SetHelpCommand([help] { help->ShowModal(); });
+        }
+    };
+    return values;
 }
 
 } // namespace pop

@@ -2,6 +2,8 @@
 // The main window of popinteract: the model choice, the parameter cells and the chart.
 #pragma once
 
+#include "application.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -110,5 +112,8 @@ private:
     KeyPreview* keyPreview_;
     std::function<void()> helpCommand_;
 };
+
+// The values popinteract starts with: its title, splash picture, icons and windows.
+ProgramValues InteractionProgramValues();
 
 } // namespace pop

@@ -10,10 +10,13 @@
 #include "spin_button.h"
 #include "tchart.h"
 
+#include <qcustomplot.h>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,12 +27,8 @@
 #include <memory>
 #include <vector>
 
-#if __has_include("qtest_main.h")
-#include "qtest_main.h"
-#define GROWTH_TEST_MAIN POP_QTEST_MAIN
-#else
-#define GROWTH_TEST_MAIN QTEST_MAIN
-#endif
+#include "testing/qtest_main.h"
+#include "testing/window_helpers.h"
 
 using pop::GrowthKind;
 using pop::GrowthParams;
@@ -175,9 +174,7 @@ void GrowthUnTest::init() {
     form_->SetFailureBox([this](QWidget* owner, const QString& caption, const QString& text) {
         failures_.push_back({owner, caption, text});
     });
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->activateWindow();
+    QVERIFY(pop::testing::ShowActive(*form_));
 }
 
 void GrowthUnTest::cleanup() {
@@ -428,24 +425,30 @@ void GrowthUnTest::modelSwitch_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("capacityEnabled");
     QTest::addColumn<QString>("picture"); // empty: none shown
-    QTest::newRow("T2 opens the capacity row, shows no equation") << "T2" << true << "";
-    QTest::newRow("T3 opens the capacity row, shows the logistic equation") << "T3" << true << "I3";
-    QTest::newRow("T1 greys the capacity row, shows the exponential") << "T1" << false << "I1";
+    QTest::addColumn<bool>("emptyPictureShown");
+    QTest::addColumn<QString>("leaveFirst"); // a model to switch to first, so the click switches
+    QTest::newRow("T2 opens the capacity row, shows no equation")
+        << "T2" << true << "" << true << "";
+    QTest::newRow("T3 opens the capacity row, shows the logistic equation")
+        << "T3" << true << "I3" << false << "";
+    QTest::newRow("T1 greys the capacity row, shows the exponential")
+        << "T1" << false << "I1" << false << "T3";
 }
 
 void GrowthUnTest::modelSwitch() {
     QFETCH(QString, button);
     QFETCH(bool, capacityEnabled);
     QFETCH(QString, picture);
+    QFETCH(bool, emptyPictureShown);
+    QFETCH(QString, leaveFirst);
     TForm1& form = *form_;
     // A curve from an earlier build that the switch must leave alone.
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     const int points = form.Series1->Count();
     const double maximum = form.Chart1->LeftAxis().Maximum();
     QCOMPARE(points, 1001);
-    if (button == QLatin1String("T1")) {
-        QTest::mouseClick(form.T3, Qt::LeftButton); // leave T1 so that clicking it switches back
-    }
+    if (!leaveFirst.isEmpty())
+        QTest::mouseClick(modelButton(leaveFirst), Qt::LeftButton);
 
     QSignalSpy builds(&form, &TForm1::buildFinished);
     QRadioButton* model = modelButton(button);
@@ -458,7 +461,7 @@ void GrowthUnTest::modelSwitch() {
     QCOMPARE(form.K1->tag(), 100);
     QCOMPARE(form.I1->isVisible(), picture == QLatin1String("I1"));
     QCOMPARE(form.I3->isVisible(), picture == QLatin1String("I3"));
-    QCOMPARE(form.I2->isVisible(), button == QLatin1String("T2")); // shown, but empty
+    QCOMPARE(form.I2->isVisible(), emptyPictureShown);
 
     QCOMPARE(builds.count(), 0);
     QCOMPARE(form.Series1->Count(), points);
@@ -541,16 +544,21 @@ void GrowthUnTest::layoutAndBuildFollowTheCheckedButtonHoweverChecked() {
 void GrowthUnTest::buildWithInitialValues_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("kind");
-    QTest::newRow("T1 unlimited") << "T1" << static_cast<int>(GrowthKind::Unlimited);
+    QTest::addColumn<double>("shownAxis"); // the figure a user reads, to 0.1 %
+    QTest::addColumn<bool>("capacityLine");
+    QTest::newRow("T1 unlimited") << "T1" << static_cast<int>(GrowthKind::Unlimited) << 5.505e22
+                                  << false;
     QTest::newRow("T2 limited, density-independent")
-        << "T2" << static_cast<int>(GrowthKind::LimitedDensityIndependent);
+        << "T2" << static_cast<int>(GrowthKind::LimitedDensityIndependent) << 112.1 << true;
     QTest::newRow("T3 limited, density-dependent")
-        << "T3" << static_cast<int>(GrowthKind::LimitedDensityDependent);
+        << "T3" << static_cast<int>(GrowthKind::LimitedDensityDependent) << 101.0 << true;
 }
 
 void GrowthUnTest::buildWithInitialValues() {
     QFETCH(QString, button);
     QFETCH(int, kind);
+    QFETCH(double, shownAxis);
+    QFETCH(bool, capacityLine);
     TForm1& form = *form_;
     QTest::mouseClick(modelButton(button), Qt::LeftButton);
     QSignalSpy builds(&form, &TForm1::buildFinished);
@@ -575,10 +583,9 @@ void GrowthUnTest::buildWithInitialValues() {
     QVERIFY(form.Chart1->LeftAxis().Maximum() == result.axisMaximum);
     QCOMPARE(form.Chart1->LeftAxis().Minimum(), 0.0);
 
-    if (button == QLatin1String("T1")) {
-        QCOMPARE(form.Series1->Count(), 1001);
-        QCOMPARE(form.Series1->YValue(0), 10.0);
-        QVERIFY(qAbs(form.Chart1->LeftAxis().Maximum() / 5.505e22 - 1) < 1e-3);
+    QCOMPARE(form.Series1->YValue(0), 10.0);
+    QVERIFY(qAbs(form.Chart1->LeftAxis().Maximum() / shownAxis - 1) < 1e-3);
+    if (!capacityLine) {
         QCOMPARE(form.Series2->Count(), 0);
     } else {
         QCOMPARE(form.Series2->Count(), 2);
@@ -771,6 +778,14 @@ void GrowthUnTest::failureBoxGivesTheFocusBack() {
     auto* target = form.findChild<QWidget*>(focus);
     QVERIFY(target);
     target->setFocus(Qt::TabFocusReason);
+    // In a cell, a caret of its own instead of the whole selection that a new visit gives.
+    auto* cell = qobject_cast<QLineEdit*>(target);
+    if (cell) {
+        QTest::keyClick(cell, Qt::Key_Home);
+        QTest::keyClick(cell, Qt::Key_Right);
+    }
+    const QString selectedBefore = cell ? cell->selectedText() : QString();
+    const int caretBefore = cell ? cell->cursorPosition() : -1;
 
     bool seen = false;
     QTimer::singleShot(0, this, [&] {
@@ -786,6 +801,10 @@ void GrowthUnTest::failureBoxGivesTheFocusBack() {
     QTRY_COMPARE(QApplication::focusWidget(), target);
     // Focus given back, not a new visit: the cell keeps its text and the next key works.
     QCOMPARE(form.MEK1->text(), QStringLiteral("0000"));
+    if (cell) {
+        QCOMPARE(cell->selectedText(), selectedBefore);
+        QCOMPARE(cell->cursorPosition(), caretBefore);
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != target);
 }
@@ -805,6 +824,7 @@ void GrowthUnTest::zeroDuration() {
     QFETCH(bool, line);
     TForm1& form = *form_;
     QTest::mouseClick(modelButton(button), Qt::LeftButton);
+    QTest::mouseClick(form.Button1, Qt::LeftButton); // an earlier curve, to be replaced
     typeIntoCell(form.MaskEdit3, QStringLiteral("0"));
     QCOMPARE(form.Tmax->tag(), 0);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
@@ -821,7 +841,12 @@ void GrowthUnTest::zeroDuration() {
     } else {
         QCOMPARE(form.Series2->Count(), 0);
     }
-    form.Chart1->grab(); // a curve of no points and a line of no length still draw
+    // A curve of no points and a line of no length still draw: the drawing holds what the
+    // series hold, nothing of an earlier curve.
+    const QImage shot = form.Chart1->grab().toImage();
+    QCOMPARE(shot.size(), form.Chart1->size());
+    QCOMPARE(form.Series1->graph()->data()->size(), 0);
+    QCOMPARE(form.Series2->graph()->data()->size(), line ? 2 : 0);
 }
 
 void GrowthUnTest::capacityKeptWhileGreyed() {
@@ -872,6 +897,6 @@ void GrowthUnTest::buildEndsZoom() {
     QCOMPARE(form.Chart1->LeftAxis().VisibleMaximum(), form.Chart1->LeftAxis().Maximum());
 }
 
-GROWTH_TEST_MAIN(GrowthUnTest)
+POP_QTEST_MAIN(GrowthUnTest)
 
 #include "GrowthUn_test.moc"

@@ -9,9 +9,10 @@
 #include "interaction_model.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
-#include "qtest_main.h"
+#include "testing/qtest_main.h"
 #include "spin_button.h"
 #include "tchart.h"
+#include "testing/window_helpers.h"
 
 #include <QAccessible>
 #include <QFrame>
@@ -276,55 +277,51 @@ void InteractWindowTest::startsWithTheCompetitionLayoutAndAnEmptyChart() {
 void InteractWindowTest::labelsReadLetterForLetter_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("L1") << "L1"
-                        << "Вид 1";
-    QTest::newRow("L2") << "L2"
-                        << "Вид 2";
-    QTest::newRow("Lab1") << "Lab1"
-                          << "Начальное количество особей (No):";
-    QTest::newRow("Lab2") << "Lab2"
-                          << "Поддерживающая ёмкость среды (K):";
-    QTest::newRow("Label1") << "Label1"
-                            << "Плотность в отсутствие другого вида (X):";
-    QTest::newRow("Lab3 with its leading blank") << "Lab3"
-                                                 << " Скорость роста (r):";
-    QTest::newRow("Lab4") << "Lab4"
-                          << "Коэффициент хищничества (p):";
-    QTest::newRow("Label2") << "Label2"
-                            << "Коэффициент смертности хищника (d):";
-    QTest::newRow("Lab5 with the gap before the colon") << "Lab5"
-                                                        << "Коэффициент конкуренции       :";
-    QTest::newRow("Label3 with the gap before the colon")
-        << "Label3"
-        << "Коэф. симбиотического воздействия       :";
-    QTest::newRow("Label7") << "Label7"
-                            << "Длительность опыта (t):";
-    QTest::newRow("Lab51 alpha over the gap") << "Lab51"
-                                              << "(α)";
-    QTest::newRow("Label4 alpha over the gap") << "Label4"
-                                               << "(α)";
+    QTest::addColumn<int>("left");      // -1: not fixed by the window
+    QTest::addColumn<int>("rightEdge"); // -1: not a right-aligned row label
+    QTest::addColumn<int>("width");     // -1: not fixed by the window
+    QTest::addColumn<QColor>("colour"); // invalid: the default text colour
+    const auto rowLabel = [](const char* tag, const char* name, const char* text) {
+        QTest::newRow(tag) << name << QString::fromUtf8(text) << -1 << 242 << -1 << QColor();
+    };
+    const auto alpha = [](const char* tag, const char* name) {
+        QTest::newRow(tag) << name << QStringLiteral("(α)") << 223 << -1 << -1 << QColor();
+    };
+    QTest::newRow("L1") << "L1" << QStringLiteral("Вид 1") << 260 << -1 << 41 << QColor(0, 0, 255);
+    QTest::newRow("L2") << "L2" << QStringLiteral("Вид 2") << 320 << -1 << 41 << QColor(255, 0, 0);
+    rowLabel("Lab1", "Lab1", "Начальное количество особей (No):");
+    rowLabel("Lab2", "Lab2", "Поддерживающая ёмкость среды (K):");
+    rowLabel("Label1", "Label1", "Плотность в отсутствие другого вида (X):");
+    rowLabel("Lab3 with its leading blank", "Lab3", " Скорость роста (r):");
+    rowLabel("Lab4", "Lab4", "Коэффициент хищничества (p):");
+    rowLabel("Label2", "Label2", "Коэффициент смертности хищника (d):");
+    rowLabel("Lab5 with the gap before the colon", "Lab5", "Коэффициент конкуренции       :");
+    rowLabel("Label3 with the gap before the colon", "Label3",
+             "Коэф. симбиотического воздействия       :");
+    rowLabel("Label7", "Label7", "Длительность опыта (t):");
+    alpha("Lab51 alpha over the gap", "Lab51");
+    alpha("Label4 alpha over the gap", "Label4");
 }
 
 void InteractWindowTest::labelsReadLetterForLetter() {
     QFETCH(QString, name);
     QFETCH(QString, text);
+    QFETCH(int, left);
+    QFETCH(int, rightEdge);
+    QFETCH(int, width);
+    QFETCH(QColor, colour);
     auto* label = Find<QLabel>(form_.get(), name);
     QCOMPARE(label->text(), text);
-    if (name.startsWith(QLatin1String("La")) && name != QLatin1String("Lab51") &&
-        name != QLatin1String("Label4")) {
-        // Row labels end at x = 242, right-aligned.
-        QCOMPARE(label->geometry().right() + 1, 242);
+    if (left >= 0)
+        QCOMPARE(label->x(), left);
+    if (rightEdge >= 0) {
+        QCOMPARE(label->geometry().right() + 1, rightEdge);
         QVERIFY(label->alignment().testFlag(Qt::AlignRight));
     }
-    if (name == QLatin1String("Lab51") || name == QLatin1String("Label4")) {
-        QCOMPARE(label->x(), 223);
-    }
-    if (name.startsWith(QLatin1Char('L')) && name.size() == 2) {
-        QCOMPARE(label->width(), 41);
-        QCOMPARE(label->x(), name == QLatin1String("L1") ? 260 : 320);
-        QCOMPARE(label->palette().color(QPalette::WindowText),
-                 name == QLatin1String("L1") ? QColor(0, 0, 255) : QColor(255, 0, 0));
-    }
+    if (width >= 0)
+        QCOMPARE(label->width(), width);
+    if (colour.isValid())
+        QCOMPARE(label->palette().color(QPalette::WindowText), colour);
 }
 
 void InteractWindowTest::alphaSitsInTheGapBeforeTheColon_data() {
@@ -366,10 +363,13 @@ void InteractWindowTest::cellsAreBuiltAsTheWindowDefinitionSays_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("spin");
+    QTest::addColumn<int>("top");            // within the row
+    QTest::addColumn<bool>("speaksSpecies"); // the duration belongs to no species
     const auto row = [](const char* cell, const char* rowName, int column, bool hundredths, int tag,
                         const char* shown, const char* edit, const char* spin) {
+        const bool duration = qstrcmp(cell, "Tmax") == 0;
         QTest::newRow(cell) << cell << rowName << column << hundredths << tag << shown << edit
-                            << spin;
+                            << spin << (duration ? 4 : 0) << !duration;
     };
     row("N01", "PN0", 1, false, 10, "0010", "MEN02", "SBN02");
     row("N02", "PN0", 2, false, 10, "0010", "MEN01", "SBN01");
@@ -398,9 +398,11 @@ void InteractWindowTest::cellsAreBuiltAsTheWindowDefinitionSays() {
     QFETCH(QString, shown);
     QFETCH(QString, edit);
     QFETCH(QString, spin);
+    QFETCH(int, top);
+    QFETCH(bool, speaksSpecies);
     auto* host = Find<pop::ParameterCell>(form_.get(), cell);
     QCOMPARE(host->parentWidget()->objectName(), row);
-    QCOMPARE(host->pos(), QPoint(column == 1 ? 252 : 316, row == QLatin1String("P6") ? 4 : 0));
+    QCOMPARE(host->pos(), QPoint(column == 1 ? 252 : 316, top));
     QCOMPARE(host->size(), QSize(61, 25));
     QVERIFY(host->kind() ==
             (hundredths ? pop::CellKind::HundredthsCell : pop::CellKind::IntegerCell));
@@ -411,7 +413,7 @@ void InteractWindowTest::cellsAreBuiltAsTheWindowDefinitionSays() {
     // A screen reader names the row and the species.
     const QString accessible = host->edit()->accessibleName();
     QVERIFY2(!accessible.isEmpty(), qPrintable(cell));
-    if (row != QLatin1String("P6")) {
+    if (speaksSpecies) {
         QVERIFY2(accessible.endsWith(QStringLiteral("Вид %1").arg(column)), qPrintable(accessible));
     }
 }
@@ -625,9 +627,7 @@ void InteractWindowTest::tabOrderFollowsTheRows() {
     TForm1& form = *form_;
     form.setEnabled(true);
     form.T1Click(form.T2); // predation: PP and PD shown, PA_1 hidden
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     form.T1->setFocus(Qt::TabFocusReason);
     QStringList order;
     for (int i = 0; i < 16; ++i) {
@@ -739,9 +739,7 @@ void InteractWindowTest::buildWithTheInitialValues() {
 void InteractWindowTest::buildResetsTheZoom() {
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     // Zoom in with the keyboard, then build again.
     form.Chart1->setFocus();
@@ -772,9 +770,7 @@ void InteractWindowTest::switchingTheModelKeepsTheLastPlot() {
 void InteractWindowTest::buildReadsTheTypedValues() {
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     QTest::mouseClick(form.T2, Qt::LeftButton);
     TypeInto(form.N01->edit(), QStringLiteral("0040"));
     TypeInto(form.D->edit(), QStringLiteral("0050"));
@@ -801,9 +797,7 @@ void InteractWindowTest::buildReadsTheTypedValues() {
 void InteractWindowTest::zeroDurationDrawsNoSamplesAndPointLines() {
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     TypeInto(form.K2->edit(), QStringLiteral("0250"));
     TypeInto(form.Tmax->edit(), QStringLiteral("0000"));
     QCOMPARE(int(form.Tmax->tag()), 0);
@@ -823,9 +817,7 @@ void InteractWindowTest::zeroDurationDrawsNoSamplesAndPointLines() {
 void InteractWindowTest::symbiosisFailureKeepsTheCompletedStepsAndTheAxis() {
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     QTest::mouseClick(form.Button1, Qt::LeftButton); // a competition build: axis to 101
     QCOMPARE(form.Chart1->LeftAxis().Maximum(), 101.0);
 
@@ -860,9 +852,7 @@ void InteractWindowTest::errorBoxGivesTheFocusBack() {
     auto* app = pop::TApplication::instance();
     app->SetErrorBoxHook({}); // the real box this time
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     QTest::mouseClick(form.T3, Qt::LeftButton);
     TypeInto(form.A1_2->edit(), QStringLiteral("0150"));
     TypeInto(form.A2_2->edit(), QStringLiteral("0150"));
@@ -904,9 +894,7 @@ void InteractWindowTest::f1OpensHelpFromAnyControlWithAnyModifiers() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     QWidget* widget = Find(&form, control);
     widget->setFocus();
     const QString textBefore =
@@ -921,9 +909,7 @@ void InteractWindowTest::f1OpensHelpFromAnyControlWithAnyModifiers() {
 void InteractWindowTest::otherKeysReachTheFocusedCell() {
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     pop::MaskEdit* edit = form.N01->edit();
     edit->setFocus(Qt::TabFocusReason);
     QTest::keyClick(edit, Qt::Key_Up);
@@ -952,9 +938,7 @@ void InteractWindowTest::enterOnAFocusedButtonPressesItOnce() {
     QFETCH(int, key);
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     auto* pushButton = Find<QPushButton>(&form, button);
     pushButton->setFocus(Qt::TabFocusReason);
     QSignalSpy clicks(pushButton, &QPushButton::clicked);

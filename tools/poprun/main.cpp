@@ -19,12 +19,8 @@ template <class Run> void RunAndWrite(pop::TraceWriter& writer, Run run) {
     writer.Begin();
     try {
         run();
-    } catch (const pop::EOverflow& e) {
-        writer.Fail("EOverflow", e.what());
-    } catch (const pop::EZeroDivide& e) {
-        writer.Fail("EZeroDivide", e.what());
-    } catch (const pop::EInvalidOp& e) {
-        writer.Fail("EInvalidOp", e.what());
+    } catch (const pop::EMathError& e) {
+        writer.Fail(e.ClassName(), e.what());
     }
 }
 

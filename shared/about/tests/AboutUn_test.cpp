@@ -5,6 +5,7 @@
 #include "growth_about.h"
 #include "interaction_about.h"
 #include "load_stream.h"
+#include "testing/window_helpers.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -55,7 +56,9 @@ struct ModalRun {
 ModalRun ShowModalAndAct(TFormAbout& form, const std::function<void()>& action) {
     ModalRun run;
     QTimer::singleShot(0, &form, [&] {
-        (void)QTest::qWaitForWindowActive(&form);
+        // Inside the modal loop no QVERIFY can return from the test: record the failure.
+        if (!QTest::qWaitForWindowActive(&form))
+            QTest::qFail("the help window became active", __FILE__, __LINE__);
         action();
         run.closedByAction = !form.isVisible();
         if (form.isVisible()) {
@@ -348,9 +351,7 @@ void AboutUnTest::closingGivesTheOpenerBackItsFocus() {
     QWidget opener;
     auto* edit = new QLineEdit(&opener);
     new QLineEdit(&opener); // a second control, so the focus has somewhere else to go
-    opener.show();
-    opener.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&opener));
+    QVERIFY(pop::testing::ShowActive(opener));
     edit->setFocus(Qt::OtherFocusReason);
     QCOMPARE(QApplication::focusWidget(), edit);
 

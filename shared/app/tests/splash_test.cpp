@@ -4,7 +4,7 @@
 #include "application.h"
 #include "exceptions.h"
 #include "form_support.h"
-#include "qtest_main.h"
+#include "testing/qtest_main.h"
 
 #include <QScreen>
 #include <QSignalSpy>
@@ -48,6 +48,7 @@ private slots:
     void clickInsideTheEllipseDismisses();
     void timerDismissesAndNeverFiresAgain();
     void closingTheSplashOnlyHidesItAndItsTimerStillEnablesTheMainForm();
+    void splashIsRaisedOverWindowsShownWhileItIsUp();
     void failingMainFormCreationIsShownAndTheSplashIsKept();
     void startUpMakesTheMainFormTheApplicationsMainForm();
     void startUpWithAnUnreadablePictureFails();
@@ -195,6 +196,34 @@ void SplashTest::closingTheSplashOnlyHidesItAndItsTimerStillEnablesTheMainForm()
     QVERIFY(form->isEnabled());
     QVERIFY(!splash->Timer1()->isActive());
     QCOMPARE(closed.count(), 0);
+}
+
+// Counts the raises of a window: Qt tells each restacked widget with a ZOrderChange event.
+class RaiseCounter : public QObject {
+public:
+    int raises = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        raises += event->type() == QEvent::ZOrderChange;
+        return false;
+    }
+};
+
+void SplashTest::splashIsRaisedOverWindowsShownWhileItIsUp() {
+    Observed observed;
+    QWidget* form = nullptr;
+    auto splash = MakeSplash(observed, form);
+    RaiseCounter counter;
+    splash->installEventFilter(&counter);
+    QWidget help;
+    help.show();
+    QTRY_VERIFY(counter.raises > 0);
+    // Once dismissed it stays below a window shown later.
+    QVERIFY(QMetaObject::invokeMethod(splash->Timer1(), "timeout"));
+    const int raisesBeforeDismissal = counter.raises;
+    help.hide();
+    help.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.raises, raisesBeforeDismissal);
 }
 
 void SplashTest::failingMainFormCreationIsShownAndTheSplashIsKept() {

@@ -4,6 +4,7 @@
 #include "mask_edit.h"
 #include "parameter_cell.h"
 #include "spin_button.h"
+#include "testing/window_helpers.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -24,7 +25,8 @@ namespace {
 
 constexpr CellKind kInt = CellKind::IntegerCell;
 constexpr CellKind kHund = CellKind::HundredthsCell;
-constexpr int kTab = -1; // enter the edit with Tab instead of a click
+using pop::testing::BoundaryPoint;
+using pop::testing::kTab; // enter the edit with Tab instead of a click
 
 int g_beeps = 0;
 void countBeep() {
@@ -40,9 +42,7 @@ struct CellWindow {
         cell = new ParameterCell(kind, tag, QString::fromStdString(pop::FormatCellValue(kind, tag)),
                                  &window);
         cell->move(80, 10);
-        window.show();
-        window.activateWindow();
-        ok = QTest::qWaitForWindowActive(&window);
+        ok = pop::testing::ShowActive(window);
         before->setFocus(Qt::OtherFocusReason);
     }
     QWidget window;
@@ -51,19 +51,8 @@ struct CellWindow {
     bool ok = false;
 };
 
-// The point that puts the desktop edit's caret on boundary (position) p.
-QPoint boundaryPoint(MaskEdit* edit, int p) {
-    edit->setCursorPosition(p);
-    const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    return QPoint(cursor.center().x() + 1, edit->height() / 2);
-}
-
 void enter(CellWindow& w, int entry) {
-    MaskEdit* edit = w.cell->edit();
-    if (entry == kTab)
-        QTest::keyClick(w.before, Qt::Key_Tab);
-    else
-        QTest::mouseClick(edit, Qt::LeftButton, {}, boundaryPoint(edit, entry));
+    pop::testing::EnterEdit(w.before, w.cell->edit(), entry);
 }
 
 // Builds the key list of a table row.
@@ -199,9 +188,7 @@ void ParameterCellTest::windowTabOrderOverCells() {
     QWidget::setTabOrder(third->edit(), first->edit());
     QWidget::setTabOrder(first->edit(), second->edit());
     QWidget::setTabOrder(second->edit(), button);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(pop::testing::ShowActive(window));
     third->edit()->setFocus(Qt::TabFocusReason);
     QList<QWidget*> order;
     for (int i = 0; i < 5; ++i) {

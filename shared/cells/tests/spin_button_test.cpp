@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the spin button: halves, left button only, the repeat ticks and their intervals.
 #include "spin_button.h"
+#include "testing/window_helpers.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -14,11 +17,11 @@ Q_DECLARE_METATYPE(SpinButton::Half)
 namespace {
 
 // One action of a mouse sequence on the spin button.
-enum class Act { Press, Move, Release, Tick };
+enum class Act { Press, Move, Release, Tick, Disable, Hide };
 
 struct Step {
     Act act;
-    QPoint where; // unused for Tick
+    QPoint where; // unused for Tick, Disable and Hide
 };
 
 const QPoint kUp(8, 4);        // inside the up half only
@@ -78,6 +81,12 @@ void SpinButtonTest::run(const QList<Step>& steps) {
         case Act::Tick:
             spin_->tick();
             break;
+        case Act::Disable:
+            spin_->setEnabled(false);
+            break;
+        case Act::Hide:
+            spin_->hide();
+            break;
         }
     }
 }
@@ -125,9 +134,22 @@ void SpinButtonTest::glyphs() {
 }
 
 void SpinButtonTest::notFocusable() {
+    // The cell's edit keeps the keyboard: a click on the button and Tab both pass it by.
     QWidget window;
+    auto* edit = new QLineEdit(&window);
     auto* spin = new SpinButton(&window);
-    QCOMPARE(spin->focusPolicy(), Qt::NoFocus);
+    auto* next = new QLineEdit(&window);
+    edit->setGeometry(0, 0, 60, 20);
+    spin->setGeometry(60, 0, 16, 20);
+    next->setGeometry(80, 0, 60, 20);
+    QVERIFY(pop::testing::ShowActive(window));
+    edit->setFocus();
+    QSignalSpy upSpy(spin, &SpinButton::upClick);
+    QTest::mouseClick(spin, Qt::LeftButton, {}, kUp);
+    QCOMPARE(upSpy.count(), 1);
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), next);
     QVERIFY(!spin->accessibleName().isEmpty());
 }
 
@@ -161,6 +183,11 @@ void SpinButtonTest::sequences_data() {
         << QList<S>{{Act::Press, kShared}, tick, {Act::Release, kDown}} << 0 << 2 << false;
     QTest::newRow("ticks after the release do nothing")
         << QList<S>{press, {Act::Release, kUp}, tick, tick} << 1 << 0 << false;
+    QTest::newRow("disabled while held lets go: later ticks and the release step nothing")
+        << QList<S>{press, tick, {Act::Disable, {}}, tick, {Act::Release, kUp}} << 1 << 0
+        << false;
+    QTest::newRow("hidden while held lets go: later ticks and the release step nothing")
+        << QList<S>{press, tick, {Act::Hide, {}}, tick, {Act::Release, kUp}} << 1 << 0 << false;
 }
 
 void SpinButtonTest::sequences() {

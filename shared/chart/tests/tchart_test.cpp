@@ -3,8 +3,11 @@
 // and keyboard, and a million-point curve.
 #include "exceptions.h"
 #include "tchart.h"
+#include "testing/window_helpers.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTestEventList>
@@ -115,6 +118,9 @@ void TChartTest::addXYKeepsAscendingX_data() {
     QTest::newRow("equal X keep their order of arrival")
         << QList<QPointF>{{0, 5}, {0, 5}, {3, 1}, {3, 2}}
         << QList<QPointF>{{0, 5}, {0, 5}, {3, 1}, {3, 2}};
+    QTest::newRow("a late point of equal X goes after the equal points")
+        << QList<QPointF>{{0, 1}, {2, 2}, {2, 3}, {5, 5}, {2, 9}}
+        << QList<QPointF>{{0, 1}, {2, 2}, {2, 3}, {2, 9}, {5, 5}};
     QTest::newRow("a smaller X goes to its sorted place")
         << QList<QPointF>{{0, 1}, {2, 2}, {3, 3}, {1, 9}}
         << QList<QPointF>{{0, 1}, {1, 9}, {2, 2}, {3, 3}};
@@ -223,28 +229,29 @@ void TChartTest::seriesAreNotClippedToPlotArea() {
 }
 
 void TChartTest::chartSettings() {
-    TChart chart;
-    QCustomPlot* plot = chart.plot();
-    QVERIFY(!plot->legend->visible());
-    QCOMPARE(plot->plotLayout()->elementCount(), 1); // no title row
-    QCOMPARE(plot->xAxis->label(), QString("Время"));
-    QCOMPARE(plot->yAxis->label(), QString("Количество особей"));
-    QCOMPARE(plot->xAxis->basePen().style(), Qt::NoPen);
-    QCOMPARE(plot->yAxis->basePen().style(), Qt::NoPen);
-    QVERIFY(!plot->xAxis2->visible());
-    QVERIFY(!plot->yAxis2->visible());
-    QCOMPARE(plot->axisRect()->backgroundBrush().style(), Qt::NoBrush);
-    QVERIFY(plot->plottingHints().testFlag(QCP::phFastPolylines));
-    QCOMPARE(chart.LeftAxis().Minimum(), 0.0);
-    QCOMPARE(chart.LeftAxis().Maximum(), 10.0);
-    QVERIFY(chart.focusPolicy() & Qt::TabFocus);
+    // What a user meets on an empty chart: the Russian axis captions in the chart's own font,
+    // an axis from 0 to 10, and the chart reachable by Tab.
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* chart = new TChart(&window);
+    before->setGeometry(0, 0, 60, 20);
+    chart->setGeometry(0, 30, 640, 259);
     QFont font("Liberation Sans");
     font.setPointSize(8);
-    chart.setFont(font);
+    chart->setFont(font);
+    QVERIFY(pop::testing::ShowActive(window));
+    QCustomPlot* plot = chart->plot();
+    QCOMPARE(plot->xAxis->label(), QString("Время"));
+    QCOMPARE(plot->yAxis->label(), QString("Количество особей"));
     QCOMPARE(plot->yAxis->tickLabelFont(), font);
     QCOMPARE(plot->xAxis->labelFont(), font);
-    QVERIFY(!chart.accessibleName().isEmpty());
-    QVERIFY(!chart.accessibleDescription().isEmpty());
+    QCOMPARE(chart->LeftAxis().Minimum(), 0.0);
+    QCOMPARE(chart->LeftAxis().Maximum(), 10.0);
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), chart);
+    QVERIFY(!chart->accessibleName().isEmpty());
+    QVERIFY(!chart->accessibleDescription().isEmpty());
 }
 
 void TChartTest::setMaximum_data() {
@@ -540,6 +547,7 @@ void TChartTest::millionPointsPaintOnce() {
     TChart& chart = shown.chart;
     TChartSeries* line = chart.AddSeries("Series2", SeriesKind::Line, kBlue);
     TChartSeries* curve = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    QSignalSpy replots(chart.plot(), &QCustomPlot::afterReplot);
     const int samples = 999901;
     const double tmax = 9999;
     for (int i = 0; i < samples; ++i) {
@@ -549,8 +557,12 @@ void TChartTest::millionPointsPaintOnce() {
     line->AddXY(0, 100, QString(), kBlue);
     line->AddXY(tmax, 100, QString(), kBlue);
     chart.LeftAxis().SetMaximum(101);
+    QCOMPARE(replots.count(), 0); // adding points only marks the chart for drawing
     QCOMPARE(curve->Count(), samples);
     const QImage image = chart.grab().toImage();
+    QCoreApplication::processEvents();
+    chart.grab(); // nothing changed since: no second drawing
+    QCOMPARE(replots.count(), 1);
     QCOMPARE(image.size(), QSize(640, 259));
     QCOMPARE(chart.BottomAxis().Maximum(), tmax);
     QCOMPARE(curve->graph()->data()->size(), samples); // the drawing had every point

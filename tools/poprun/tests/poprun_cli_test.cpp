@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -119,6 +120,15 @@ TEST(PoprunRunTest, KeepsTheSamplesBeforeTheError) {
                                "\"Floating point overflow\"}}\n"),
               std::string::npos);
     EXPECT_EQ(outcome.out.find("lines"), std::string::npos);
+}
+
+TEST(PoprunRunTest, FailedWriteExitsOne) {
+    // /dev/full refuses every write: the trace is lost, and the caller must learn it.
+    const std::string command = std::string("'") + POPRUN_PATH +
+                                "' growth Unlimited Tmax=1 >/dev/full 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 TEST(PoprunRunTest, HelpGoesToStdout) {
