@@ -337,6 +337,7 @@ void TForm1::Button1Click(QObject*) {
 
         const QString noLabel;
         TChartSeries* curve = Series1;
+        curve->Reserve(static_cast<int>(GrowthSampleCapacity(kind, params)));
         const GrowthResult result = RunGrowth(kind, params, [&](const GrowthSample& sample) {
             curve->AddXY(sample.t, sample.N, noLabel, kClBlue);
         });

@@ -452,6 +452,8 @@ void TForm1::Button1Click(QObject* /*sender*/) {
 
     // Each sample goes to the curves as it is computed; an arithmetic error leaves them with
     // the samples of the completed steps and ends the handler here.
+    Series1->Reserve(1001); // a run has 1000 or 1001 steps
+    Series2->Reserve(1001);
     const InteractionResult result =
         RunInteraction(kind, params, [this](const TrajectorySample& sample) {
             Series1->AddXY(sample.t, sample.N1, QString(), clBlue);
