@@ -214,9 +214,10 @@ void AboutUnTest::aboutPageLayout() {
         const char* label;
         int top;
     };
-    for (const Caption& caption :
-         {Caption{"Label5", 220}, Caption{"Label6", 236}, Caption{"Label1", 272},
-          Caption{"Label4", 288}, Caption{"Label2", 307}, Caption{"Label3", 323}}) {
+    const QList<Caption> captions{{"VersionLabel", 204}, {"Label5", 220}, {"Label6", 236},
+                                  {"LicenceLabel", 252}, {"Label1", 272}, {"Label4", 288},
+                                  {"Label2", 307},       {"Label3", 323}};
+    for (const Caption& caption : captions) {
         const QLabel* label = Child<QLabel>(form, caption.label);
         QCOMPARE(label->parentWidget(), page);
         QCOMPARE(label->y(), caption.top);
@@ -225,6 +226,23 @@ void AboutUnTest::aboutPageLayout() {
         QVERIFY(!label->text().isEmpty());
     }
     QVERIFY(Child<QLabel>(form, "Label6")->text().startsWith(QStringLiteral("Автор:")));
+    // The version as configured, and the licence notice; neither may touch another caption or
+    // leave the page at its design width.
+    const QString version =
+        QStringLiteral("%1.%2").arg(POP_PROJECT_VERSION_MAJOR).arg(POP_PROJECT_VERSION_MINOR);
+    QCOMPARE(Child<QLabel>(form, "VersionLabel")->text(), QStringLiteral("Версия ") + version);
+    QCOMPARE(Child<QLabel>(form, "LicenceLabel")->text(),
+             QStringLiteral("Свободная программа: GPL 3 или новее. Без каких-либо гарантий."));
+    for (const char* added : {"VersionLabel", "LicenceLabel"}) {
+        const QLabel* label = Child<QLabel>(form, added);
+        QVERIFY2(label->x() >= 0 && label->geometry().right() < 431, added);
+        for (const QLabel* other : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (other != label) {
+                QVERIFY2(!label->geometry().intersects(other->geometry()),
+                         qPrintable(other->objectName()));
+            }
+        }
+    }
     for (const char* invitation : {"Label1", "Label2"}) {
         const QString text = Child<QLabel>(form, invitation)->text();
         QVERIFY(text.startsWith(QStringLiteral("Посетите сайт ")));
