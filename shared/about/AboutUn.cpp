@@ -198,7 +198,10 @@ void TFormAbout::BuildWindow() {
     // The caption is exactly this text; the program never sets an application display name,
     // which some platforms would append to it.
     setWindowTitle(QStringLiteral("Справка"));
-    setFixedSize(kClientWidth, kClientHeight);
+    // Opens at the design size; the user may make it larger for the long documents, which
+    // reflow with it. Never smaller: the about page's captions are placed for this size.
+    resize(kClientWidth, kClientHeight);
+    setMinimumSize(kClientWidth, kClientHeight);
     setFont(PageFont());
     setAutoFillBackground(true);
     QPalette colours = palette();
@@ -209,6 +212,9 @@ void TFormAbout::BuildWindow() {
     PageControl1 = pages;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 0, kClientWidth, kClientHeight);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(PageControl1);
     PageControl1->setDocumentMode(true);
     PageControl1->setUsesScrollButtons(false);
     PageControl1->setElideMode(Qt::ElideNone);

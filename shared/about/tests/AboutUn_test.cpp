@@ -95,6 +95,7 @@ private slots:
     void closeButtonEndsTheShowing();
     void closingGivesTheOpenerBackItsFocus();
     void positionKeptAcrossShowings();
+    void sizeKeptAcrossShowingsAndDocumentsReflow();
     void firstFocusPerProgram_data();
     void firstFocusPerProgram();
     void focusedControlKeptAcrossShowings();
@@ -120,7 +121,7 @@ void AboutUnTest::windowDefinition() {
     QCOMPARE(form.windowTitle(), QStringLiteral("Справка"));
     QCOMPARE(form.size(), QSize(431, 375));
     QCOMPARE(form.minimumSize(), QSize(431, 375));
-    QCOMPARE(form.maximumSize(), QSize(431, 375));
+    QVERIFY(form.maximumWidth() > 431 && form.maximumHeight() > 375); // resizable
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
@@ -399,6 +400,46 @@ void AboutUnTest::positionKeptAcrossShowings() {
     QPoint third;
     ShowModalAndAct(form, [&] { third = form.pos(); });
     QCOMPARE(third, QPoint(120, 90));
+}
+
+void AboutUnTest::sizeKeptAcrossShowingsAndDocumentsReflow() {
+    AboutConfig config = pop::InteractionAboutConfig();
+    config.theoryDocument =
+        pop::ReadDocumentSource(QStringLiteral(POP_DOCS_DIR "/popinteract-theory.rtf"));
+    QVERIFY(!config.theoryDocument.isEmpty());
+    TFormAbout form(config);
+    auto* view = Child<QTextEdit>(form, "RichEdit2");
+    int narrowHeight = 0;
+    int narrowWidth = 0;
+    ShowModalAndAct(form, [&] {
+        QCOMPARE(form.size(), QSize(431, 375));
+        Pages(form)->setCurrentIndex(1);
+        QApplication::processEvents();
+        narrowWidth = view->width();
+        narrowHeight = qRound(view->document()->size().height());
+        form.resize(760, 520); // the user drags the window's corner
+        form.move(30, 20);
+    });
+    QSize reopened;
+    QPoint reopenedAt;
+    ShowModalAndAct(form, [&] {
+        reopened = form.size();
+        reopenedAt = form.pos();
+        QApplication::processEvents();
+    });
+    QCOMPARE(reopened, QSize(760, 520));
+    QCOMPARE(reopenedAt, QPoint(30, 20));
+    // The page control and its text view grew with the window, and the text was laid out again
+    // to the new width: fewer, longer lines.
+    QCOMPARE(Pages(form)->size(), QSize(760, 520));
+    QCOMPARE(view->width(), narrowWidth + 760 - 431);
+    QCOMPARE(view->document()->textWidth(), view->viewport()->width());
+    QVERIFY2(view->document()->size().height() < narrowHeight * 0.75,
+             qPrintable(QString::number(view->document()->size().height())));
+
+    // Never smaller than the design size: the about page's captions are placed for it.
+    form.resize(300, 200);
+    QCOMPARE(form.size(), QSize(431, 375));
 }
 
 void AboutUnTest::firstFocusPerProgram_data() {
