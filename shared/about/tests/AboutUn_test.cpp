@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,8 +17,10 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -96,6 +99,8 @@ private slots:
     void closingGivesTheOpenerBackItsFocus();
     void positionKeptAcrossShowings();
     void sizeKeptAcrossShowingsAndDocumentsReflow();
+    void shippedDocumentsKeepFormulasWholeAndMarkHeadings_data();
+    void shippedDocumentsKeepFormulasWholeAndMarkHeadings();
     void firstFocusPerProgram_data();
     void firstFocusPerProgram();
     void focusedControlKeptAcrossShowings();
@@ -440,6 +445,74 @@ void AboutUnTest::sizeKeptAcrossShowingsAndDocumentsReflow() {
     // Never smaller than the design size: the about page's captions are placed for it.
     form.resize(300, 200);
     QCOMPARE(form.size(), QSize(431, 375));
+}
+
+void AboutUnTest::shippedDocumentsKeepFormulasWholeAndMarkHeadings_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"popinteract-instructions", "popinteract-theory",
+                             "popgrowth-instructions", "popgrowth-theory"}) {
+        QTest::newRow(name) << QString::fromLatin1(name);
+    }
+}
+
+// Laid out at several window widths, no line of a shipped document starts or ends beside a
+// formula's operator, so "r = 1,00" or "dN/dt = rN" is never split; and the document's headings
+// are heading blocks, the ones its source marks with #, ## and ###.
+void AboutUnTest::shippedDocumentsKeepFormulasWholeAndMarkHeadings() {
+    QFETCH(QString, name);
+    AboutConfig config = pop::GrowthAboutConfig();
+    config.theoryDocument =
+        pop::ReadDocumentSource(QStringLiteral(POP_DOCS_DIR "/%1.rtf").arg(name));
+    QVERIFY(!config.theoryDocument.isEmpty());
+    TFormAbout form(config);
+    auto* view = Child<QTextEdit>(form, "RichEdit2");
+    Pages(form)->setCurrentIndex(1);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    const QString operators = QStringLiteral("=≈≠<>≤≥+−·×/");
+    for (const int width : {431, 480, 560, 640, 800}) {
+        form.resize(width, 375);
+        QApplication::processEvents();
+        const QTextDocument* document = view->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            QString text = block.text();
+            text.replace(QChar(0x2060), QChar::Nbsp); // a word joiner is as invisible as a space
+            const QTextLayout* layout = block.layout();
+            for (int i = 1; i < layout->lineCount(); ++i) {
+                const int start = layout->lineAt(i).textStart();
+                const QString before = text.left(start).trimmed();
+                const QString after = text.mid(start).trimmed();
+                const bool split = (!before.isEmpty() && operators.contains(before.back())) ||
+                                   (!after.isEmpty() && operators.contains(after.front()));
+                QVERIFY2(!split, qPrintable(QStringLiteral("%1 px: …%2 | %3…")
+                                                .arg(width)
+                                                .arg(before.right(20), after.left(20))));
+            }
+        }
+    }
+
+    QFile source(QStringLiteral(POP_DOCS_DIR "/src/%1.txt").arg(name));
+    QVERIFY(source.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList marked;
+    for (const QString& line : QString::fromUtf8(source.readAll()).split(QLatin1Char('\n'))) {
+        const qsizetype hashes = line.indexOf(QLatin1Char(' '));
+        if (line.startsWith(QLatin1Char('#')) && hashes > 0 && hashes <= 3 &&
+            line.left(hashes) == QString(hashes, QLatin1Char('#'))) {
+            marked << QStringLiteral("%1 %2").arg(hashes).arg(line.mid(hashes + 1).trimmed());
+        }
+    }
+    QStringList headings;
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0) {
+            QString text = block.text();
+            text.replace(QChar::Nbsp, QLatin1Char(' '));
+            headings << QStringLiteral("%1 %2").arg(block.blockFormat().headingLevel()).arg(text);
+        }
+    }
+    QVERIFY(marked.size() > 3);
+    QVERIFY(marked.first().startsWith(QStringLiteral("1 "))); // the title
+    QCOMPARE(headings, marked);
 }
 
 void AboutUnTest::firstFocusPerProgram_data() {
