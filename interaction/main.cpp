@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.popmodels.popinteract"));
     pop::ProgramValues values;
     values.title = QStringLiteral("Взаимодействие популяций");
+    values.applicationName = QStringLiteral("popinteract");
     values.splashPicture = QStringLiteral(":/popinteract/splash.jpg");
     values.applicationIcon = QStringLiteral(":/icons/app");
     values.createMainForm = [] { return new pop::TForm1(); };

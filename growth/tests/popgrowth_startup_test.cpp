@@ -10,7 +10,27 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QFile>
+
 #include <cstdio>
+
+namespace {
+
+// What the installed desktop entry says the program's windows are called on X11.
+QString StartupWmClass() {
+    QFile entry(QStringLiteral(POP_DESKTOP_ENTRY));
+    if (!entry.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return QStringLiteral("(no desktop entry)");
+    }
+    for (const QByteArray& line : entry.readAll().split('\n')) {
+        if (line.startsWith("StartupWMClass=")) {
+            return QString::fromUtf8(line.mid(int(sizeof("StartupWMClass=")) - 1)).trimmed();
+        }
+    }
+    return QStringLiteral("(no StartupWMClass)");
+}
+
+} // namespace
 
 // The program entry owns the application object, so this test has its own main: it starts the
 // program with popgrowth's values, looks at the windows from inside the message loop, builds
@@ -46,6 +66,8 @@ int main(int argc, char** argv) {
             expect(pop::TApplication::instance()->MainForm() == form, "Form1 is the main form");
             expect(pop::TApplication::instance()->Title() == QString::fromUtf8("Рост популяций"),
                    "the application title");
+            expect(QCoreApplication::applicationName() == StartupWmClass(),
+                   "WM_CLASS is the desktop entry's StartupWMClass");
             QWidget* splash = nullptr;
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (window->isVisible() && (window->windowFlags() & Qt::WindowStaysOnTopHint)) {
