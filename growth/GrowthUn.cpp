@@ -398,6 +398,7 @@ void TForm1::FormKeyDown(QObject*, int key, Qt::KeyboardModifiers) {
 ProgramValues GrowthProgramValues() {
     ProgramValues values;
     values.title = QString::fromUtf8("Рост популяций");
+    values.applicationName = QStringLiteral("popgrowth");
     values.splashPicture = QStringLiteral(":/popgrowth/splash.jpg");
     values.applicationIcon = QStringLiteral(":/icons/app");
     values.createMainForm = [] { return new TForm1; };

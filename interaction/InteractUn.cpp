@@ -497,6 +497,7 @@ void TForm1::FormKeyDown(QObject* /*sender*/, int key, Qt::KeyboardModifiers /*s
 ProgramValues InteractionProgramValues() {
     ProgramValues values;
     values.title = QStringLiteral("Взаимодействие популяций");
+    values.applicationName = QStringLiteral("popinteract");
     values.splashPicture = QStringLiteral(":/popinteract/splash.jpg");
     values.applicationIcon = QStringLiteral(":/icons/app");
     values.createMainForm = [] { return new TForm1(); };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // poprun: runs one model of either engine and streams its trace as JSON on stdout.
 #include "exceptions.h"
+#include "pop_version.h"
 #include "poprun_args.h"
 #include "trace_writer.h"
 
@@ -55,6 +56,10 @@ void Run(const pop::PoprunCommand& command, pop::TraceWriter& writer) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (args.size() == 1 && args[0] == "--version") {
+        std::printf("poprun %s\n", pop::version::kVersion);
+        return 0;
+    }
     const pop::PoprunArgs parsed = pop::ParsePoprunArgs(args);
     if (parsed.help) {
         std::fputs(pop::PoprunUsage().c_str(), stdout);

@@ -476,8 +476,10 @@ void ApplicationTest::captionIsExactAndIconHasEverySize() {
     QCOMPARE(form.windowTitle(), QStringLiteral("Моделирование взаимодействия популяций"));
     QCOMPARE(form.windowHandle()->title(),
              QStringLiteral("Моделирование взаимодействия популяций"));
-    // The application's title is its name, never a display name that captions would carry.
-    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Взаимодействие популяций"));
+    // The title is neither the application's name (the ASCII WM_CLASS) nor a display name that
+    // captions would carry.
+    QVERIFY(QCoreApplication::applicationName() != pop::TApplication::instance()->Title());
+    QVERIFY(QGuiApplication::applicationDisplayName() != pop::TApplication::instance()->Title());
     const QList<QSize> sizes = form.windowIcon().availableSizes();
     for (const int size : {16, 32, 48, 256}) {
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));

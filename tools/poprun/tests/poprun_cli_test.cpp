@@ -138,4 +138,12 @@ TEST(PoprunRunTest, HelpGoesToStdout) {
     EXPECT_EQ(outcome.out.rfind("usage: poprun interaction", 0), 0u);
 }
 
+// The version is the one the project is configured with, printed alone on one line.
+TEST(PoprunRunTest, VersionGoesToStdout) {
+    const Outcome outcome = RunPoprun("--version");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.out, "poprun " POP_PROJECT_VERSION "\n");
+}
+
 } // namespace
