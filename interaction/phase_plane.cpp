@@ -6,6 +6,8 @@
 #include "tchart.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -609,6 +611,13 @@ void PhasePlane::keyPressEvent(QKeyEvent* event) {
         HoverAt(QPointF(canvas_->xAxis->coordToPixel(cursorN1_),
                         canvas_->yAxis->coordToPixel(cursorN2_)));
         canvas_->layer(QStringLiteral("marks"))->replot();
+        return;
+    }
+    // The menu key and Shift+F10 open the context menu, as they do on the desktop.
+    if (key == Qt::Key_Menu || (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        const QPoint centre = rect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, mapToGlobal(centre));
+        QApplication::sendEvent(this, &menu);
         return;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&

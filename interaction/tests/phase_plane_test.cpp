@@ -5,13 +5,18 @@
 #include "InteractUn.h"
 #include "application.h"
 #include "interaction_model.h"
+#include "mask_edit.h"
+#include "parameter_cell.h"
 #include "qtest_main.h"
 #include "tchart.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <qcustomplot.h>
 
@@ -46,6 +51,13 @@ bool SameSamples(const std::vector<pop::TrajectorySample>& a,
     return true;
 }
 
+// Selects the whole edit and types the digits, as a user does after entering it with Tab.
+void TypeInto(pop::ParameterCell* cell, const QString& digits) {
+    cell->edit()->setFocus(Qt::TabFocusReason);
+    cell->edit()->selectAll();
+    QTest::keyClicks(cell->edit(), digits);
+}
+
 QCustomPlot* PlotOf(const PhasePlane* plane) {
     return static_cast<QCustomPlot*>(plane->Canvas());
 }
@@ -70,6 +82,9 @@ private slots:
     void hoverReadsTheNearestPoint();
     void descriptionListsTheEquilibria_data();
     void descriptionListsTheEquilibria();
+    void degenerateCellsDrawWithoutEquilibria();
+    void clickedRunThatFailsKeepsItsStepsAndShowsTheBox();
+    void directionFieldSwitchesFromTheMenuKey();
 
 private:
     PhasePlane* Plane() const { return form_->PhasePlane1; }
@@ -77,6 +92,8 @@ private:
     void Build(QRadioButton* model);
     void ShowPlane();
     QPoint ClickAt(double n1, double n2); // clicks the canvas there; returns the pixel
+    // The cells of a trajectory started at the pixel: the point in whole individuals.
+    pop::InteractionParams StartAt(QPoint pixel, pop::InteractionParams cells) const;
 
     std::unique_ptr<TForm1> form_;
     int boxes_ = 0;
@@ -118,6 +135,13 @@ QPoint PhasePlaneTest::ClickAt(double n1, double n2) {
     const QPoint pixel = Plane()->PixelOf(n1, n2);
     QTest::mouseClick(Plane()->Canvas(), Qt::LeftButton, {}, pixel);
     return pixel;
+}
+
+pop::InteractionParams PhasePlaneTest::StartAt(QPoint pixel, pop::InteractionParams cells) const {
+    const QCustomPlot* plot = PlotOf(Plane());
+    cells.N01 = static_cast<int>(std::lround(std::max(0.0, plot->xAxis->pixelToCoord(pixel.x()))));
+    cells.N02 = static_cast<int>(std::lround(std::max(0.0, plot->yAxis->pixelToCoord(pixel.y()))));
+    return cells;
 }
 
 void PhasePlaneTest::buttonAndCommandsAreNamedAndInPlace() {
@@ -217,11 +241,7 @@ void PhasePlaneTest::clickAddsTheTrajectoryOfRunInteraction() {
     const QPoint pixel = ClickAt(n1, n2);
     QCOMPARE(Plane()->TrajectoryCount(), 2);
 
-    // The point under the pixel, in whole individuals, with every other cell of the build.
-    pop::InteractionParams params;
-    params.N01 = static_cast<int>(std::lround(PlotOf(Plane())->xAxis->pixelToCoord(pixel.x())));
-    params.N02 = static_cast<int>(
-        std::lround(std::max(0.0, PlotOf(Plane())->yAxis->pixelToCoord(pixel.y()))));
+    const pop::InteractionParams params = StartAt(pixel, pop::InteractionParams{});
     QVERIFY(std::abs(params.N01 - n1) < 2);
     const auto kind = static_cast<InteractionKind>(model);
     const std::vector<pop::TrajectorySample> expected = EngineRun(kind, params);
@@ -321,6 +341,97 @@ void PhasePlaneTest::descriptionListsTheEquilibria() {
     ShowForm();
     Build(models[model]);
     QCOMPARE(Plane()->accessibleDescription(), description);
+}
+
+void PhasePlaneTest::degenerateCellsDrawWithoutEquilibria() {
+    ShowForm();
+    TypeInto(form_->K1, QStringLiteral("0000"));
+    Build(form_->T1);
+    ShowPlane();
+    QCOMPARE(Plane()->accessibleDescription(), QStringLiteral("Равновесий нет"));
+    QVERIFY(Plane()->Trajectory(0).empty());
+    ClickAt(5, 5); // the engine takes no step either
+    QCOMPARE(Plane()->TrajectoryCount(), 2);
+    QVERIFY(Plane()->Trajectory(1).empty());
+
+    TypeInto(form_->K1, QStringLiteral("0100"));
+    TypeInto(form_->A1_1, QStringLiteral("0050"));
+    TypeInto(form_->A2_1, QStringLiteral("0200"));
+    TypeInto(form_->K2, QStringLiteral("0200"));
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    // The isoclines coincide: every point of them is at rest.
+    QCOMPARE(Plane()->accessibleDescription(),
+             QStringLiteral("Равновесие (N1; N2) = (0,00; 0,00): неустойчивый узел\n"
+                            "Равновесие (N1; N2) = (0,00; 200,00): вырожденное\n"
+                            "Равновесие (N1; N2) = (100,00; 0,00): вырожденное\n"
+                            "Целая линия равновесий: вырожденный случай"));
+    QVERIFY(!Plane()->grab().isNull());
+}
+
+void PhasePlaneTest::clickedRunThatFailsKeepsItsStepsAndShowsTheBox() {
+    ShowForm();
+    TypeInto(form_->A1_2, QStringLiteral("0090"));
+    TypeInto(form_->A2_2, QStringLiteral("0090"));
+    Build(form_->T3); // bounded: both settle near 1000
+    ShowPlane();
+    // The cells change, the plane keeps the build's.
+    TypeInto(form_->A1_2, QStringLiteral("0150"));
+    TypeInto(form_->A2_2, QStringLiteral("0150"));
+    ShowPlane();
+    const QPoint pixel = ClickAt(900, 900);
+    QCOMPARE(boxes_, 0);
+    QCOMPARE(Plane()->TrajectoryCount(), 2);
+    pop::InteractionParams built;
+    built.A1_2 = built.A2_2 = 90;
+    QVERIFY(SameSamples(Plane()->Trajectory(1),
+                        EngineRun(InteractionKind::Symbiosis, StartAt(pixel, built))));
+
+    // Unbounded growth fails within the run: the box, and the steps before it stay drawn.
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QCOMPARE(boxes_, 1);
+    boxes_ = 0;
+    QCOMPARE(Plane()->Trajectory(0).size(), std::size_t{0} + form_->Series1->Count());
+    ShowPlane();
+    // Far out on this scale: the start is held at 9999 each, as a cell holds at most.
+    const pop::TrajectorySample& last = Plane()->Trajectory(0).back();
+    ClickAt(last.N1 / 2, last.N2 / 2);
+    QCOMPARE(boxes_, 1);
+    boxes_ = 0;
+    QCOMPARE(Plane()->TrajectoryCount(), 2);
+    QVERIFY(!Plane()->Trajectory(1).empty());
+    QVERIFY(Plane()->Trajectory(1).front().N1 >= 9999);
+    QVERIFY(Plane()->Trajectory(1).size() < 1000);
+    QVERIFY(!Plane()->grab().isNull());
+}
+
+void PhasePlaneTest::directionFieldSwitchesFromTheMenuKey() {
+    ShowForm();
+    Build(form_->T1);
+    ShowPlane();
+    const QImage withField = Plane()->grab().toImage();
+    Plane()->setFocus(Qt::TabFocusReason);
+    QStringList listed;
+    QTimer::singleShot(0, this, [&listed] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        for (QAction* action : menu->actions()) {
+            listed << action->text();
+        }
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::keyClick(Plane(), Qt::Key_Menu);
+    QCOMPARE(listed, (QStringList{QStringLiteral("Фазовая плоскость"),
+                                  QStringLiteral("Поле направлений")}));
+    QVERIFY(!Plane()->FieldAction()->isChecked());
+    QVERIFY(Plane()->isVisible()); // the other command was left alone
+    const QImage withoutField = Plane()->grab().toImage();
+    QVERIFY(withField != withoutField);
+    Plane()->FieldAction()->trigger();
+    QCOMPARE(Plane()->grab().toImage(), withField);
 }
 
 POP_QTEST_MAIN(PhasePlaneTest)
