@@ -9,6 +9,7 @@
 #include "interaction_model.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
+#include "phase_plane.h"
 #include "spin_button.h"
 #include "tchart.h"
 
@@ -220,6 +221,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     TitleReferenceLines(InteractionKind::Competition);
     Chart1->SetBackgroundGradient(clSilver, QColor(230, 230, 230));
     Chart1->LeftAxis().SetMaximum(10);
+    PhasePlane1 = new PhasePlane(this);
+    PhasePlane1->Attach(Chart1, Panel1, 64);
+    PhaseButton = PhasePlane1->Button();
+    setTabOrder(Button2, PhaseButton);
 
     keyPreview_ = new KeyPreview(this, [this](QKeyEvent* event) {
         RunHandler([this, event] { FormKeyDown(this, event->key(), event->modifiers()); });
@@ -377,6 +382,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     Panel12->setGeometry(0, 0, width(), kPanel12Height);
     Panel1->setGeometry(width() - kPanel1Width, 0, kPanel1Width, kPanel12Height);
     Chart1->setGeometry(0, kPanel12Height, width(), qMax(0, height() - kPanel12Height));
+    PhasePlane1->setGeometry(Chart1->geometry());
     QWidget::resizeEvent(event);
 }
 
@@ -454,10 +460,12 @@ void TForm1::Button1Click(QObject* /*sender*/) {
     // the samples of the completed steps and ends the handler here.
     Series1->Reserve(1001); // a run has 1000 or 1001 steps
     Series2->Reserve(1001);
+    PhasePlane1->StartBuild(kind, params);
     const InteractionResult result =
         RunInteraction(kind, params, [this](const TrajectorySample& sample) {
             Series1->AddXY(sample.t, sample.N1, QString(), clBlue);
             Series2->AddXY(sample.t, sample.N2, QString(), clRed);
+            PhasePlane1->AddSample(sample);
         });
 
     TChartSeries* const lineSeries[] = {Series3, Series4};

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // poprun: runs one model of either engine and streams its trace as JSON on stdout.
+#include "equilibria_writer.h"
 #include "exceptions.h"
 #include "pop_version.h"
 #include "poprun_args.h"
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -69,6 +71,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "poprun: %s\n(run 'poprun --help' for the usage)\n",
                      parsed.error.c_str());
         return kExitBadInput;
+    }
+    if (parsed.command->engine == pop::PoprunEngine::Equilibria) {
+        const std::string json = pop::EquilibriaJson(pop::FindEquilibria(
+            parsed.command->interactionKind, parsed.command->interactionParams));
+        if (std::fputs(json.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+            std::fputs("poprun: cannot write the output\n", stderr);
+            return kExitWriteFailed;
+        }
+        return 0;
     }
     pop::TraceWriter writer(stdout);
     Run(*parsed.command, writer);
