@@ -180,9 +180,9 @@ void InteractionExperimentTest::competitionFitTakesTheMonoculturesAndGivesGauses
         QCOMPARE(cell->tag(), tag);
     }
     QVERIFY(form_->Series1->Count() > 0); // built
-    const QString verdict = QString::fromUtf8(
-        "Вывод: P. caudatum вытесняется, P. aurelia остаётся (K1 = 543 > K2/α21 = 205/0,39 = 526; "
-        "K2 = 205 < K1/α12 = 543/2,29 = 237)");
+    const QString verdict =
+        QString::fromUtf8("Вывод: P. caudatum вытесняется (K1 = 543 > K2/α21 = 526; "
+                          "K2 = 205 < K1/α12 = 237)");
     QCOMPARE(overlay()->captionText(),
              QString::fromStdString(pop::FindExperimentSet("gause-mixture")->caption) +
                  QString::fromUtf8("\nR² = 0,88\n") + verdict);
@@ -197,8 +197,8 @@ void InteractionExperimentTest::buildWithTheMixtureShownGivesTheVerdictOfTheCell
     // The initial cells: K1 = K2 = 100, α12 = α21 = 0,30.
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QVERIFY2(overlay()->captionText().endsWith(
-                 QString::fromUtf8("Вывод: виды сосуществуют (K1 = 100 < K2/α21 = 100/0,30 = 333; "
-                                   "K2 = 100 < K1/α12 = 100/0,30 = 333)")),
+                 QString::fromUtf8("Вывод: виды сосуществуют (K1 = 100 < K2/α21 = 333; "
+                                   "K2 = 100 < K1/α12 = 333)")),
              qPrintable(overlay()->captionText()));
     QVERIFY(form_->Chart1->LeftAxis().Maximum() >= 387); // the highest count of the mixture
     QCOMPARE(form_->Chart1->BottomAxis().Maximum(), 25.0);

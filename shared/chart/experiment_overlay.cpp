@@ -143,7 +143,7 @@ void ExperimentOverlay::choose(const ExperimentSet& set) {
     caption_->setColor(chart_->palette().color(QPalette::WindowText));
     caption_->setPadding(QMargins(4, 2, 4, 2));
     caption_->setPen(QPen(chart_->palette().color(QPalette::Mid)));
-    caption_->setBrush(QColor(255, 255, 255, 220));
+    caption_->setBrush(QColor(255, 255, 255, 180)); // points behind it stay visible
     if (hooks_.chosen) {
         hooks_.chosen(set);
     }

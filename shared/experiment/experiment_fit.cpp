@@ -450,12 +450,6 @@ std::string Ratio(std::int32_t capacity, std::int32_t hundredths) {
     return text;
 }
 
-std::string Hundredths(std::int32_t hundredths) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%d,%02d", hundredths / 100, hundredths % 100);
-    return text;
-}
-
 } // namespace
 
 std::string CompetitionVerdictText(const InteractionParams& params,
@@ -470,22 +464,20 @@ std::string CompetitionVerdictText(const InteractionParams& params,
     std::string verdict;
     switch (outcome) {
     case CompetitionOutcome::Species1Wins:
-        verdict = species[1] + " вытесняется, " + species[0] + " остаётся";
+        verdict = species[1] + " вытесняется";
         break;
     case CompetitionOutcome::Species2Wins:
-        verdict = species[0] + " вытесняется, " + species[1] + " остаётся";
+        verdict = species[0] + " вытесняется";
         break;
     case CompetitionOutcome::Coexistence:
         verdict = "виды сосуществуют";
         break;
     case CompetitionOutcome::DependsOnStart:
-        verdict = "побеждает тот вид, которого вначале больше";
+        verdict = "вытесняет тот вид, которого вначале больше";
         break;
     }
-    return "Вывод: " + verdict + " (K1 = " + first + "K2/α21 = " + std::to_string(k2) + "/" +
-           Hundredths(params.A2_1) + " = " + Ratio(params.K2, params.A2_1) + "; K2 = " + second +
-           "K1/α12 = " + std::to_string(k1) + "/" + Hundredths(params.A1_1) + " = " +
-           Ratio(params.K1, params.A1_1) + ")";
+    return "Вывод: " + verdict + " (K1 = " + first + "K2/α21 = " + Ratio(params.K2, params.A2_1) +
+           "; K2 = " + second + "K1/α12 = " + Ratio(params.K1, params.A1_1) + ")";
 }
 
 } // namespace pop

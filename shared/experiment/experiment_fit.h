@@ -73,8 +73,9 @@ InteractionFit FitInteraction(InteractionKind kind, const ExperimentSet& set,
 // when both inequalities point outwards the winner depends on the initial numbers.
 enum class CompetitionOutcome { Species1Wins, Species2Wins, Coexistence, DependsOnStart };
 CompetitionOutcome CompetitionVerdict(const InteractionParams& params);
-// One Russian line (UTF-8) with the species' names: "Вывод: P. caudatum вытесняется
-// (K1 = 543 > K2/α21 = 202/1,20 = 168; K2 = 202 < K1/α12 = 543/0,60 = 905)".
+// One Russian line (UTF-8) with the species' names, the ratios rounded to whole numbers
+// ("∞" for α = 0): "Вывод: P. caudatum вытесняется (K1 = 543 > K2/α21 = 526; K2 = 205 <
+// K1/α12 = 237)".
 std::string CompetitionVerdictText(const InteractionParams& params,
                                    const std::array<std::string, 2>& species);
 

@@ -268,24 +268,24 @@ TEST_P(Verdict, ComparesEachCapacityWithTheOthersOverItsCoefficient) {
 
 const VerdictCase kVerdicts[] = {
     {"species_2_excluded", 543, 205, 229, 39, CompetitionOutcome::Species1Wins,
-     "Вывод: P. caudatum вытесняется, P. aurelia остаётся (K1 = 543 > K2/α21 = 205/0,39 = 526; "
-     "K2 = 205 < K1/α12 = 543/2,29 = 237)"},
+     "Вывод: P. caudatum вытесняется (K1 = 543 > K2/α21 = 526; "
+     "K2 = 205 < K1/α12 = 237)"},
     {"species_1_excluded", 100, 300, 50, 50, CompetitionOutcome::Species2Wins,
-     "Вывод: P. aurelia вытесняется, P. caudatum остаётся (K1 = 100 < K2/α21 = 300/0,50 = 600; "
-     "K2 = 300 > K1/α12 = 100/0,50 = 200)"},
+     "Вывод: P. aurelia вытесняется (K1 = 100 < K2/α21 = 600; "
+     "K2 = 300 > K1/α12 = 200)"},
     {"coexistence", 100, 100, 30, 30, CompetitionOutcome::Coexistence,
-     "Вывод: виды сосуществуют (K1 = 100 < K2/α21 = 100/0,30 = 333; "
-     "K2 = 100 < K1/α12 = 100/0,30 = 333)"},
+     "Вывод: виды сосуществуют (K1 = 100 < K2/α21 = 333; "
+     "K2 = 100 < K1/α12 = 333)"},
     {"no_effect_on_species_2", 100, 100, 0, 0, CompetitionOutcome::Coexistence,
-     "Вывод: виды сосуществуют (K1 = 100 < K2/α21 = 100/0,00 = ∞; "
-     "K2 = 100 < K1/α12 = 100/0,00 = ∞)"},
+     "Вывод: виды сосуществуют (K1 = 100 < K2/α21 = ∞; "
+     "K2 = 100 < K1/α12 = ∞)"},
     {"depends_on_start", 100, 100, 200, 200, CompetitionOutcome::DependsOnStart,
-     "Вывод: побеждает тот вид, которого вначале больше (K1 = 100 > K2/α21 = 100/2,00 = 50; "
-     "K2 = 100 > K1/α12 = 100/2,00 = 50)"},
+     "Вывод: вытесняет тот вид, которого вначале больше (K1 = 100 > K2/α21 = 50; "
+     "K2 = 100 > K1/α12 = 50)"},
     // Equality is not exclusion: K1 = K2/α21 exactly.
     {"on_the_border", 200, 100, 10, 50, CompetitionOutcome::Coexistence,
-     "Вывод: виды сосуществуют (K1 = 200 = K2/α21 = 100/0,50 = 200; "
-     "K2 = 100 < K1/α12 = 200/0,10 = 2000)"},
+     "Вывод: виды сосуществуют (K1 = 200 = K2/α21 = 200; "
+     "K2 = 100 < K1/α12 = 2000)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Gause, Verdict, testing::ValuesIn(kVerdicts),
