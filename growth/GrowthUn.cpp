@@ -7,6 +7,7 @@
 #include "exceptions.h"
 #include "form_support.h"
 #include "growth_about.h"
+#include "growth_experiment.h"
 #include "growth_model.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
@@ -103,6 +104,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     });
 
     FormCreate(this);
+    AttachExperimentData(this);
 }
 
 TForm1::~TForm1() = default;

@@ -6,6 +6,7 @@
 #include "application.h"
 #include "form_support.h"
 #include "interaction_about.h"
+#include "interaction_experiment.h"
 #include "interaction_model.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
@@ -233,6 +234,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setEnabled(false);
     // A failing creation handler is shown in the error box; the window is kept.
     RunHandler([this] { FormCreate(this); });
+    AttachExperimentData(this);
 }
 
 TForm1::~TForm1() = default;

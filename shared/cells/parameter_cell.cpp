@@ -2,6 +2,8 @@
 // A parameter cell: the host, its two controls and the step and change handlers of both kinds.
 #include "parameter_cell.h"
 
+#include <algorithm>
+
 #include "mask_edit.h"
 #include "spin_button.h"
 
@@ -101,6 +103,14 @@ ParameterCell* ParameterCell::cellOf(QObject* sender) {
 void ParameterCell::step(StepDirection direction) {
     const std::int32_t before = tag_;
     tag_ = StepCellValue(kind_, tag_, direction);
+    edit_->setText(QString::fromStdString(FormatCellValue(kind_, tag_)));
+    if (tag_ != before)
+        emit valueChanged(tag_);
+}
+
+void ParameterCell::setValue(std::int32_t value) {
+    const std::int32_t before = tag_;
+    tag_ = std::clamp<std::int32_t>(value, 0, 9999);
     edit_->setText(QString::fromStdString(FormatCellValue(kind_, tag_)));
     if (tag_ != before)
         emit valueChanged(tag_);

@@ -35,6 +35,9 @@ public:
     // One step of the kind's rule, exactly as a click on a spin half: the tag steps, its text
     // is set into the edit, and the change handler runs inside that only if the text changed.
     void step(StepDirection direction);
+    // Puts a value into the cell as a program would type it: the tag takes the value (bounded
+    // to 0..9999), the edit shows its text, and valueChanged follows if the tag changed.
+    void setValue(std::int32_t value);
 
 signals:
     // After every change of the tag (typing, deletion, Escape restore, a step).

@@ -623,7 +623,9 @@ QString TChart::AccessibleSummary() const {
     for (const auto& series : series_)
         anyPoints = anyPoints || !series->store_->points.isEmpty();
     if (!anyPoints)
-        return QStringLiteral("График пуст");
+        return summaryAddition_.isEmpty()
+                   ? QStringLiteral("График пуст")
+                   : QStringLiteral("График пуст. ") + summaryAddition_;
     const View shown = CurrentView();
     // The windows add their reference lines first, so that the curves are drawn over them; a
     // listener wants the curves first, then the levels.
@@ -633,7 +635,21 @@ QString TChart::AccessibleSummary() const {
                                SpokenNumber(shown.yLower), SpokenNumber(shown.yUpper));
     for (const QString& part : parts)
         summary += QStringLiteral(". ") + part;
+    if (!summaryAddition_.isEmpty())
+        summary += QStringLiteral(". ") + summaryAddition_;
     return summary;
+}
+
+void TChart::SetSummaryAddition(const QString& addition) {
+    summaryAddition_ = addition;
+    UpdateAccessibleSummary();
+    MarkDirty();
+}
+
+void TChart::SetExtraTimeSpan(double lower, double upper) {
+    extraTimeLower_ = lower;
+    extraTimeUpper_ = upper;
+    DataChanged();
 }
 
 void TChart::UpdateAccessibleSummary() {
@@ -772,6 +788,11 @@ TChart::View TChart::HomeView() const {
         const double hi = points.constLast().key;
         first = any ? std::min(first, lo) : lo;
         last = any ? std::max(last, hi) : hi;
+        any = true;
+    }
+    if (extraTimeLower_ <= extraTimeUpper_) {
+        first = any ? std::min(first, extraTimeLower_) : extraTimeLower_;
+        last = any ? std::max(last, extraTimeUpper_) : extraTimeUpper_;
         any = true;
     }
     if (!any) {

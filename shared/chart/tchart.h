@@ -135,6 +135,13 @@ public:
     // line: its level), or "График пуст". Looks at the last point only. The chart keeps its
     // accessible description equal to this after every drawing.
     QString AccessibleSummary() const;
+    // A sentence the summary ends with, for what is drawn on the plot besides the series (the
+    // measured data); empty for none.
+    void SetSummaryAddition(const QString& addition);
+
+    // A time span the home view covers besides the series' points, for points drawn on the plot
+    // outside the series; lower > upper (the default) for none.
+    void SetExtraTimeSpan(double lower, double upper);
 
     // What the keys and the mouse do with the chart, spoken as the chart's help text.
     static QString UsageHint();
@@ -187,6 +194,8 @@ private:
     View animationTo_{};
     int animationStep_ = 0;
     bool animationEndsZoomed_ = false;
+    QString summaryAddition_;
+    double extraTimeLower_ = 1, extraTimeUpper_ = 0;
 };
 
 } // namespace pop

@@ -3,11 +3,13 @@
 #include "equilibria_writer.h"
 #include "exceptions.h"
 #include "pop_version.h"
+#include "fit_command.h"
 #include "poprun_args.h"
 #include "trace_writer.h"
 
 #include <array>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +56,21 @@ void Run(const pop::PoprunCommand& command, pop::TraceWriter& writer) {
     }
 }
 
+int RunFit(std::span<const std::string_view> args) {
+    const pop::FitArgs parsed = pop::ParseFitArgs(args);
+    if (!parsed.command) {
+        std::fprintf(stderr, "poprun: %s\n(run 'poprun --help' for the usage)\n",
+                     parsed.error.c_str());
+        return kExitBadInput;
+    }
+    const std::string json = pop::FitJson(*parsed.command);
+    if (std::fputs(json.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+        std::fputs("poprun: cannot write the output\n", stderr);
+        return kExitWriteFailed;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -62,9 +79,12 @@ int main(int argc, char** argv) {
         std::printf("poprun %s\n", pop::version::kVersion);
         return 0;
     }
+    if (!args.empty() && args[0] == "fit") {
+        return RunFit(std::span(args).subspan(1));
+    }
     const pop::PoprunArgs parsed = pop::ParsePoprunArgs(args);
     if (parsed.help) {
-        std::fputs(pop::PoprunUsage().c_str(), stdout);
+        std::fputs((pop::PoprunUsage() + pop::FitUsage()).c_str(), stdout);
         return 0;
     }
     if (!parsed.command) {

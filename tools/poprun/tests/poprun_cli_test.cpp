@@ -78,7 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   "belongs to interaction"},
                       RefusalCase{"equilibria_without_model", "equilibria", "MODEL"},
                       RefusalCase{"equilibria_unknown_field", "equilibria Competition Q=1",
-                                  "'Q'"}),
+                                  "'Q'"},
+                      RefusalCase{"fit_unknown_data",
+                                  "fit growth LimitedDensityDependent --data plankton",
+                                  "unknown data set 'plankton'"},
+                      RefusalCase{"fit_data_of_another_model",
+                                  "fit interaction Competition --data hudson-bay",
+                                  "does not fit interaction Competition"},
+                      RefusalCase{"fit_without_data", "fit growth Unlimited", "--data"}),
     pop::CaseName{});
 
 TEST(PoprunRunTest, PrintsARunWithoutSamples) {
@@ -173,11 +180,30 @@ INSTANTIATE_TEST_SUITE_P(
                        "{\"equilibria\": []}\n"}),
     pop::CaseName{});
 
+TEST(PoprunFitTest, PrintsTheFittedCellsAsOneJsonLine) {
+    const Outcome outcome = RunPoprun("fit growth LimitedDensityDependent --data gause-aurelia");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.out.rfind("{\"data\": \"gause-aurelia\", \"scale\": 1, \"cells\": {\"N01\": 2, "
+                                "\"K1\": 543, \"R1\": 79, \"Tmax\": 25}, \"sse\": 27676, \"R2\": 0.97",
+                                0),
+              0u)
+        << outcome.out;
+    EXPECT_EQ(outcome.out.back(), '\n');
+    const Outcome mixture = RunPoprun("fit interaction Competition --data gause-mixture");
+    EXPECT_EQ(mixture.status, 0);
+    EXPECT_NE(mixture.out.find("\"K1\": 543, \"K2\": 205, \"R1\": 79, \"R2\": 66"),
+              std::string::npos)
+        << mixture.out;
+}
+
 TEST(PoprunRunTest, HelpGoesToStdout) {
     const Outcome outcome = RunPoprun("--help");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.out.rfind("usage: poprun interaction", 0), 0u);
+    EXPECT_NE(outcome.out.find("poprun fit growth|interaction MODEL --data NAME"),
+              std::string::npos);
 }
 
 // The version is the one the project is configured with, printed alone on one line.
