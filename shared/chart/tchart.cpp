@@ -21,6 +21,7 @@
 #include <cmath>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace pop {
 
@@ -440,8 +441,22 @@ QString TChart::AccessibleSummary() const {
     return summary;
 }
 
+void TChart::SetDescriptionExtra(std::function<QString()> extra) {
+    descriptionExtra_ = std::move(extra);
+    UpdateAccessibleSummary();
+}
+
+void TChart::UpdateDescription() {
+    UpdateAccessibleSummary();
+}
+
 void TChart::UpdateAccessibleSummary() {
-    const QString summary = AccessibleSummary();
+    QString summary = AccessibleSummary();
+    if (descriptionExtra_) {
+        const QString extra = descriptionExtra_();
+        if (!extra.isEmpty())
+            summary += QStringLiteral(". ") + extra;
+    }
     // Qt tells a listening screen reader about the change itself.
     if (summary != accessibleDescription())
         setAccessibleDescription(summary);
