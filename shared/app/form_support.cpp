@@ -125,6 +125,14 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
 void TImage::LoadPicture(const QString& jpegPath, bool autoSize) {
     const bool wasEmpty = picture_.isNull();
     picture_ = LoadJpeg(jpegPath);
+    sharpPicture_ = QImage();
+    const int dot = jpegPath.lastIndexOf(QLatin1Char('.'));
+    const QString sharpPath =
+        dot < 0 ? QString() : jpegPath.left(dot) + QStringLiteral("@2x") + jpegPath.mid(dot);
+    if (!sharpPath.isEmpty() && QFile::exists(sharpPath)) {
+        sharpPicture_ = LoadJpeg(sharpPath);
+        sharpPicture_.setDevicePixelRatio(2.0);
+    }
     if (autoSize) {
         resize(picture_.size());
     }
@@ -147,7 +155,21 @@ void TImage::paintEvent(QPaintEvent* /*event*/) {
         return;
     }
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), picture_); // unscaled; the control clips it
+    const bool sharp = !sharpPicture_.isNull() && drawScale_ * devicePixelRatioF() > 1.0;
+    if (drawScale_ != 1.0) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(drawScale_, drawScale_);
+    }
+    // Unscaled at 100 %; the control clips it. The @2x picture has a pixel ratio of 2, so it
+    // covers the same area.
+    painter.drawImage(QPoint(0, 0), sharp ? sharpPicture_ : picture_);
+}
+
+void TImage::SetDrawScale(double scale) {
+    if (scale == drawScale_)
+        return;
+    drawScale_ = scale;
+    update();
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {
