@@ -109,7 +109,7 @@ protected:
         const QRect area = plot->axisRect()->rect();
         const double t = first->XValue(sample);
         const int x = static_cast<int>(std::lround(plot->xAxis->coordToPixel(t)));
-        if (x < area.left() || x > area.right())
+        if (x < area.left() || x > area.right() + 1) // the range's end is one past the rect
             return;
         QPainter painter(this);
         const QColor ink = palette().color(QPalette::WindowText);
@@ -397,7 +397,7 @@ void ChartTools::ReadoutAtPixel(int x) {
     QCustomPlot* plot = chart_->plot();
     const QRect area = plot->axisRect()->rect();
     TChartSeries* first = curves_.front().series;
-    if (x < area.left() || x > area.right() || first->Count() == 0) {
+    if (x < area.left() || x > area.right() + 1 || first->Count() == 0) {
         HideReadout();
         return;
     }
