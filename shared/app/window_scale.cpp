@@ -83,6 +83,7 @@ void WindowScale::SetFactor(double factor) {
         Record(); // at 100 %: what every length is scaled from
     const double previous = factor_;
     factor_ = factor;
+    const QSize size = window_->size(); // before a larger minimum stretches it
 
     window_->setFont(ScaledFont(windowFont_));
     for (const Base& base : bases_) {
@@ -100,7 +101,6 @@ void WindowScale::SetFactor(double factor) {
         image->SetDrawScale(factor_);
 
     window_->setMinimumSize(ScaledSize(windowMinimum_));
-    const QSize size = window_->size();
     window_->resize(Round(size.width() * factor_ / previous),
                     Round(size.height() * factor_ / previous));
     if (relayout_)
