@@ -6,6 +6,7 @@
 #include "chart_tools.h"
 #include "form_support.h"
 #include "growth_model.h"
+#include "jpeg_image.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
 #include "qtest_main.h"
@@ -173,6 +174,12 @@ void GrowthChartToolsTest::scaledTo200PercentKeepsEveryLabelWhole() {
     QCOMPARE(form_->size(), size * 2);
     QCOMPARE(form_->N01->size(), QSize(122, 50));
     QCOMPARE(form_->I1->DrawScale(), 2.0);
+    // The equation is drawn from its twice-as-large picture, pixel for pixel.
+    const QImage shown = form_->I1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage sharp = pop::LoadJpeg(QStringLiteral(":/popgrowth/I1@2x.jpg"))
+                             .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), sharp.size());
+    QCOMPARE(shown, sharp);
     QCOMPARE(form_->Series1->graph()->pen().widthF(), 2.0);
     QCOMPARE(form_->Chart1->geometry().top(), 2 * 137);
     for (const QLabel* label : form_->findChildren<QLabel*>()) {

@@ -127,12 +127,8 @@ void TImage::LoadPicture(const QString& jpegPath, bool autoSize) {
     picture_ = LoadJpeg(jpegPath);
     sharpPicture_ = QImage();
     const int dot = jpegPath.lastIndexOf(QLatin1Char('.'));
-    const QString sharpPath =
+    sharpPath_ =
         dot < 0 ? QString() : jpegPath.left(dot) + QStringLiteral("@2x") + jpegPath.mid(dot);
-    if (!sharpPath.isEmpty() && QFile::exists(sharpPath)) {
-        sharpPicture_ = LoadJpeg(sharpPath);
-        sharpPicture_.setDevicePixelRatio(2.0);
-    }
     if (autoSize) {
         resize(picture_.size());
     }
@@ -155,7 +151,7 @@ void TImage::paintEvent(QPaintEvent* /*event*/) {
         return;
     }
     QPainter painter(this);
-    const bool sharp = !sharpPicture_.isNull() && drawScale_ * devicePixelRatioF() > 1.0;
+    const bool sharp = drawScale_ * devicePixelRatioF() > 1.0 && !SharpPicture().isNull();
     if (drawScale_ != 1.0) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.scale(drawScale_, drawScale_);
@@ -163,6 +159,16 @@ void TImage::paintEvent(QPaintEvent* /*event*/) {
     // Unscaled at 100 %; the control clips it. The @2x picture has a pixel ratio of 2, so it
     // covers the same area.
     painter.drawImage(QPoint(0, 0), sharp ? sharpPicture_ : picture_);
+}
+
+const QImage& TImage::SharpPicture() {
+    // Decoded only when first needed: at 100 % on an ordinary screen it never is.
+    if (!sharpPath_.isEmpty() && QFile::exists(sharpPath_)) {
+        sharpPicture_ = LoadJpeg(sharpPath_);
+        sharpPicture_.setDevicePixelRatio(2.0);
+    }
+    sharpPath_.clear();
+    return sharpPicture_;
 }
 
 void TImage::SetDrawScale(double scale) {

@@ -63,7 +63,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    const QImage& SharpPicture();
+
     QImage picture_;
+    QString sharpPath_;   // the @2x picture not yet looked for, or empty
     QImage sharpPicture_; // the @2x picture, or none
     double drawScale_ = 1.0;
     bool pressed_ = false;
