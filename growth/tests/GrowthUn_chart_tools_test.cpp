@@ -233,6 +233,11 @@ void GrowthChartToolsTest::ctrlCInACellCopiesTheCell() {
     form_->Chart1->setFocus();
     QTest::keyClick(form_->Chart1, Qt::Key_C, Qt::ControlModifier);
     QVERIFY(!clipboard->image().isNull());
+    // The window's commands work from a cell and leave it as it was (Ctrl+K, say, would
+    // delete to the end of the line in an edit).
+    QTest::keyClick(form_->MEN02, Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(tools()->Action("compareAction")->isChecked());
+    QCOMPARE(form_->MEN02->text(), QStringLiteral("0010"));
     // The data command works from anywhere in the window.
     form_->MEN02->setFocus(Qt::TabFocusReason);
     QTest::keyClick(form_->MEN02, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);

@@ -192,10 +192,10 @@ ChartTools::ChartTools(TChart* chart, std::vector<ChartCurve> curves)
     chart_->addAction(separator);
     compareAction_ =
         AddCommand("compareAction", QStringLiteral("Сравнивать с предыдущими"),
-                   {Keys(kCtrl, Qt::Key_K)}, [this] { SetComparing(compareAction_->isChecked()); });
+                   {Keys(kCtrl, Qt::Key_M)}, [this] { SetComparing(compareAction_->isChecked()); });
     compareAction_->setCheckable(true);
     AddCommand("clearCompareAction", QStringLiteral("Очистить сравнение"),
-               {Keys(kCtrlShift, Qt::Key_K)}, [this] { ClearComparison(); });
+               {Keys(kCtrlShift, Qt::Key_M)}, [this] { ClearComparison(); });
 }
 
 ChartTools::~ChartTools() = default;

@@ -377,7 +377,7 @@ void ChartToolsTest::comparesUpToThreeEarlierRuns() {
     QVERIFY(compare->isCheckable() && !compare->isChecked());
     bench.Build(21, 10.0, 2); // comparing off: nothing kept
     QCOMPARE(bench.tools->KeptRunCount(), 0);
-    QTest::keyClick(bench.chart, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(bench.chart, Qt::Key_M, Qt::ControlModifier);
     QVERIFY(compare->isChecked());
     for (int run = 3; run <= 6; ++run)
         bench.Build(21, 10.0 * run, run);
@@ -402,7 +402,7 @@ void ChartToolsTest::comparesUpToThreeEarlierRuns() {
     bench.Build(21, 0.0, 7); // its own maximum 101; the kept runs 6, 5, 4 reach 160
     QCOMPARE(bench.chart->LeftAxis().Maximum(), 160 * 1.01);
 
-    QTest::keyClick(bench.chart, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(bench.chart, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(bench.tools->KeptRunCount(), 0);
     QCOMPARE(bench.plot()->graphCount(), graphs);
     QVERIFY(compare->isChecked());
