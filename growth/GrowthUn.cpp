@@ -344,8 +344,8 @@ void TForm1::Button1Click(QObject*) {
             chartTools_->BuildFinished(
                 MakeChartRun(model->text(), {{"N0", N01}, {"r", R1}, {"t", Tmax}}));
         else
-            chartTools_->BuildFinished(MakeChartRun(
-                model->text(), {{"N0", N01}, {"K", K1}, {"r", R1}, {"t", Tmax}}));
+            chartTools_->BuildFinished(
+                MakeChartRun(model->text(), {{"N0", N01}, {"K", K1}, {"r", R1}, {"t", Tmax}}));
     } catch (const std::exception&) {
         // Every failure of a build, arithmetic or out of memory, reads the same to the pupil.
         try {

@@ -213,8 +213,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Chart1->SetBackgroundGradient(clSilver, QColor(230, 230, 230));
     Chart1->LeftAxis().SetMaximum(10);
     windowScale_ = new WindowScale(this, [this] { StackRows(); });
-    chartTools_ = new ChartTools(Chart1, {{Series1, QStringLiteral("Вид 1")},
-                                          {Series2, QStringLiteral("Вид 2")}});
+    chartTools_ = new ChartTools(
+        Chart1, {{Series1, QStringLiteral("Вид 1")}, {Series2, QStringLiteral("Вид 2")}});
     chartTools_->AddWindowCommands(windowScale_, T1);
 
     keyPreview_ = new KeyPreview(this, [this](QKeyEvent* event) {
@@ -351,7 +351,9 @@ void TForm1::BuildParameterRows() {
 
 void TForm1::StackRows() {
     // Hidden rows take no space; the visible ones keep their order from the top.
-    const auto px = [this](int pixels) { return windowScale_ ? windowScale_->Scaled(pixels) : pixels; };
+    const auto px = [this](int pixels) {
+        return windowScale_ ? windowScale_->Scaled(pixels) : pixels;
+    };
     int top = px(kRowsTop);
     for (QWidget* row : {Panel6, PN0, PK, PX, PR, PP, PD, PA_1, PA_2}) {
         if (!row->isHidden()) {
@@ -472,20 +474,35 @@ void TForm1::Button1Click(QObject* /*sender*/) {
                                                                         : T3;
     switch (kind) {
     case InteractionKind::Competition:
-        chartTools_->BuildFinished(MakeChartRun(model->text(), {{"N01", N01}, {"N02", N02}, {"K1", K1},
-                                                                {"K2", K2}, {"r1", R1}, {"r2", R2},
-                                                                {"α12", A1_1}, {"α21", A2_1},
+        chartTools_->BuildFinished(MakeChartRun(model->text(), {{"N01", N01},
+                                                                {"N02", N02},
+                                                                {"K1", K1},
+                                                                {"K2", K2},
+                                                                {"r1", R1},
+                                                                {"r2", R2},
+                                                                {"α12", A1_1},
+                                                                {"α21", A2_1},
                                                                 {"t", Tmax}}));
         break;
     case InteractionKind::Predation:
-        chartTools_->BuildFinished(MakeChartRun(model->text(), {{"N01", N01}, {"N02", N02}, {"K1", K1},
-                                                                {"r1", R1}, {"p1", P1}, {"p2", P2},
-                                                                {"d", D}, {"t", Tmax}}));
+        chartTools_->BuildFinished(MakeChartRun(model->text(), {{"N01", N01},
+                                                                {"N02", N02},
+                                                                {"K1", K1},
+                                                                {"r1", R1},
+                                                                {"p1", P1},
+                                                                {"p2", P2},
+                                                                {"d", D},
+                                                                {"t", Tmax}}));
         break;
     case InteractionKind::Symbiosis:
-        chartTools_->BuildFinished(MakeChartRun(model->text(), {{"N01", N01}, {"N02", N02}, {"X1", X1},
-                                                                {"X2", X2}, {"r1", R1}, {"r2", R2},
-                                                                {"α12", A1_2}, {"α21", A2_2},
+        chartTools_->BuildFinished(MakeChartRun(model->text(), {{"N01", N01},
+                                                                {"N02", N02},
+                                                                {"X1", X1},
+                                                                {"X2", X2},
+                                                                {"r1", R1},
+                                                                {"r2", R2},
+                                                                {"α12", A1_2},
+                                                                {"α21", A2_2},
                                                                 {"t", Tmax}}));
         break;
     }
