@@ -4,6 +4,7 @@
 
 #include "AboutUn.h"
 #include "application.h"
+#include "chart_tools.h"
 #include "exceptions.h"
 #include "form_support.h"
 #include "growth_about.h"
@@ -13,6 +14,7 @@
 #include "parameter_cell.h"
 #include "spin_button.h"
 #include "tchart.h"
+#include "window_scale.h"
 
 #include <QFont>
 #include <QFrame>
@@ -91,6 +93,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     resize(kClientWidth, kClientHeight);
     move(118, 128);
     LayOutDocked();
+    windowScale_ = new WindowScale(this, [this] { LayOutDocked(); });
+    chartTools_ = new ChartTools(Chart1, {{Series1, QStringLiteral("N")}});
+    chartTools_->AddWindowCommands(windowScale_, T1);
 
     // Enter must build wherever the focus is, and still reach the focused control afterwards.
     keyPreview_ = new KeyPreview(this, [this](QKeyEvent* event) {
@@ -285,10 +290,12 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 // The top band keeps its height and the button column its right edge; the chart takes the rest.
 void TForm1::LayOutDocked() {
-    Panel12->setGeometry(0, 0, width(), kTopBandHeight);
-    Panel1->setGeometry(Panel12->width() - kButtonColumnWidth, 0, kButtonColumnWidth,
-                        kTopBandHeight);
-    Chart1->setGeometry(0, kTopBandHeight, width(), std::max(0, height() - kTopBandHeight));
+    const int band = windowScale_ ? windowScale_->Scaled(kTopBandHeight) : kTopBandHeight;
+    const int buttons =
+        windowScale_ ? windowScale_->Scaled(kButtonColumnWidth) : kButtonColumnWidth;
+    Panel12->setGeometry(0, 0, width(), band);
+    Panel1->setGeometry(Panel12->width() - buttons, 0, buttons, band);
+    Chart1->setGeometry(0, band, width(), std::max(0, height() - band));
 }
 
 void TForm1::FormCreate(QObject*) {
@@ -348,6 +355,15 @@ void TForm1::Button1Click(QObject*) {
             Series2->AddXY(result.line->duration, result.line->level, noLabel, kClBlue);
         }
         Chart1->LeftAxis().SetMaximum(result.axisMaximum);
+        const QRadioButton* model = kind == GrowthKind::Unlimited                   ? T1
+                                    : kind == GrowthKind::LimitedDensityIndependent ? T2
+                                                                                    : T3;
+        if (kind == GrowthKind::Unlimited)
+            chartTools_->BuildFinished(
+                MakeChartRun(model->text(), {{"N0", N01}, {"r", R1}, {"t", Tmax}}));
+        else
+            chartTools_->BuildFinished(
+                MakeChartRun(model->text(), {{"N0", N01}, {"K", K1}, {"r", R1}, {"t", Tmax}}));
     } catch (const std::exception& error) {
         // A failed build leaves no part of its curve. Only the model's arithmetic errors mean
         // "change the parameters"; anything else is a fault the pupil cannot mend, reported as

@@ -18,12 +18,14 @@ class QRadioButton;
 namespace pop {
 
 enum class InteractionKind;
+class ChartTools;
 class KeyPreview;
 class ParameterCell;
 class PhasePlane;
 class TChart;
 class TChartSeries;
 class TImage;
+class WindowScale;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -114,6 +116,8 @@ private:
 
     KeyPreview* keyPreview_;
     std::function<void()> helpCommand_;
+    WindowScale* windowScale_ = nullptr; // the projector's scale, 100 % to 200 %
+    ChartTools* chartTools_ = nullptr;   // read-out, compare, copy, save, print
 };
 
 // The values popinteract starts with: its title, splash picture, icons and windows.

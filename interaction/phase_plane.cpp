@@ -389,6 +389,9 @@ void PhasePlane::Attach(TChart* chart, QWidget* buttonPanel, int buttonTop) {
     connect(toggleAction_, &QAction::toggled, button_, &QPushButton::setChecked);
     // The command works from either view: a hidden widget's shortcuts do not.
     chart->addAction(toggleAction_);
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    chart->addAction(separator); // the chart's other commands form groups of their own
     setGeometry(chart->geometry());
 }
 

@@ -184,11 +184,18 @@ void SpinButton::paintEvent(QPaintEvent*) {
             tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
             tint.fillRect(image.rect(), palette().color(QPalette::Disabled, QPalette::WindowText));
         }
-        QPoint topLeft(rect.x() + (rect.width() - kGlyphWidth) / 2,
-                       rect.y() + (rect.height() - kGlyphHeight) / 2);
+        // A button enlarged with its window to twice the cell's 20 pixels draws the glyph with
+        // every pixel doubled, as crisp as at 100 %.
+        const int zoom = height() >= 40 ? 2 : 1;
+        const QSize glyphSize(kGlyphWidth * zoom, kGlyphHeight * zoom);
+        QPoint topLeft(rect.x() + (rect.width() - glyphSize.width()) / 2,
+                       rect.y() + (rect.height() - glyphSize.height()) / 2);
         if (sunken)
             topLeft += QPoint(1, 1);
-        painter.drawImage(topLeft, image);
+        if (zoom == 1)
+            painter.drawImage(topLeft, image);
+        else
+            painter.drawImage(QRect(topLeft, glyphSize), image);
     }
 }
 

@@ -26,6 +26,7 @@
 #include <ctime>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace pop {
 
@@ -652,8 +653,22 @@ void TChart::SetExtraTimeSpan(double lower, double upper) {
     DataChanged();
 }
 
+void TChart::SetDescriptionExtra(std::function<QString()> extra) {
+    descriptionExtra_ = std::move(extra);
+    UpdateAccessibleSummary();
+}
+
+void TChart::UpdateDescription() {
+    UpdateAccessibleSummary();
+}
+
 void TChart::UpdateAccessibleSummary() {
-    const QString summary = AccessibleSummary();
+    QString summary = AccessibleSummary();
+    if (descriptionExtra_) {
+        const QString extra = descriptionExtra_();
+        if (!extra.isEmpty())
+            summary += QStringLiteral(". ") + extra;
+    }
     // Qt tells a listening screen reader about the change itself.
     if (summary != accessibleDescription())
         setAccessibleDescription(summary);

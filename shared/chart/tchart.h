@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -146,6 +147,11 @@ public:
     // What the keys and the mouse do with the chart, spoken as the chart's help text.
     static QString UsageHint();
 
+    // A line that tools on the chart append to its accessible description (". " and the line)
+    // while it is not empty; UpdateDescription() takes a changed line at once.
+    void SetDescriptionExtra(std::function<QString()> extra);
+    void UpdateDescription();
+
 signals:
     void zoomChanged(); // after every zoom, pan or reset, once the animation has ended
 
@@ -196,6 +202,7 @@ private:
     bool animationEndsZoomed_ = false;
     QString summaryAddition_;
     double extraTimeLower_ = 1, extraTimeUpper_ = 0;
+    std::function<QString()> descriptionExtra_;
 };
 
 } // namespace pop
