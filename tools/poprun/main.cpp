@@ -5,6 +5,7 @@
 #include "trace_writer.h"
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -55,13 +56,23 @@ void Run(const pop::PoprunCommand& command, pop::TraceWriter& writer) {
     }
 }
 
+void ReportWriteFailure() {
+    std::fputs("poprun: cannot write the output\n", stderr);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // A reader that went away is a write failure like a full disk, reported and exit status 1,
+    // not a silent end by signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const pop::PoprunArgs parsed = pop::ParsePoprunArgs(args);
     if (parsed.help) {
-        std::fputs(pop::PoprunUsage().c_str(), stdout);
+        if (std::fputs(pop::PoprunUsage().c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+            ReportWriteFailure();
+            return kExitWriteFailed;
+        }
         return 0;
     }
     if (!parsed.command) {
@@ -72,7 +83,7 @@ int main(int argc, char** argv) {
     pop::TraceWriter writer(stdout);
     Run(*parsed.command, writer);
     if (!writer.Flush()) {
-        std::fputs("poprun: cannot write the output\n", stderr);
+        ReportWriteFailure();
         return kExitWriteFailed;
     }
     return 0;
