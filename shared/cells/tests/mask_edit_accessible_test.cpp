@@ -112,6 +112,20 @@ void MaskEditAccessibleTest::readsAsAnEditableText() {
     QVERIFY(accessible->editableTextInterface() != nullptr);
     QVERIFY(text->characterRect(0).isValid());
     QCOMPARE(text->offsetAtPoint(text->characterRect(4).center()), 4);
+    // The selection as the reader sets and hears it.
+    int start = -1;
+    int end = -1;
+    text->setSelection(0, 1, 4);
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 1);
+    QCOMPARE(end, 4);
+    QCOMPARE(w.cell->edit()->selectedText(), QStringLiteral("1,2"));
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 0);
 }
 
 void MaskEditAccessibleTest::addColumns() {
