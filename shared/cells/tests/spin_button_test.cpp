@@ -54,6 +54,7 @@ private slots:
     void onlyTheLeftButton();
     void holdEndsWhenTheButtonIsLetGoOfElsewhere_data();
     void holdEndsWhenTheButtonIsLetGoOfElsewhere();
+    void holdGoesOnWhenAnotherWindowLosesTheActivation();
 
 private:
     void run(const QList<Step>& steps);
@@ -285,6 +286,23 @@ void SpinButtonTest::holdEndsWhenTheButtonIsLetGoOfElsewhere() {
     spin_->tick();
     QTest::mouseRelease(spin_, Qt::LeftButton, {}, kUp);
     QCOMPARE(upSpy.count(), steps + 2);
+}
+
+void SpinButtonTest::holdGoesOnWhenAnotherWindowLosesTheActivation() {
+    QWidget other;
+    other.setGeometry(200, 0, 100, 60);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QSignalSpy upSpy(spin_, &SpinButton::upClick);
+    QTest::mousePress(spin_, Qt::LeftButton, {}, kUp);
+    // The click brings the button's own window to the front; the other one is deactivated.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    spin_->tick();
+    QCOMPARE(spin_->heldHalf(), Half::Up);
+    QTest::mouseRelease(spin_, Qt::LeftButton, {}, kUp);
+    QCOMPARE(upSpy.count(), 2);
 }
 
 QTEST_MAIN(SpinButtonTest)
