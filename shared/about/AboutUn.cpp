@@ -22,6 +22,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -388,6 +389,14 @@ void TFormAbout::Label3Click(QObject* sender) {
 }
 
 bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && isVisible() && watched != this &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
+        QApplication::activeModalWidget() == this) {
+        // A window this one blocks was activated (a click on it, the taskbar): the help
+        // window comes back to the front, or the program would look dead. A box above the
+        // help window keeps its place.
+        BringToFront();
+    }
     if (event->type() == QEvent::KeyPress && isVisible() && watched->isWidgetType()) {
         const auto* widget = static_cast<QWidget*>(watched);
         if (widget->window() == this) {
@@ -398,6 +407,27 @@ bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TFormAbout::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // Minimised, the modal window would leave the program without a window to work in.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        BringToFront();
+    }
+}
+
+void TFormAbout::BringToFront() {
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible()) {
+            return;
+        }
+        if (isMinimized()) {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+        }
+        raise();
+        activateWindow();
+    });
 }
 
 void TFormAbout::hideEvent(QHideEvent* event) {

@@ -3,6 +3,7 @@
 #include "tchart.h"
 
 #include "exceptions.h"
+#include "mouse_hold_watch.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -304,7 +305,9 @@ private:
 // turns mouse drags into zooming and panning.
 class ChartPlot : public QCustomPlot {
 public:
-    explicit ChartPlot(TChart* chart) : QCustomPlot(chart), chart_(chart) {
+    explicit ChartPlot(TChart* chart)
+        : QCustomPlot(chart), chart_(chart),
+          holdWatch_(new MouseHoldWatch(this, [this] { endDrag(); })) {
         // The first buffer is one that survives resizes; the library draws all layers into it
         // (the overlay layer goes there too, see TChart's constructor).
         mPaintBuffers.clear();
@@ -352,17 +355,25 @@ protected:
             chart_->StopAnimation();
             leftDrag_ = true;
             dragStart_ = dragNow_ = event->position().toPoint();
+            holdWatch_->start(Qt::LeftButton);
             event->accept();
         } else if (event->button() == Qt::RightButton) {
             chart_->FinishZoomAnimation();
             rightDrag_ = true;
             dragNow_ = event->position().toPoint();
+            holdWatch_->start(Qt::RightButton);
             event->accept();
         }
     }
 
     void mouseMoveEvent(QMouseEvent* event) override {
         const QPoint at = event->position().toPoint();
+        // A move without the dragging button: its release went elsewhere.
+        if ((leftDrag_ && !(event->buttons() & Qt::LeftButton)) ||
+            (rightDrag_ && !(event->buttons() & Qt::RightButton))) {
+            endDrag();
+            return;
+        }
         if (leftDrag_) {
             dragNow_ = at;
             update(); // only the rectangle changes: the plot is not drawn again
@@ -375,6 +386,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         const QPoint at = event->position().toPoint();
         if (leftDrag_ && event->button() == Qt::LeftButton) {
+            holdWatch_->stop();
             leftDrag_ = false;
             const int dx = at.x() - dragStart_.x();
             const int dy = at.y() - dragStart_.y();
@@ -386,6 +398,20 @@ protected:
             }
             update();
         } else if (rightDrag_ && event->button() == Qt::RightButton) {
+            holdWatch_->stop();
+            rightDrag_ = false;
+            emit chart_->zoomChanged();
+        }
+    }
+
+    // The drag's button went up elsewhere, or a modal window or another program took the
+    // mouse: a zoom rectangle is dropped without zooming, a pan keeps how far it got.
+    void endDrag() {
+        holdWatch_->stop();
+        if (leftDrag_) {
+            leftDrag_ = false;
+            update();
+        } else if (rightDrag_) {
             rightDrag_ = false;
             emit chart_->zoomChanged();
         }
@@ -405,6 +431,7 @@ private:
 
     TChart* chart_;
     bool inPaint_ = false;
+    MouseHoldWatch* holdWatch_;
     bool leftDrag_ = false;
     bool rightDrag_ = false;
     QPoint dragStart_;

@@ -8,6 +8,7 @@
 #include "trace_writer.h"
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -56,6 +57,10 @@ void Run(const pop::PoprunCommand& command, pop::TraceWriter& writer) {
     }
 }
 
+void ReportWriteFailure() {
+    std::fputs("poprun: cannot write the output\n", stderr);
+}
+
 int RunFit(std::span<const std::string_view> args) {
     const pop::FitArgs parsed = pop::ParseFitArgs(args);
     if (!parsed.command) {
@@ -65,7 +70,7 @@ int RunFit(std::span<const std::string_view> args) {
     }
     const std::string json = pop::FitJson(*parsed.command);
     if (std::fputs(json.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
-        std::fputs("poprun: cannot write the output\n", stderr);
+        ReportWriteFailure();
         return kExitWriteFailed;
     }
     return 0;
@@ -74,6 +79,9 @@ int RunFit(std::span<const std::string_view> args) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A reader that went away is a write failure like a full disk, reported and exit status 1,
+    // not a silent end by signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (args.size() == 1 && args[0] == "--version") {
         std::printf("poprun %s\n", pop::version::kVersion);
@@ -84,7 +92,10 @@ int main(int argc, char** argv) {
     }
     const pop::PoprunArgs parsed = pop::ParsePoprunArgs(args);
     if (parsed.help) {
-        std::fputs((pop::PoprunUsage() + pop::FitUsage()).c_str(), stdout);
+        if (std::fputs((pop::PoprunUsage() + pop::FitUsage()).c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+            ReportWriteFailure();
+            return kExitWriteFailed;
+        }
         return 0;
     }
     if (!parsed.command) {
@@ -104,7 +115,7 @@ int main(int argc, char** argv) {
     pop::TraceWriter writer(stdout);
     Run(*parsed.command, writer);
     if (!writer.Flush()) {
-        std::fputs("poprun: cannot write the output\n", stderr);
+        ReportWriteFailure();
         return kExitWriteFailed;
     }
     return 0;

@@ -100,6 +100,8 @@ private slots:
     void escClosesOtherKeysDoNot();
     void closeButtonEndsTheShowing();
     void closingGivesTheOpenerBackItsFocus();
+    void helpWindowComesBackToTheFront_data();
+    void helpWindowComesBackToTheFront();
     void positionKeptAcrossShowings();
     void sizeKeptAcrossShowingsAndDocumentsReflow();
     void shippedDocumentsKeepFormulasWholeAndMarkHeadings_data();
@@ -384,6 +386,36 @@ void AboutUnTest::closingGivesTheOpenerBackItsFocus() {
     // The window system delivers the activation as an event.
     QTRY_COMPARE(QApplication::activeWindow(), &opener);
     QCOMPARE(QApplication::focusWidget(), edit);
+}
+
+void AboutUnTest::helpWindowComesBackToTheFront_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("minimised by the window manager") << "minimised";
+    QTest::newRow("the blocked main window activated") << "main window activated";
+}
+
+void AboutUnTest::helpWindowComesBackToTheFront() {
+    QFETCH(QString, what);
+    QWidget opener; // the main window that the help window blocks
+    opener.show();
+    opener.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&opener));
+    TFormAbout form(pop::InteractionAboutConfig());
+    bool minimised = true;
+    bool active = false;
+    ShowModalAndAct(form, [&] {
+        if (what == QLatin1String("minimised")) {
+            form.showMinimized();
+        } else {
+            opener.activateWindow();
+            QTest::qWait(10);
+        }
+        QTRY_VERIFY(!form.isMinimized());
+        minimised = form.isMinimized();
+        active = QTest::qWaitForWindowActive(&form);
+    });
+    QVERIFY(!minimised);
+    QVERIFY(active);
 }
 
 void AboutUnTest::positionKeptAcrossShowings() {

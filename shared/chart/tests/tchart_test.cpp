@@ -7,7 +7,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTestEventList>
@@ -103,6 +105,8 @@ private slots:
     void dragUpLeftUndoesZoom_data();
     void dragUpLeftUndoesZoom();
     void shortDragIsNotAZoom();
+    void dragEndsWhenTheMouseGoesElsewhere_data();
+    void dragEndsWhenTheMouseGoesElsewhere();
     void rightButtonPans();
     void clearUndoesZoomAtOnce();
     void keysZoomAndReset();
@@ -486,6 +490,88 @@ void TChartTest::shortDragIsNotAZoom() {
     Drag(chart.plot(), Qt::LeftButton, centre, centre + QPoint(10, 10));
     QVERIFY(!chart.IsZoomAnimating());
     QVERIFY(!chart.IsZoomed());
+}
+
+void TChartTest::dragEndsWhenTheMouseGoesElsewhere_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("what");
+    for (const char* what : {"modal window", "release elsewhere", "activation lost",
+                             "application inactive", "move without the button", "hidden"}) {
+        QTest::addRow("zoom rectangle, %s", what) << int(Qt::LeftButton) << what;
+    }
+    QTest::newRow("pan, modal window") << int(Qt::RightButton) << "modal window";
+    QTest::newRow("pan, move without the button")
+        << int(Qt::RightButton) << "move without the button";
+}
+
+void TChartTest::dragEndsWhenTheMouseGoesElsewhere() {
+    QFETCH(int, button);
+    QFETCH(QString, what);
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    AddPoints(chart.AddSeries("Series1", SeriesKind::FastLine, kBlue), {{0, 0}, {50, 100}});
+    chart.LeftAxis().SetMaximum(101);
+    QWidget other;
+    other.setGeometry(700, 0, 100, 60);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    chart.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&chart));
+    QWidget* plot = chart.plot();
+    chart.ReplotIfNeeded();
+    const QPoint centre = chart.plot()->axisRect()->rect().center();
+    const auto mouseButton = Qt::MouseButton(button);
+    chart.clearFocus();
+    const QImage undragged = plot->grab().toImage();
+
+    QTest::mousePress(plot, mouseButton, {}, centre - QPoint(50, 40));
+    QTest::mouseMove(plot, centre + QPoint(50, 40));
+    const Range panned = Visible(chart.BottomAxis());
+    QSignalSpy zoomed(&chart, &TChart::zoomChanged);
+    QDialog modal(&other);
+    if (what == QLatin1String("modal window")) {
+        modal.setModal(true);
+        modal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&modal));
+        QTest::mouseRelease(&modal, mouseButton, {}, QPoint(5, 5)); // where the release goes
+        modal.hide();
+    } else if (what == QLatin1String("release elsewhere")) {
+        QTest::mouseRelease(&other, mouseButton, {}, QPoint(5, 5));
+    } else if (what == QLatin1String("activation lost")) {
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    } else if (what == QLatin1String("application inactive")) {
+        QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+        QApplication::sendEvent(qApp, &inactive);
+    } else if (what == QLatin1String("move without the button")) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(centre), plot->mapToGlobal(QPointF(centre)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(plot, &move);
+    } else if (what == QLatin1String("hidden")) {
+        chart.hide();
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    }
+    // A pan keeps how far it got and says so once; a zoom rectangle is dropped.
+    QCOMPARE(zoomed.count(), mouseButton == Qt::RightButton ? 1 : 0);
+    QCOMPARE(Visible(chart.BottomAxis()).lower, panned.lower);
+    QCOMPARE(Visible(chart.BottomAxis()).upper, panned.upper);
+    QVERIFY(!chart.IsZoomAnimating());
+    chart.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&chart));
+
+    // The mouse without a button pans nothing, and the next single click zooms nothing.
+    QTest::mouseMove(plot, centre);
+    QTest::mouseClick(plot, Qt::LeftButton, {}, centre + QPoint(60, 60));
+    QVERIFY(!chart.IsZoomAnimating());
+    QCOMPARE(Visible(chart.BottomAxis()).lower, panned.lower);
+    QCOMPARE(Visible(chart.BottomAxis()).upper, panned.upper);
+    if (mouseButton == Qt::LeftButton) {
+        QVERIFY(!chart.IsZoomed());
+        // No dashed rectangle is left: the plot looks as it did before the drag.
+        chart.clearFocus(); // without the focus frame, as before the drag
+        QCOMPARE(plot->grab().toImage(), undragged);
+    }
 }
 
 void TChartTest::rightButtonPans() {

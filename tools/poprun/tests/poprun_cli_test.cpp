@@ -3,6 +3,8 @@
 #include "testing/case_name.h"
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -196,6 +199,74 @@ TEST(PoprunFitTest, PrintsTheFittedCellsAsOneJsonLine) {
               std::string::npos)
         << mixture.out;
 }
+
+// Runs poprun with its standard output on `out` (a full disk, a pipe nobody reads); returns the
+// exit status (-1 for an end by signal) and what it wrote to stderr.
+Outcome RunPoprunInto(const std::vector<std::string>& arguments, int out) {
+    Outcome outcome;
+    char errName[] = "/tmp/poprun_cli_test_err_XXXXXX";
+    const int err = ::mkstemp(errName);
+    if (err < 0) {
+        return outcome;
+    }
+    std::vector<char*> argv{const_cast<char*>(POPRUN_PATH)};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
+    pid_t child = 0;
+    if (::posix_spawn(&child, POPRUN_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(err);
+    std::ifstream errFile(errName);
+    outcome.err.assign(std::istreambuf_iterator<char>(errFile), {});
+    ::unlink(errName);
+    return outcome;
+}
+
+struct WriteFailureCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool closedPipe; // else a full disk
+};
+
+class PoprunWriteFailureTest : public ::testing::TestWithParam<WriteFailureCase> {};
+
+TEST_P(PoprunWriteFailureTest, ExitsOneWithAMessage) {
+    const WriteFailureCase& c = GetParam();
+    int out = -1;
+    if (c.closedPipe) {
+        std::array<int, 2> ends{};
+        ASSERT_EQ(::pipe(ends.data()), 0);
+        ::close(ends[0]); // the reader is gone before the first byte
+        out = ends[1];
+    } else {
+        out = ::open("/dev/full", O_WRONLY);
+        if (out < 0) {
+            GTEST_SKIP() << "no /dev/full here";
+        }
+    }
+    const Outcome outcome = RunPoprunInto(c.arguments, out);
+    ::close(out);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "poprun: cannot write the output\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unwritable, PoprunWriteFailureTest,
+    ::testing::Values(WriteFailureCase{"help_to_a_full_disk", {"--help"}, false},
+                      WriteFailureCase{"help_to_a_closed_pipe", {"--help"}, true},
+                      WriteFailureCase{"run_to_a_full_disk", {"growth", "Unlimited"}, false},
+                      WriteFailureCase{"run_to_a_closed_pipe", {"growth", "Unlimited"}, true}),
+    pop::CaseName{});
 
 TEST(PoprunRunTest, HelpGoesToStdout) {
     const Outcome outcome = RunPoprun("--help");
