@@ -4,6 +4,7 @@
 
 #include "about_settings.h"
 #include "active_focus_keeper.h"
+#include "key_preview.h"
 #include "link_caption.h"
 #include "load_stream.h"
 #include "page_control.h"
@@ -173,7 +174,10 @@ TFormAbout::TFormAbout(const AboutConfig& config, QWidget* parent)
     Memo1->setPlainText(SourceText(config.instructionsDocument, config.instructionsSource));
     Memo2->setPlainText(SourceText(config.theoryDocument, config.theorySource));
     BuildAboutPage(config);
-    qApp->installEventFilter(this);
+    // Keyboard preview: sees every key pressed in this window before the focused control.
+    new KeyPreview(this, [this](QKeyEvent* key) {
+        return isVisible() && FormKeyDown(QApplication::focusWidget(), key->key(), key->modifiers());
+    });
     try {
         FormCreate();
     } catch (const std::exception& error) {
@@ -186,11 +190,7 @@ TFormAbout::TFormAbout(const AboutConfig& config, QWidget* parent)
     }
 }
 
-TFormAbout::~TFormAbout() {
-    if (qApp != nullptr) {
-        qApp->removeEventFilter(this);
-    }
-}
+TFormAbout::~TFormAbout() = default;
 
 void TFormAbout::BuildWindow() {
     setObjectName(QStringLiteral("FormAbout"));
@@ -367,19 +367,6 @@ void TFormAbout::Label3Click(QObject* sender) {
     } catch (...) {
         // nor is an opener that fails loudly: nothing may escape into the event loop
     }
-}
-
-bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && isVisible() && watched->isWidgetType()) {
-        const auto* widget = static_cast<QWidget*>(watched);
-        if (widget->window() == this) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (FormKeyDown(watched, key->key(), key->modifiers())) {
-                return true;
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TFormAbout::hideEvent(QHideEvent* event) {

@@ -77,8 +77,6 @@ public:
     void Label3Click(QObject* sender);
 
 protected:
-    // Keyboard preview: sees every key pressed in this window before the focused control.
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

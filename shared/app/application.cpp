@@ -6,6 +6,7 @@
 #include "SpUn.h"
 #include "error_text.h"
 #include "form_support.h"
+#include "key_preview.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace pop {
@@ -88,19 +90,11 @@ void TApplication::ShowException(const std::exception& error) {
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
-    const bool keyPress = event->type() == QEvent::KeyPress;
-    if (keyPress) {
-        keyDeliveries_.emplace_back(receiver, event);
+    // Key presses are tracked for the keyboard previews of the windows.
+    std::optional<KeyDeliveryScope> keyDelivery;
+    if (event->type() == QEvent::KeyPress) {
+        keyDelivery.emplace(receiver, event);
     }
-    struct KeyDeliveryEnd {
-        TApplication* app;
-        bool active;
-        ~KeyDeliveryEnd() {
-            if (active) {
-                app->keyDeliveries_.pop_back();
-            }
-        }
-    } keyDeliveryEnd{this, keyPress};
 
     try {
         const bool closingMainForm = event->type() == QEvent::Close && receiver == mainForm_.data();
@@ -121,8 +115,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 bool TApplication::IsFirstKeyReceiver(const QObject* watched, const QEvent* event) const {
-    return !keyDeliveries_.empty() && keyDeliveries_.back().first == watched &&
-           keyDeliveries_.back().second == event;
+    return KeyDeliveryScope::IsFirstReceiver(watched, event);
 }
 
 void HandleException(const std::exception& error) noexcept {

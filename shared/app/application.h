@@ -68,7 +68,6 @@ private:
     QPointer<QWidget> mainForm_;
     std::vector<QPointer<QWidget>> forms_;
     ErrorBoxHook errorBoxHook_;
-    std::vector<std::pair<const QObject*, const QEvent*>> keyDeliveries_;
 };
 
 // How the framework ends a handler that threw: shown in the error box, the program goes on.

@@ -2,6 +2,7 @@
 // The chart widget over QCustomPlot: series, axes, the bevelled frame, zoom and panning.
 #include "tchart.h"
 
+#include "accessible_factory.h"
 #include "exceptions.h"
 
 #include <QAccessible>
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <string>
 
 namespace pop {
@@ -81,16 +81,8 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 };
 
-QAccessibleInterface* ChartAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(TChart::staticMetaObject.className()) && object != nullptr &&
-        object->isWidgetType())
-        return new ChartAccessible(static_cast<TChart*>(object));
-    return nullptr;
-}
-
 void InstallChartAccessibleFactory() {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(&ChartAccessibleFactory); });
+    InstallAccessible<TChart, ChartAccessible>();
 }
 
 } // namespace
