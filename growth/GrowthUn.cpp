@@ -3,6 +3,7 @@
 #include "GrowthUn.h"
 
 #include "AboutUn.h"
+#include "application.h"
 #include "exceptions.h"
 #include "form_support.h"
 #include "growth_about.h"
@@ -92,6 +93,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
     // Enter must build wherever the focus is, and still reach the focused control afterwards.
     keyPreview_ = new KeyPreview(this, [this](QKeyEvent* event) {
+        // A held Enter repeats its press: only the first one builds, or a failing setup
+        // would bring its box back again and again.
+        if (event->isAutoRepeat() &&
+            (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            return;
+        }
         RunHandler([&] { FormKeyDown(this, event->key(), event->modifiers()); });
     });
 
@@ -130,14 +137,22 @@ void TForm1::CreateParts() {
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(8, top, width, 17);
         button->setAccessibleName(QString::fromUtf8(caption));
-        connect(button, &QRadioButton::clicked, this,
-                [this, button] { RunHandler([&] { T1Click(button); }); });
         return button;
     };
     T1 = makeModelButton("T1", 16, 109, "Неограниченный");
     T2 = makeModelButton("T2", 36, 245, "Ограниченный, не зависящий от плотности");
     T3 = makeModelButton("T3", 56, 229, "Ограниченный, зависящий от плотности");
     T1->setChecked(true);
+    // The capacity row and the picture follow the checked button however it got checked
+    // (click, keys, a screen reader's toggle, code), once per change; connected after the
+    // first check, which FormCreate lays out once the rows exist.
+    for (QRadioButton* button : {T1, T2, T3}) {
+        connect(button, &QAbstractButton::toggled, this, [this, button](bool checked) {
+            if (checked) {
+                RunHandler([&] { T1Click(button); });
+            }
+        });
+    }
 
     GroupBox2 = new TGroupBox(QString::fromUtf8(" Параметры "), Panel12);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
@@ -322,6 +337,7 @@ void TForm1::Button1Click(QObject*) {
 
         const QString noLabel;
         TChartSeries* curve = Series1;
+        curve->Reserve(static_cast<int>(GrowthSampleCapacity(kind, params)));
         const GrowthResult result = RunGrowth(kind, params, [&](const GrowthSample& sample) {
             curve->AddXY(sample.t, sample.N, noLabel, kClBlue);
         });
@@ -330,15 +346,21 @@ void TForm1::Button1Click(QObject*) {
             Series2->AddXY(result.line->duration, result.line->level, noLabel, kClBlue);
         }
         Chart1->LeftAxis().SetMaximum(result.axisMaximum);
-    } catch (const std::exception&) {
-        // Every failure of a build, arithmetic or out of memory, reads the same to the pupil.
+    } catch (const std::exception& error) {
+        // A failed build leaves no part of its curve. Only the model's arithmetic errors mean
+        // "change the parameters"; anything else is a fault the pupil cannot mend, reported as
+        // such in the application's error box.
         try {
             Series1->Clear();
             Series2->Clear();
         } catch (const std::exception&) {
             // Clearing frees memory; should it fail all the same, the box still tells the user.
         }
-        ShowFailureBox();
+        if (dynamic_cast<const EMathError*>(&error) != nullptr) {
+            ShowFailureBox();
+        } else {
+            HandleException(error);
+        }
     }
     emit buildFinished();
 }
@@ -376,6 +398,7 @@ void TForm1::FormKeyDown(QObject*, int key, Qt::KeyboardModifiers) {
 ProgramValues GrowthProgramValues() {
     ProgramValues values;
     values.title = QString::fromUtf8("Рост популяций");
+    values.applicationName = QStringLiteral("popgrowth");
     values.splashPicture = QStringLiteral(":/popgrowth/splash.jpg");
     values.applicationIcon = QStringLiteral(":/icons/app");
     values.createMainForm = [] { return new TForm1; };

@@ -20,6 +20,7 @@ namespace pop {
 enum class InteractionKind;
 class KeyPreview;
 class ParameterCell;
+class PhasePlane;
 class TChart;
 class TChartSeries;
 class TImage;
@@ -99,6 +100,8 @@ public:
     TChartSeries* Series3;
     TChartSeries* Series2;
     TChartSeries* Series1;
+    QPushButton* PhaseButton; // under "Помощь": the phase plane in the chart's place
+    PhasePlane* PhasePlane1;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -65,6 +65,49 @@ private:
     int key_;
 };
 
+// Checks `radio` the way a user, a screen reader or the program itself does.
+void CheckBy(QRadioButton* radio, const QString& way) {
+    if (way == QLatin1String("mouse")) {
+        QTest::mouseClick(radio, Qt::LeftButton);
+    } else if (way == QLatin1String("space")) {
+        radio->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(radio, Qt::Key_Space);
+    } else if (way == QLatin1String("arrow")) {
+        // From the button above (or below, for the first one), as the arrow keys move the check.
+        const auto buttons = radio->parentWidget()->findChildren<QRadioButton*>();
+        const qsizetype index = buttons.indexOf(radio);
+        QRadioButton* from = buttons.at(index == 0 ? 1 : index - 1);
+        from->setChecked(true);
+        from->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(from, index == 0 ? Qt::Key_Up : Qt::Key_Down);
+    } else if (way == QLatin1String("setChecked")) {
+        radio->setChecked(true);
+    } else {
+        // A screen reader's action: toggle, or press (an animated click).
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(radio)->actionInterface();
+        QVERIFY(actions != nullptr);
+        actions->doAction(way == QLatin1String("toggle action")
+                              ? QAccessibleActionInterface::toggleAction()
+                              : QAccessibleActionInterface::pressAction());
+    }
+    QTRY_VERIFY(radio->isChecked());
+}
+
+// Counts how often a widget was shown or hidden.
+class ShowCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+            ++count;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class GrowthUnTest : public QObject {
@@ -86,10 +129,13 @@ private slots:
     void modelSwitch_data();
     void modelSwitch();
     void switchFromAnotherSenderOnlyHidesPictures();
+    void layoutAndBuildFollowTheCheckedButtonHoweverChecked_data();
+    void layoutAndBuildFollowTheCheckedButtonHoweverChecked();
     void buildWithInitialValues_data();
     void buildWithInitialValues();
     void enterBuildsOnce_data();
     void enterBuildsOnce();
+    void heldEnterBuildsOnlyOnItsFirstPress();
     void f1OpensHelp_data();
     void f1OpensHelp();
     void helpButtonOpensHelp();
@@ -434,6 +480,67 @@ void GrowthUnTest::switchFromAnotherSenderOnlyHidesPictures() {
     QVERIFY(form.T3->isChecked());
 }
 
+void GrowthUnTest::layoutAndBuildFollowTheCheckedButtonHoweverChecked_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("capacityEnabled");
+    QTest::addColumn<QString>("picture");
+    const struct {
+        const char* button;
+        GrowthKind kind;
+        bool capacity;
+        const char* picture;
+    } models[] = {
+        {"T1", GrowthKind::Unlimited, false, "I1"},
+        {"T2", GrowthKind::LimitedDensityIndependent, true, "I2"},
+        {"T3", GrowthKind::LimitedDensityDependent, true, "I3"},
+    };
+    for (const char* way :
+         {"mouse", "space", "arrow", "toggle action", "press action", "setChecked"}) {
+        for (const auto& model : models) {
+            QTest::addRow("%s checks %s", way, model.button)
+                << way << model.button << int(model.kind) << model.capacity << model.picture;
+        }
+    }
+}
+
+void GrowthUnTest::layoutAndBuildFollowTheCheckedButtonHoweverChecked() {
+    QFETCH(QString, way);
+    QFETCH(QString, button);
+    QFETCH(int, kind);
+    QFETCH(bool, capacityEnabled);
+    QFETCH(QString, picture);
+    TForm1& form = *form_;
+    QRadioButton* model = modelButton(button);
+    // Start from another model, so that checking the button is a change.
+    QTest::mouseClick(model == form.T3 ? form.T1 : form.T3, Qt::LeftButton);
+    ShowCount shows;
+    form.findChild<QWidget*>(picture)->installEventFilter(&shows);
+
+    CheckBy(model, way);
+    QCOMPARE(form.MEK1->isEnabled(), capacityEnabled);
+    QCOMPARE(form.SBK1->isEnabled(), capacityEnabled);
+    QCOMPARE(form.Lab2->isEnabled(), capacityEnabled);
+    for (const QWidget* shown : {static_cast<QWidget*>(form.I1), static_cast<QWidget*>(form.I2),
+                                 static_cast<QWidget*>(form.I3)}) {
+        QCOMPARE(shown->isVisible(), shown->objectName() == picture);
+    }
+    QCOMPARE(shows.count, 1); // laid out once for the change
+
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    std::vector<GrowthSample> samples;
+    GrowthParams params;
+    params.N01 = 10;
+    params.K1 = 100;
+    params.R1 = 100;
+    params.Tmax = 50;
+    const pop::GrowthResult engine = engineRun(GrowthKind(kind), params, samples);
+    QCOMPARE(form.Series1->Count(), int(samples.size()));
+    QCOMPARE(form.Series1->YValue(form.Series1->Count() - 1), samples.back().N);
+    QCOMPARE(form.Chart1->LeftAxis().Maximum(), engine.axisMaximum);
+}
+
 void GrowthUnTest::buildWithInitialValues_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("kind");
@@ -526,6 +633,27 @@ void GrowthUnTest::enterBuildsOnce() {
     QVERIFY2(seen.count >= 1, "the focused control did not receive the key");
     QCOMPARE(form.MEN02->text(), cellText);
     QVERIFY(form.Series1->Count() > 0);
+}
+
+void GrowthUnTest::heldEnterBuildsOnlyOnItsFirstPress() {
+    TForm1& form = *form_;
+    // A failing setup: every build would bring the box back.
+    typeIntoCell(form.MaskEdit3, QStringLiteral("9999"));
+    form.MEN02->setFocus(Qt::TabFocusReason);
+    QSignalSpy builds(&form, &TForm1::buildFinished);
+    for (const bool repeated : {false, true, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                        repeated);
+        QApplication::sendEvent(form.MEN02, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(form.MEN02, &release);
+    QCOMPARE(builds.count(), 1);
+    QCOMPARE(failures_.size(), size_t{1});
+    // A new press after the release builds again.
+    QTest::keyClick(form.MEN02, Qt::Key_Return);
+    QCOMPARE(builds.count(), 2);
+    QCOMPARE(failures_.size(), size_t{2});
 }
 
 void GrowthUnTest::f1OpensHelp_data() {

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
         QTest::keyClick(form->MEN02, Qt::Key_Return);
         return form->Series1->Count();
     };
+    expected.desktopEntry = QStringLiteral(POP_DESKTOP_ENTRY);
     expected.points = 1001;
     return pop::testing::RunStartupCheck(argc, argv, pop::growth::GrowthProgramValues(), expected);
 }

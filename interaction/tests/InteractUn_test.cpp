@@ -69,6 +69,50 @@ void TypeInto(pop::MaskEdit* edit, const QString& digits) {
     QTest::keyClicks(edit, digits);
 }
 
+// Checks `radio` the way a user, a screen reader or the program itself does.
+void CheckBy(QRadioButton* radio, const QString& way) {
+    if (way == QLatin1String("mouse")) {
+        QTest::mouseClick(radio, Qt::LeftButton);
+    } else if (way == QLatin1String("space")) {
+        radio->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(radio, Qt::Key_Space);
+    } else if (way == QLatin1String("arrow")) {
+        // From the button above (or below, for the first one), as the arrow keys move the check.
+        const auto buttons = radio->parentWidget()->findChildren<QRadioButton*>();
+        const qsizetype index = buttons.indexOf(radio);
+        QRadioButton* from = buttons.at(index == 0 ? 1 : index - 1);
+        from->setChecked(true);
+        from->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(from, index == 0 ? Qt::Key_Up : Qt::Key_Down);
+    } else if (way == QLatin1String("setChecked")) {
+        radio->setChecked(true);
+    } else {
+        // A screen reader's action: toggle, or press (an animated click).
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(radio)->actionInterface();
+        QVERIFY(actions != nullptr);
+        const QString action = way == QLatin1String("toggle action")
+                                   ? QAccessibleActionInterface::toggleAction()
+                                   : QAccessibleActionInterface::pressAction();
+        actions->doAction(action);
+    }
+    QTRY_VERIFY(radio->isChecked());
+}
+
+// Counts how often a widget was shown or hidden.
+class ShowCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+            ++count;
+        }
+        return false;
+    }
+};
+
 const QStringList kRows = {
     QStringLiteral("Panel6"), QStringLiteral("PN0"),  QStringLiteral("PK"),
     QStringLiteral("PX"),     QStringLiteral("PR"),   QStringLiteral("PP"),
@@ -88,6 +132,8 @@ private slots:
     void startsWithTheCompetitionLayoutAndAnEmptyChart();
     void labelsReadLetterForLetter_data();
     void labelsReadLetterForLetter();
+    void alphaSitsInTheGapBeforeTheColon_data();
+    void alphaSitsInTheGapBeforeTheColon();
     void cellsAreBuiltAsTheWindowDefinitionSays_data();
     void cellsAreBuiltAsTheWindowDefinitionSays();
     void controlsSpeakTheirVisibleLabels_data();
@@ -96,6 +142,8 @@ private slots:
     void eachModelShowsItsRowsCellsAndPicture_data();
     void eachModelShowsItsRowsCellsAndPicture();
     void anyOtherSenderShowsEveryRowAndNoPicture();
+    void layoutAndBuildFollowTheCheckedButtonHoweverChecked_data();
+    void layoutAndBuildFollowTheCheckedButtonHoweverChecked();
     void tabOrderFollowsTheRows();
     void chartGrowsWithTheWindow();
     void shrinkingStopsWhereTheTopBandFits();
@@ -243,11 +291,11 @@ void InteractWindowTest::labelsReadLetterForLetter_data() {
     QTest::newRow("L2") << "L2" << QStringLiteral("Вид 2") << 320 << -1 << 41 << QColor(255, 0, 0);
     rowLabel("Lab1", "Lab1", "Начальное количество особей (No):");
     rowLabel("Lab2", "Lab2", "Поддерживающая ёмкость среды (K):");
-    rowLabel("Label1", "Label1", "Плотгость в отсутствие другого вида (X):");
+    rowLabel("Label1", "Label1", "Плотность в отсутствие другого вида (X):");
     rowLabel("Lab3 with its leading blank", "Lab3", " Скорость роста (r):");
     rowLabel("Lab4", "Lab4", "Коэффициент хищничества (p):");
-    rowLabel("Label2", "Label2", "Коэфицент смертности хищника (d):");
-    rowLabel("Lab5 with the gap before the colon", "Lab5", "Коэффициент конкурентции       :");
+    rowLabel("Label2", "Label2", "Коэффициент смертности хищника (d):");
+    rowLabel("Lab5 with the gap before the colon", "Lab5", "Коэффициент конкуренции       :");
     rowLabel("Label3 with the gap before the colon", "Label3",
              "Коэф. симбиотического воздействия       :");
     rowLabel("Label7", "Label7", "Длительность опыта (t):");
@@ -274,6 +322,36 @@ void InteractWindowTest::labelsReadLetterForLetter() {
         QCOMPARE(label->width(), width);
     if (colour.isValid())
         QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+}
+
+void InteractWindowTest::alphaSitsInTheGapBeforeTheColon_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("letter");
+    QTest::newRow("competition coefficient") << "Lab5"
+                                             << "Lab51";
+    QTest::newRow("symbiotic coefficient") << "Label3"
+                                           << "Label4";
+}
+
+void InteractWindowTest::alphaSitsInTheGapBeforeTheColon() {
+    QFETCH(QString, label);
+    QFETCH(QString, letter);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    const auto* words = Find<QLabel>(form_.get(), label);
+    const auto* alpha = Find<QLabel>(form_.get(), letter);
+    // Where the right-aligned words end and the colon begins, in the label's own font.
+    const QFontMetrics metrics(words->font());
+    const QString text = words->text();
+    const int textLeft = words->contentsRect().right() + 1 - metrics.horizontalAdvance(text);
+    const int wordsEnd = textLeft + metrics.horizontalAdvance(text.trimmed().chopped(1).trimmed());
+    const int colonLeft = words->contentsRect().right() + 1 - metrics.horizontalAdvance(u':');
+    const QFontMetrics letterMetrics(alpha->font());
+    const int letterWidth = letterMetrics.horizontalAdvance(alpha->text());
+    QVERIFY2(wordsEnd < alpha->x(),
+             qPrintable(QStringLiteral("%1 >= %2").arg(wordsEnd).arg(alpha->x())));
+    QVERIFY2(alpha->x() + letterWidth <= colonLeft,
+             qPrintable(QStringLiteral("%1 > %2").arg(alpha->x() + letterWidth).arg(colonLeft)));
 }
 
 void InteractWindowTest::cellsAreBuiltAsTheWindowDefinitionSays_data() {
@@ -356,15 +434,15 @@ void InteractWindowTest::controlsSpeakTheirVisibleLabels_data() {
     cell("MEN01", "Начальное количество особей (No) — Вид 2", integer);
     cell("MEK1", "Поддерживающая ёмкость среды (K) — Вид 1", integer);
     cell("MEK2", "Поддерживающая ёмкость среды (K) — Вид 2", integer);
-    cell("MaskEdit4", "Плотгость в отсутствие другого вида (X) — Вид 1", integer);
-    cell("MaskEdit8", "Плотгость в отсутствие другого вида (X) — Вид 2", integer);
+    cell("MaskEdit4", "Плотность в отсутствие другого вида (X) — Вид 1", integer);
+    cell("MaskEdit8", "Плотность в отсутствие другого вида (X) — Вид 2", integer);
     cell("MaskEdit7", "Скорость роста (r) — Вид 1", hundredths);
     cell("r222", "Скорость роста (r) — Вид 2", hundredths);
     cell("MaskEdit1", "Коэффициент хищничества (p) — Вид 1", hundredths);
     cell("MaskEdit2", "Коэффициент хищничества (p) — Вид 2", hundredths);
-    cell("MaskEdit10", "Коэфицент смертности хищника (d) — Вид 2", hundredths);
-    cell("MaskEdit5", "Коэффициент конкурентции (α) — Вид 1", hundredths);
-    cell("MaskEdit6", "Коэффициент конкурентции (α) — Вид 2", hundredths);
+    cell("MaskEdit10", "Коэффициент смертности хищника (d) — Вид 2", hundredths);
+    cell("MaskEdit5", "Коэффициент конкуренции (α) — Вид 1", hundredths);
+    cell("MaskEdit6", "Коэффициент конкуренции (α) — Вид 2", hundredths);
     cell("MaskEdit9", "Коэф. симбиотического воздействия (α) — Вид 1", hundredths);
     cell("MaskEdit11", "Коэф. симбиотического воздействия (α) — Вид 2", hundredths);
     cell("MaskEdit3", "Длительность опыта (t)", integer);
@@ -375,11 +453,11 @@ void InteractWindowTest::controlsSpeakTheirVisibleLabels_data() {
     part("Panel6", "Заголовки столбцов: Вид 1, Вид 2");
     part("PN0", "Начальное количество особей (No)");
     part("PK", "Поддерживающая ёмкость среды (K)");
-    part("PX", "Плотгость в отсутствие другого вида (X)");
+    part("PX", "Плотность в отсутствие другого вида (X)");
     part("PR", "Скорость роста (r)");
     part("PP", "Коэффициент хищничества (p)");
-    part("PD", "Коэфицент смертности хищника (d)");
-    part("PA_1", "Коэффициент конкурентции (α)");
+    part("PD", "Коэффициент смертности хищника (d)");
+    part("PA_1", "Коэффициент конкуренции (α)");
     part("PA_2", "Коэф. симбиотического воздействия (α)");
     part("P6", "Длительность опыта (t)");
     part("Bevel1", "Разделитель");
@@ -485,6 +563,66 @@ void InteractWindowTest::anyOtherSenderShowsEveryRowAndNoPicture() {
     QVERIFY(form.T1->isChecked());
 }
 
+void InteractWindowTest::layoutAndBuildFollowTheCheckedButtonHoweverChecked_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("speciesTwoLinePoints"); // after a build
+    const struct {
+        const char* button;
+        QStringList rows;
+        const char* picture;
+        int linePoints;
+    } models[] = {
+        {"T1", {"Panel6", "PN0", "PK", "PR", "PA_1"}, "I1", 2},
+        {"T2", {"Panel6", "PN0", "PK", "PR", "PP", "PD"}, "I2", 0},
+        {"T3", {"Panel6", "PN0", "PX", "PR", "PA_2"}, "I3", 2},
+    };
+    for (const char* way :
+         {"mouse", "space", "arrow", "toggle action", "press action", "setChecked"}) {
+        for (const auto& model : models) {
+            QTest::addRow("%s checks %s", way, model.button)
+                << way << model.button << model.rows << model.picture << model.linePoints;
+        }
+    }
+}
+
+void InteractWindowTest::layoutAndBuildFollowTheCheckedButtonHoweverChecked() {
+    QFETCH(QString, way);
+    QFETCH(QString, button);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, picture);
+    QFETCH(int, speciesTwoLinePoints);
+    TForm1& form = *form_;
+    form.setEnabled(true);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // Start from another model, so that checking the button is a change.
+    auto* radio = Find<QRadioButton>(&form, button);
+    QTest::mouseClick(radio == form.T3 ? form.T1 : form.T3, Qt::LeftButton);
+    ShowCount shows;
+    Find(&form, picture)->installEventFilter(&shows);
+
+    CheckBy(radio, way);
+    QStringList shown;
+    for (const QString& name : kRows) {
+        if (!Find(&form, name)->isHidden()) {
+            shown << name;
+        }
+    }
+    QCOMPARE(shown, rows);
+    for (const char* name : {"I1", "I2", "I3"}) {
+        QCOMPARE(!Find(&form, QLatin1String(name))->isHidden(), picture == QLatin1String(name));
+    }
+    QCOMPARE(shows.count, 1); // laid out once for the change
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.Series4->Count(), speciesTwoLinePoints);
+    QCOMPARE(form.Series3->Title().startsWith(QStringLiteral("Плотность")),
+             button == QLatin1String("T3"));
+}
+
 void InteractWindowTest::tabOrderFollowsTheRows() {
     TForm1& form = *form_;
     form.setEnabled(true);
@@ -505,7 +643,7 @@ void InteractWindowTest::tabOrderFollowsTheRows() {
     }
     const QStringList expected = {"MEN02",     "MEN01",     "MEK1",      "MaskEdit7",
                                   "MaskEdit1", "MaskEdit2", "MaskEdit3", "MaskEdit10",
-                                  "Button1",   "Button2",   "Chart1"};
+                                  "Button1",   "Button2",   "PhaseButton", "Chart1"};
     QCOMPARE(order.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
 }
 

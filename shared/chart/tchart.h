@@ -35,6 +35,9 @@ public:
     // Appends a point; the label is not shown and the point takes the series' own colour. A point
     // with a smaller X than the last is inserted at its sorted place.
     void AddXY(double x, double y, const QString& label, const QColor& colour);
+    // Makes room for this many points, so that adding them neither grows nor copies the buffer
+    // (a run that knows its sample count reserves it first). Changes no point.
+    void Reserve(int count);
     int Count() const;
     double XValue(int index) const; // throws pop::Exception outside 0..Count()-1
     double YValue(int index) const; // throws pop::Exception outside 0..Count()-1

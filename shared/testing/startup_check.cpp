@@ -5,6 +5,7 @@
 #include "SpUn.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMetaObject>
 #include <QPointer>
 #include <QTest>
@@ -13,6 +14,22 @@
 #include <cstdio>
 
 namespace pop::testing {
+
+namespace {
+
+// What a desktop entry says the program's windows are called on X11.
+QString StartupWmClass(const QString& desktopEntry) {
+    QFile entry(desktopEntry);
+    if (!entry.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringLiteral("(no desktop entry)");
+    for (const QByteArray& line : entry.readAll().split('\n')) {
+        if (line.startsWith("StartupWMClass="))
+            return QString::fromUtf8(line.mid(int(sizeof("StartupWMClass=")) - 1)).trimmed();
+    }
+    return QStringLiteral("(no StartupWMClass)");
+}
+
+} // namespace
 
 int RunStartupCheck(int argc, char** argv, ProgramValues values,
                     const StartupExpectations& expected) {
@@ -49,6 +66,9 @@ int RunStartupCheck(int argc, char** argv, ProgramValues values,
             expect(form->windowTitle() == expected.caption, "the main window's caption");
             expect(TApplication::instance()->MainForm() == form, "it is the main form");
             expect(TApplication::instance()->Title() == expected.title, "the application title");
+            if (!expected.desktopEntry.isEmpty())
+                expect(QCoreApplication::applicationName() == StartupWmClass(expected.desktopEntry),
+                       "WM_CLASS is the desktop entry's StartupWMClass");
             expect(splash != nullptr && splash->isVisible() &&
                        splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
                    "the stay-on-top splash is still up");

@@ -20,6 +20,8 @@ struct StartupExpectations {
     // Builds with Enter in a cell of the main window and returns the points drawn.
     std::function<int(QWidget* mainForm)> buildWithEnter;
     int points; // what that build draws with the initial cells
+    // The program's desktop entry: its StartupWMClass must be the windows' WM_CLASS.
+    QString desktopEntry;
 };
 
 // Starts the program with `values` through RunProgram and checks it from inside the message

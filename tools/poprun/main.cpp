@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // poprun: runs one model of either engine and streams its trace as JSON on stdout.
+#include "equilibria_writer.h"
 #include "exceptions.h"
+#include "pop_version.h"
 #include "poprun_args.h"
 #include "trace_writer.h"
 
 #include <array>
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +58,10 @@ void Run(const pop::PoprunCommand& command, pop::TraceWriter& writer) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (args.size() == 1 && args[0] == "--version") {
+        std::printf("poprun %s\n", pop::version::kVersion);
+        return 0;
+    }
     const pop::PoprunArgs parsed = pop::ParsePoprunArgs(args);
     if (parsed.help) {
         std::fputs(pop::PoprunUsage().c_str(), stdout);
@@ -64,6 +71,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "poprun: %s\n(run 'poprun --help' for the usage)\n",
                      parsed.error.c_str());
         return kExitBadInput;
+    }
+    if (parsed.command->engine == pop::PoprunEngine::Equilibria) {
+        const std::string json = pop::EquilibriaJson(pop::FindEquilibria(
+            parsed.command->interactionKind, parsed.command->interactionParams));
+        if (std::fputs(json.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+            std::fputs("poprun: cannot write the output\n", stderr);
+            return kExitWriteFailed;
+        }
+        return 0;
     }
     pop::TraceWriter writer(stdout);
     Run(*parsed.command, writer);

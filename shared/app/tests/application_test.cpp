@@ -102,8 +102,10 @@ void ApplicationTest::errorBoxText() {
     QCOMPARE(recorder.boxes.size(), 1u);
     QCOMPARE(recorder.boxes[0].caption, QStringLiteral("Взаимодействие популяций"));
     QCOMPARE(recorder.boxes[0].text, QString::fromStdString(pop::ErrorBoxText(message)));
-    // The application's title is its name, never a display name that captions would carry.
-    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Взаимодействие популяций"));
+    // The title is neither the application's name (the ASCII WM_CLASS) nor a display name that
+    // captions would carry.
+    QVERIFY(QCoreApplication::applicationName() != pop::TApplication::instance()->Title());
+    QVERIFY(QGuiApplication::applicationDisplayName() != pop::TApplication::instance()->Title());
 }
 
 void ApplicationTest::handlerFailureReachesErrorBoxThroughTheEventGuard_data() {

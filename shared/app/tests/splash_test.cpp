@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 #include <vector>
@@ -249,6 +250,7 @@ void SplashTest::startUpMakesTheMainFormTheApplicationsMainForm() {
     QWidget* built = nullptr;
     pop::ProgramValues values;
     values.title = QStringLiteral("Рост популяций");
+    values.applicationName = QStringLiteral("popgrowth");
     values.splashPicture = picture_;
     values.createMainForm = [&]() -> QWidget* {
         order.push_back(QStringLiteral("main form"));
@@ -261,6 +263,9 @@ void SplashTest::startUpMakesTheMainFormTheApplicationsMainForm() {
     };
     const pop::StartedProgram started = pop::StartProgram(*app, values);
     QCOMPARE(app->Title(), QStringLiteral("Рост популяций"));
+    // The ASCII name is the X11 WM_CLASS; the captionless splash still shows the title.
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("popgrowth"));
+    QCOMPARE(started.splash->windowHandle()->title(), QStringLiteral("Рост популяций"));
     QCOMPARE(started.mainForm, built);
     QCOMPARE(app->MainForm(), built);
     QVERIFY(started.splash != nullptr && started.splash->isVisible());

@@ -14,7 +14,12 @@
 
 #include <qcustomplot.h>
 
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 
 using pop::SeriesKind;
 using pop::TChart;
@@ -108,6 +113,12 @@ private slots:
     void pointCountPluralForms();
     void accessibleRoleIsChart();
     void summaryFollowsEachDrawing();
+    void reserveKeepsThePoints_data();
+    void reserveKeepsThePoints();
+    void envelopeFollowsEachChange_data();
+    void envelopeFollowsEachChange();
+    void oneChangeIsPaintedOnce();
+    void timingCategoryLogsPaints();
 };
 
 void TChartTest::addXYKeepsAscendingX_data() {
@@ -683,6 +694,211 @@ void TChartTest::summaryFollowsEachDrawing() {
     curve->Clear();
     chart.ReplotIfNeeded();
     QCOMPARE(chart.accessibleDescription(), QString("График пуст"));
+}
+
+void TChartTest::reserveKeepsThePoints_data() {
+    QTest::addColumn<int>("before"); // points added before Reserve
+    QTest::addColumn<bool>("drawnBefore");
+    QTest::addColumn<int>("reserved");
+    QTest::newRow("empty series") << 0 << false << 1000;
+    QTest::newRow("points not yet drawn") << 3 << false << 1000;
+    QTest::newRow("points already drawn") << 3 << true << 1000;
+    QTest::newRow("less than it holds") << 5 << true << 2;
+}
+
+void TChartTest::reserveKeepsThePoints() {
+    QFETCH(int, before);
+    QFETCH(bool, drawnBefore);
+    QFETCH(int, reserved);
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    TChartSeries* curve = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    QList<QPointF> expected;
+    for (int i = 0; i < before; ++i)
+        expected.append(QPointF(i, i * i));
+    AddPoints(curve, expected);
+    if (drawnBefore)
+        chart.ReplotIfNeeded();
+    curve->Reserve(reserved);
+    QCOMPARE(Points(*curve), expected);
+    QCOMPARE(curve->graph()->data()->size(), drawnBefore ? before : 0);
+    // Points added afterwards keep their sorted place; the drawing has them all.
+    AddPoints(curve, {QPointF(100, 1), QPointF(0.5, 2)});
+    expected.append(QPointF(100, 1));
+    expected.insert(std::min<qsizetype>(1, expected.size() - 1), QPointF(0.5, 2));
+    QCOMPARE(Points(*curve), expected);
+    chart.ReplotIfNeeded();
+    QCOMPARE(curve->graph()->data()->size(), expected.size());
+    QCOMPARE(curve->graph()->data()->at(curve->Count() - 1)->key, expected.last().x());
+}
+
+namespace {
+
+// A curve of many points per pixel column, so that it is drawn from its envelope.
+QList<QPointF> Wave(int count, double phase) {
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i) {
+        const double t = i * 0.01;
+        points.append(QPointF(t, 50 + 40 * std::sin(t * 0.7 + phase) + 9 * std::sin(t * 13)));
+    }
+    return points;
+}
+
+struct WaveChart {
+    ShownChart shown;
+    TChartSeries* curve;
+    explicit WaveChart(double phase) {
+        curve = shown.chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+        AddPoints(curve, Wave(20000, phase));
+        shown.chart.LeftAxis().SetMaximum(100);
+    }
+};
+
+} // namespace
+
+void TChartTest::envelopeFollowsEachChange_data() {
+    QTest::addColumn<int>("change");
+    QTest::newRow("value axis maximum") << 0;
+    QTest::newRow("points replaced by as many others") << 1;
+    QTest::newRow("one point appended") << 2;
+    QTest::newRow("plot resized") << 3;
+    QTest::newRow("time range zoomed") << 4;
+    QTest::newRow("time range panned by a key") << 5;
+    QTest::newRow("zoom undone") << 6;
+}
+
+// A chart drawn before a change and again after it shows what a chart drawn only after it shows.
+void TChartTest::envelopeFollowsEachChange() {
+    QFETCH(int, change);
+    WaveChart warm(0);
+    const QImage before = warm.shown.chart.grab().toImage();
+    WaveChart cold(change == 1 ? 2 : 0);
+    auto apply = [change](WaveChart& target) {
+        TChart& chart = target.shown.chart;
+        switch (change) {
+        case 0:
+            chart.LeftAxis().SetMaximum(70);
+            break;
+        case 1:
+            target.curve->Clear();
+            AddPoints(target.curve, Wave(20000, 2));
+            chart.LeftAxis().SetMaximum(100);
+            break;
+        case 2:
+            target.curve->AddXY(230, 95, QString(), kBlue);
+            break;
+        case 3:
+            chart.resize(500, 300);
+            break;
+        case 4:
+            chart.ZoomTo(40, 120, 0, 100, false);
+            break;
+        case 5:
+            chart.ZoomTo(40, 120, 0, 100, false);
+            chart.setFocus();
+            QTest::keyClick(&chart, Qt::Key_Left);
+            break;
+        case 6:
+            chart.ZoomTo(40, 120, 0, 100, false);
+            chart.grab();
+            chart.ResetZoom();
+            break;
+        }
+    };
+    apply(warm);
+    if (change != 1)
+        apply(cold);
+    if (change == 5)
+        cold.shown.chart.clearFocus(), warm.shown.chart.clearFocus();
+    const QImage after = warm.shown.chart.grab().toImage();
+    QCOMPARE(after, cold.shown.chart.grab().toImage());
+    if (change != 6)
+        QVERIFY(after != before); // the change shows
+}
+
+namespace {
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+void DeliverPendingPaints() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+void TChartTest::oneChangeIsPaintedOnce() {
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    TChartSeries* curve = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    DeliverPendingPaints();
+    PaintCounter counter;
+    chart.plot()->installEventFilter(&counter);
+    AddPoints(curve, Wave(5000, 0));
+    DeliverPendingPaints();
+    QCOMPARE(counter.paints, 1);
+    QCOMPARE(curve->graph()->data()->size(), 5000); // drawn in that paint
+    chart.LeftAxis().SetMaximum(200);
+    DeliverPendingPaints();
+    QCOMPARE(counter.paints, 2);
+}
+
+namespace {
+
+QStringList timingLines;
+
+void CollectTiming(QtMsgType, const QMessageLogContext& context, const QString& text) {
+    if (QByteArray(context.category) == "pop.chart.timing")
+        timingLines.append(text);
+}
+
+} // namespace
+
+void TChartTest::timingCategoryLogsPaints() {
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    TChartSeries* curve = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    DeliverPendingPaints();
+    timingLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CollectTiming);
+    AddPoints(curve, Wave(100, 0));
+    DeliverPendingPaints(); // off by default: nothing logged
+    const int whileOff = static_cast<int>(timingLines.size());
+    QLoggingCategory::setFilterRules(QStringLiteral("pop.chart.timing.debug=true"));
+    curve->AddXY(5, 5, QString(), kBlue);
+    DeliverPendingPaints();
+    chart.ZoomTo(0, 0.5, 0, 10, true);
+    chart.AdvanceZoomAnimation();
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+    QCOMPARE(whileOff, 0);
+    QCOMPARE(timingLines.size(), 4);
+    const QRegularExpression line(QStringLiteral("^(paint|zoom tick 1) (begin|end) (\\d+\\.\\d{3}) ms$"));
+    double last = 0;
+    const char* expected[] = {"paint begin", "paint end", "zoom tick 1 begin", "zoom tick 1 end"};
+    for (int i = 0; i < 4; ++i) {
+        const QRegularExpressionMatch match = line.match(timingLines.at(i));
+        QVERIFY2(match.hasMatch(), qPrintable(timingLines.at(i)));
+        QCOMPARE(match.captured(1) + " " + match.captured(2), QString(expected[i]));
+        const double ms = match.captured(3).toDouble();
+        QVERIFY(ms >= last); // one clock, in order
+        last = ms;
+    }
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    QVERIFY(last <= now.tv_sec * 1e3 + now.tv_nsec / 1e6 + 1);
+    QVERIFY(last >= now.tv_sec * 1e3 + now.tv_nsec / 1e6 - 60000); // the monotonic clock
 }
 
 QTEST_MAIN(TChartTest)

@@ -75,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"field_twice", "growth Unlimited R1=5 R1=6", "twice"},
                       RefusalCase{"value_too_large", "interaction Symbiosis X1=12345", "0 to 9999"},
                       RefusalCase{"other_engine_field", "growth Unlimited X1=5",
-                                  "belongs to interaction"}),
+                                  "belongs to interaction"},
+                      RefusalCase{"equilibria_without_model", "equilibria", "MODEL"},
+                      RefusalCase{"equilibria_unknown_field", "equilibria Competition Q=1",
+                                  "'Q'"}),
     pop::CaseName{});
 
 TEST(PoprunRunTest, PrintsARunWithoutSamples) {
@@ -131,11 +134,58 @@ TEST(PoprunRunTest, FailedWriteExitsOne) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
+struct EquilibriaCase {
+    const char* name;
+    const char* arguments;
+    const char* json;
+};
+
+class PoprunEquilibriaTest : public ::testing::TestWithParam<EquilibriaCase> {};
+
+TEST_P(PoprunEquilibriaTest, PrintsOneObjectInOrderOfN1ThenN2) {
+    const EquilibriaCase& c = GetParam();
+    const Outcome outcome = RunPoprun(c.arguments);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.out, c.json);
+}
+
+// The crossing of the initial cells is 0,7/0,91 hundred: 76.92307692307692, printed as the
+// shortest text that reads back as the same double.
+INSTANTIATE_TEST_SUITE_P(
+    Models, PoprunEquilibriaTest,
+    ::testing::Values(
+        EquilibriaCase{
+            "competition_initial_cells", "equilibria Competition",
+            "{\"equilibria\": ["
+            "{\"N1\": 0, \"N2\": 0, \"type\": \"unstable node\", "
+            "\"eigenvalues\": [[1, 0], [1, 0]]}, "
+            "{\"N1\": 0, \"N2\": 100, \"type\": \"saddle\", "
+            "\"eigenvalues\": [[-1, 0], [0.7, 0]]}, "
+            "{\"N1\": 76.92307692307692, \"N2\": 76.92307692307692, \"type\": \"stable node\", "
+            "\"eigenvalues\": [[-0.9999999999999999, 0], [-0.5384615384615385, 0]]}, "
+            "{\"N1\": 100, \"N2\": 0, \"type\": \"saddle\", "
+            "\"eigenvalues\": [[-1, 0], [0.7, 0]]}]}\n"},
+        EquilibriaCase{"predation_prey_alone", "equilibria Predation D=0 R1=50 P2=10",
+                       "{\"equilibria\": [{\"N1\": 100, \"N2\": 0, \"type\": \"saddle\", "
+                       "\"eigenvalues\": [[-0.5, 0], [10, 0]]}]}\n"},
+        EquilibriaCase{"symbiosis_without_a_density", "equilibria Symbiosis X1=0",
+                       "{\"equilibria\": []}\n"}),
+    pop::CaseName{});
+
 TEST(PoprunRunTest, HelpGoesToStdout) {
     const Outcome outcome = RunPoprun("--help");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.out.rfind("usage: poprun interaction", 0), 0u);
+}
+
+// The version is the one the project is configured with, printed alone on one line.
+TEST(PoprunRunTest, VersionGoesToStdout) {
+    const Outcome outcome = RunPoprun("--version");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.out, "poprun " POP_PROJECT_VERSION "\n");
 }
 
 } // namespace
