@@ -382,9 +382,7 @@ void TForm1::ShowFailureBox() {
 }
 
 void TForm1::Button2Click(QObject*) {
-    if (help_) {
-        help_->ShowModal();
-    }
+    emit helpRequested();
 }
 
 void TForm1::FormKeyDown(QObject*, int key, Qt::KeyboardModifiers) {
@@ -408,11 +406,6 @@ ProgramValues GrowthProgramValues() {
         // is still created.
         config.reportCreateError = HandleException;
         return new TFormAbout(config);
-    };
-    values.connectHelp = [](QWidget* mainForm, TFormAbout* help) {
-        if (auto* form = qobject_cast<TForm1*>(mainForm)) {
-            form->SetHelpWindow(help);
-        }
     };
     return values;
 }

@@ -170,7 +170,7 @@ void GrowthUnTest::init() {
     helpShown_ = 0;
     form_ = std::make_unique<TForm1>();
     help_ = std::make_unique<pop::TFormAbout>(pop::AboutConfig{});
-    form_->SetHelpWindow(help_.get());
+    connect(form_.get(), &TForm1::helpRequested, help_.get(), &pop::TFormAbout::ShowModal);
     form_->SetFailureBox([this](QWidget* owner, const QString& caption, const QString& text) {
         failures_.push_back({owner, caption, text});
     });

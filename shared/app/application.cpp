@@ -169,8 +169,10 @@ StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
         started.help = values.createHelpWindow();
         app.AdoptForm(started.help);
     }
-    if (values.connectHelp && started.mainForm != nullptr && started.help != nullptr) {
-        values.connectHelp(started.mainForm, started.help);
+    if (started.mainForm != nullptr && started.help != nullptr) {
+        // By name: the application layer knows neither program's window class.
+        QObject::connect(started.mainForm, SIGNAL(helpRequested()), started.help,
+                         SLOT(ShowModal()));
     }
     return started;
 }

@@ -93,10 +93,9 @@ struct ProgramValues {
     QString applicationIcon; // resource path prefix of the application icon
     // Builds and returns the main window (not yet shown); called inside the splash creation.
     std::function<QWidget*()> createMainForm;
-    // Builds the hidden help window; called after the splash window is complete.
+    // Builds the hidden help window; called after the splash window is complete. The main
+    // window's signal helpRequested() (F1, "Помощь") is then connected to its ShowModal().
     std::function<TFormAbout*()> createHelpWindow;
-    // Connects the main window's help commands to the help window.
-    std::function<void(QWidget* mainForm, TFormAbout* help)> connectHelp;
     // The ASCII program name: on X11 the class of WM_CLASS (the instance is argv[0]'s name),
     // which the desktop entry's StartupWMClass names, so the window is tied to its launcher.
     QString applicationName;
