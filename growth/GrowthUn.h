@@ -38,13 +38,6 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // How the failure box of a build is shown: modal, owned by `owner`, one OK button, no icon;
-    // once the real box closes, the window is active again with the focus where it was.
-    // Tests replace it by a recorder; an empty function restores the real box.
-    using FailureBox =
-        std::function<void(QWidget* owner, const QString& caption, const QString& text)>;
-    void SetFailureBox(FailureBox box) { failureBox_ = std::move(box); }
-
     // Parts, in the order of the window definition.
     QWidget* Panel12;
     TImage* I1;
@@ -103,7 +96,6 @@ private:
     void LayOutDocked();
     void ShowFailureBox();
 
-    FailureBox failureBox_;
     KeyPreview* keyPreview_ = nullptr;
 };
 

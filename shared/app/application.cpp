@@ -70,14 +70,38 @@ int TApplication::Run() {
     return result;
 }
 
+void TApplication::SetBoxHook(BoxHook hook) {
+    boxHook_ = std::move(hook);
+}
+
 void TApplication::SetErrorBoxHook(ErrorBoxHook hook) {
-    errorBoxHook_ = std::move(hook);
+    if (!hook) {
+        boxHook_ = nullptr;
+        return;
+    }
+    boxHook_ = [hook = std::move(hook)](QWidget*, const QString& caption, const QString& text) {
+        hook(caption, text);
+    };
+}
+
+void TApplication::ShowFailureBox(QWidget* owner, const QString& caption, const QString& text) {
+    if (boxHook_) {
+        boxHook_(owner, caption, text);
+        return;
+    }
+    const ActiveFocusKeeper keeper;
+    {
+        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner);
+        box.setWindowModality(Qt::WindowModal);
+        box.exec();
+    }
+    keeper.Restore();
 }
 
 void TApplication::ShowException(const std::exception& error) {
     const QString text = QString::fromStdString(ErrorBoxText(error.what()));
-    if (errorBoxHook_) {
-        errorBoxHook_(title_, text);
+    if (boxHook_) {
+        boxHook_(activeWindow(), title_, text);
         return;
     }
     const ActiveFocusKeeper keeper;
