@@ -21,7 +21,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
@@ -384,25 +383,15 @@ void TForm1::Button1Click(QObject*) {
 }
 
 void TForm1::ShowFailureBox() {
-    const QString caption = QString::fromUtf8(kFailureCaption);
-    const QString text = QString::fromUtf8(kFailureText);
-    if (failureBox_) {
-        failureBox_(this, caption, text);
-        return;
+    // The application's failure box: modal to this window, no icon, one OK button.
+    if (auto* app = TApplication::instance()) {
+        app->ShowFailureBox(this, QString::fromUtf8(kFailureCaption),
+                            QString::fromUtf8(kFailureText));
     }
-    const ActiveFocusKeeper keeper;
-    {
-        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
-        box.setWindowModality(Qt::WindowModal);
-        box.exec();
-    }
-    keeper.Restore();
 }
 
 void TForm1::Button2Click(QObject*) {
-    if (help_) {
-        help_->ShowModal();
-    }
+    emit helpRequested();
 }
 
 void TForm1::FormKeyDown(QObject*, int key, Qt::KeyboardModifiers) {
@@ -426,11 +415,6 @@ ProgramValues GrowthProgramValues() {
         // is still created.
         config.reportCreateError = HandleException;
         return new TFormAbout(config);
-    };
-    values.connectHelp = [](QWidget* mainForm, TFormAbout* help) {
-        if (auto* form = qobject_cast<TForm1*>(mainForm)) {
-            form->SetHelpWindow(help);
-        }
     };
     return values;
 }

@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-namespace pop {
+namespace pop::interaction {
 
 namespace {
 
@@ -196,8 +196,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Button1->setGeometry(0, 8, 85, 25);
     // Enter on a focused button presses it, as on the desktop; the window has no Enter of its own.
     Button1->setAutoDefault(true);
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { RunHandler([this] { Button1Click(Button1); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        RunHandler([this] { Button1Click(Button1); });
+        emit buildFinished(); // after the error box of a failed build, as in popgrowth
+    });
     Button2 = new QPushButton(QStringLiteral("Помощь"), Panel1);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(0, 36, 85, 25);
@@ -399,10 +401,6 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-void TForm1::SetHelpCommand(std::function<void()> command) {
-    helpCommand_ = std::move(command);
-}
-
 void TForm1::FormCreate(QObject* /*sender*/) {
     T1Click(T1);
 }
@@ -541,15 +539,13 @@ void TForm1::TitleReferenceLines(InteractionKind kind) {
 }
 
 void TForm1::Button2Click(QObject* /*sender*/) {
-    if (helpCommand_) {
-        helpCommand_();
-    }
+    emit helpRequested();
 }
 
 void TForm1::FormKeyDown(QObject* /*sender*/, int key, Qt::KeyboardModifiers /*shift*/) {
     // F1 with any modifiers; every other key is left to the focused control.
-    if (key == Qt::Key_F1 && helpCommand_) {
-        helpCommand_();
+    if (key == Qt::Key_F1) {
+        emit helpRequested();
     }
 }
 
@@ -567,12 +563,7 @@ ProgramValues InteractionProgramValues() {
         config.reportCreateError = HandleException;
         return new TFormAbout(config);
     };
-    values.connectHelp = [](QWidget* mainForm, TFormAbout* help) {
-        if (auto* form = qobject_cast<TForm1*>(mainForm)) {
-            form->SetHelpCommand([help] { help->ShowModal(); });
-        }
-    };
     return values;
 }
 
-} // namespace pop
+} // namespace pop::interaction

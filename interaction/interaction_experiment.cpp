@@ -15,6 +15,8 @@
 #include <optional>
 
 namespace pop {
+using interaction::TForm1;
+
 namespace {
 
 std::optional<InteractionKind> CheckedModel(const TForm1* form) {

@@ -7,5 +7,5 @@
 int main(int argc, char** argv) {
     // The desktop entry of the program, so the desktop shows its name and icon for its windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.popmodels.popinteract"));
-    return pop::RunProgram(argc, argv, pop::InteractionProgramValues());
+    return pop::RunProgram(argc, argv, pop::interaction::InteractionProgramValues());
 }

@@ -171,14 +171,16 @@ void GrowthUnTest::init() {
     helpShown_ = 0;
     form_ = std::make_unique<TForm1>();
     help_ = std::make_unique<pop::TFormAbout>(pop::AboutConfig{});
-    form_->SetHelpWindow(help_.get());
-    form_->SetFailureBox([this](QWidget* owner, const QString& caption, const QString& text) {
-        failures_.push_back({owner, caption, text});
-    });
+    connect(form_.get(), &TForm1::helpRequested, help_.get(), &pop::TFormAbout::ShowModal);
+    pop::TApplication::instance()->SetBoxHook(
+        [this](QWidget* owner, const QString& caption, const QString& text) {
+            failures_.push_back({owner, caption, text});
+        });
     QVERIFY(pop::testing::ShowActive(*form_));
 }
 
 void GrowthUnTest::cleanup() {
+    pop::TApplication::instance()->SetBoxHook({});
     form_.reset();
     help_.reset();
 }
@@ -737,7 +739,7 @@ void GrowthUnTest::failedBuild() {
 
 void GrowthUnTest::failureBoxLooks() {
     TForm1& form = *form_;
-    form.SetFailureBox({});
+    pop::TApplication::instance()->SetBoxHook({}); // the real box this time
     QTest::mouseClick(form.T3, Qt::LeftButton);
     typeIntoCell(form.MEK1, QStringLiteral("0"));
 
@@ -772,7 +774,7 @@ void GrowthUnTest::failureBoxGivesTheFocusBack() {
     QFETCH(QString, focus);
     QFETCH(int, key);
     TForm1& form = *form_;
-    form.SetFailureBox({});
+    pop::TApplication::instance()->SetBoxHook({}); // the real box this time
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::mouseClick(form.T3, Qt::LeftButton);
     typeIntoCell(form.MEK1, QStringLiteral("0"));

@@ -26,7 +26,7 @@
 #include <vector>
 
 using pop::InteractionKind;
-using pop::TForm1;
+using pop::interaction::TForm1;
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include <vector>
 
 using pop::InteractionKind;
-using pop::TForm1;
+using pop::interaction::TForm1;
 
 namespace {
 
@@ -180,7 +180,7 @@ void InteractWindowTest::init() {
     });
     helpShown_ = 0;
     form_ = std::make_unique<TForm1>();
-    form_->SetHelpCommand([this] { ++helpShown_; });
+    connect(form_.get(), &TForm1::helpRequested, this, [this] { ++helpShown_; });
 }
 
 void InteractWindowTest::cleanup() {
@@ -965,7 +965,7 @@ void InteractWindowTest::disabledWindowTakesNoKeys() {
 void InteractWindowTest::helpButtonShowsTheHelpWindowModally() {
     TForm1& form = *form_;
     pop::TFormAbout help(pop::InteractionAboutConfig());
-    form.SetHelpCommand([&help] { help.ShowModal(); });
+    connect(&form, &TForm1::helpRequested, &help, &pop::TFormAbout::ShowModal);
     form.setEnabled(true);
     form.show();
     QString caption;

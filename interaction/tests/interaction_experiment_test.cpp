@@ -23,7 +23,7 @@
 
 #include "testing/qtest_main.h"
 
-using pop::TForm1;
+using pop::interaction::TForm1;
 
 class InteractionExperimentTest : public QObject {
     Q_OBJECT

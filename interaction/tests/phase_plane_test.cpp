@@ -26,7 +26,7 @@
 
 using pop::InteractionKind;
 using pop::PhasePlane;
-using pop::TForm1;
+using pop::interaction::TForm1;
 
 namespace {
 

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     expected.caption = QString::fromUtf8("Моделирование взаимодействия популяций");
     expected.enabledBeneathSplash = false; // built disabled; the splash's dismissal enables it
     expected.buildWithEnter = [](QWidget* mainForm) {
-        auto* form = qobject_cast<pop::TForm1*>(mainForm);
+        auto* form = qobject_cast<pop::interaction::TForm1*>(mainForm);
         if (form == nullptr)
             return -1;
         form->Button1->setFocus(Qt::TabFocusReason);
@@ -23,5 +23,5 @@ int main(int argc, char** argv) {
     };
     expected.desktopEntry = QStringLiteral(POP_DESKTOP_ENTRY);
     expected.points = 1001;
-    return pop::testing::RunStartupCheck(argc, argv, pop::InteractionProgramValues(), expected);
+    return pop::testing::RunStartupCheck(argc, argv, pop::interaction::InteractionProgramValues(), expected);
 }

@@ -4,6 +4,7 @@
 
 #include "about_settings.h"
 #include "active_focus_keeper.h"
+#include "key_preview.h"
 #include "link_caption.h"
 #include "load_stream.h"
 #include "page_control.h"
@@ -175,6 +176,11 @@ TFormAbout::TFormAbout(const AboutConfig& config, QWidget* parent)
     Memo1->setPlainText(SourceText(config.instructionsDocument, config.instructionsSource));
     Memo2->setPlainText(SourceText(config.theoryDocument, config.theorySource));
     BuildAboutPage(config);
+    // Keyboard preview: sees every key pressed in this window before the focused control.
+    new KeyPreview(this, [this](QKeyEvent* key) {
+        return isVisible() && FormKeyDown(QApplication::focusWidget(), key->key(), key->modifiers());
+    });
+    // Sees a blocked window's activation, to come back to the front (eventFilter).
     qApp->installEventFilter(this);
     try {
         FormCreate();
@@ -188,11 +194,7 @@ TFormAbout::TFormAbout(const AboutConfig& config, QWidget* parent)
     }
 }
 
-TFormAbout::~TFormAbout() {
-    if (qApp != nullptr) {
-        qApp->removeEventFilter(this);
-    }
-}
+TFormAbout::~TFormAbout() = default;
 
 void TFormAbout::BuildWindow() {
     setObjectName(QStringLiteral("FormAbout"));
@@ -396,15 +398,6 @@ bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
         // window comes back to the front, or the program would look dead. A box above the
         // help window keeps its place.
         BringToFront();
-    }
-    if (event->type() == QEvent::KeyPress && isVisible() && watched->isWidgetType()) {
-        const auto* widget = static_cast<QWidget*>(watched);
-        if (widget->window() == this) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (FormKeyDown(watched, key->key(), key->modifiers())) {
-                return true;
-            }
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 #include "SpUn.h"
 #include "error_text.h"
 #include "form_support.h"
+#include "key_preview.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace pop {
@@ -68,14 +70,38 @@ int TApplication::Run() {
     return result;
 }
 
+void TApplication::SetBoxHook(BoxHook hook) {
+    boxHook_ = std::move(hook);
+}
+
 void TApplication::SetErrorBoxHook(ErrorBoxHook hook) {
-    errorBoxHook_ = std::move(hook);
+    if (!hook) {
+        boxHook_ = nullptr;
+        return;
+    }
+    boxHook_ = [hook = std::move(hook)](QWidget*, const QString& caption, const QString& text) {
+        hook(caption, text);
+    };
+}
+
+void TApplication::ShowFailureBox(QWidget* owner, const QString& caption, const QString& text) {
+    if (boxHook_) {
+        boxHook_(owner, caption, text);
+        return;
+    }
+    const ActiveFocusKeeper keeper;
+    {
+        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner);
+        box.setWindowModality(Qt::WindowModal);
+        box.exec();
+    }
+    keeper.Restore();
 }
 
 void TApplication::ShowException(const std::exception& error) {
     const QString text = QString::fromStdString(ErrorBoxText(error.what()));
-    if (errorBoxHook_) {
-        errorBoxHook_(title_, text);
+    if (boxHook_) {
+        boxHook_(activeWindow(), title_, text);
         return;
     }
     const ActiveFocusKeeper keeper;
@@ -88,19 +114,11 @@ void TApplication::ShowException(const std::exception& error) {
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
-    const bool keyPress = event->type() == QEvent::KeyPress;
-    if (keyPress) {
-        keyDeliveries_.emplace_back(receiver, event);
+    // Key presses are tracked for the keyboard previews of the windows.
+    std::optional<KeyDeliveryScope> keyDelivery;
+    if (event->type() == QEvent::KeyPress) {
+        keyDelivery.emplace(receiver, event);
     }
-    struct KeyDeliveryEnd {
-        TApplication* app;
-        bool active;
-        ~KeyDeliveryEnd() {
-            if (active) {
-                app->keyDeliveries_.pop_back();
-            }
-        }
-    } keyDeliveryEnd{this, keyPress};
 
     try {
         const bool closingMainForm = event->type() == QEvent::Close && receiver == mainForm_.data();
@@ -121,8 +139,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 bool TApplication::IsFirstKeyReceiver(const QObject* watched, const QEvent* event) const {
-    return !keyDeliveries_.empty() && keyDeliveries_.back().first == watched &&
-           keyDeliveries_.back().second == event;
+    return KeyDeliveryScope::IsFirstReceiver(watched, event);
 }
 
 void HandleException(const std::exception& error) noexcept {
@@ -176,8 +193,10 @@ StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
         started.help = values.createHelpWindow();
         app.AdoptForm(started.help);
     }
-    if (values.connectHelp && started.mainForm != nullptr && started.help != nullptr) {
-        values.connectHelp(started.mainForm, started.help);
+    if (started.mainForm != nullptr && started.help != nullptr) {
+        // By name: the application layer knows neither program's window class.
+        QObject::connect(started.mainForm, SIGNAL(helpRequested()), started.help,
+                         SLOT(ShowModal()));
     }
     return started;
 }

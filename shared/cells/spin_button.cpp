@@ -2,6 +2,7 @@
 // SpinButton: hit halves, the repeat timer and the bevelled painting of the two halves.
 #include "spin_button.h"
 
+#include "accessible_factory.h"
 #include "mouse_hold_watch.h"
 
 #include <QAccessible>
@@ -13,7 +14,6 @@
 #include <QTimer>
 #include <qdrawutil.h>
 
-#include <mutex>
 
 namespace pop {
 
@@ -46,21 +46,12 @@ public:
     }
 };
 
-QAccessibleInterface* SpinButtonAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(SpinButton::staticMetaObject.className()) && object != nullptr &&
-        object->isWidgetType())
-        return new SpinButtonAccessible(static_cast<SpinButton*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent), repeatTimer_(new QTimer(this)),
       holdWatch_(new MouseHoldWatch(this, [this] { release(); })) {
-    static std::once_flag factoryInstalled;
-    std::call_once(factoryInstalled,
-                   [] { QAccessible::installFactory(&SpinButtonAccessibleFactory); });
+    InstallAccessible<SpinButton, SpinButtonAccessible>();
     // Clicking it must never take the focus from the edit the user is typing into.
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Увеличить / уменьшить"));

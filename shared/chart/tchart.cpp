@@ -2,6 +2,7 @@
 // The chart widget over QCustomPlot: series, axes, the bevelled frame, zoom and panning.
 #include "tchart.h"
 
+#include "accessible_factory.h"
 #include "exceptions.h"
 #include "mouse_hold_watch.h"
 
@@ -25,7 +26,6 @@
 #include <bit>
 #include <cmath>
 #include <ctime>
-#include <mutex>
 #include <string>
 #include <utility>
 
@@ -183,16 +183,8 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 };
 
-QAccessibleInterface* ChartAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(TChart::staticMetaObject.className()) && object != nullptr &&
-        object->isWidgetType())
-        return new ChartAccessible(static_cast<TChart*>(object));
-    return nullptr;
-}
-
 void InstallChartAccessibleFactory() {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(&ChartAccessibleFactory); });
+    InstallAccessible<TChart, ChartAccessible>();
 }
 
 } // namespace

@@ -21,9 +21,8 @@ template <class Sample, class Result> struct RunTrace {
 template <class Sample, class Engine> auto RecordRun(Engine&& engine) {
     using Result = decltype(engine([](const Sample&) {}));
     RunTrace<Sample, Result> trace;
-    trace.error = MathErrorOf([&] {
-        trace.result = engine([&](const Sample& s) { trace.samples.push_back(s); });
-    });
+    trace.error = MathErrorOf(
+        [&] { trace.result = engine([&](const Sample& s) { trace.samples.push_back(s); }); });
     return trace;
 }
 

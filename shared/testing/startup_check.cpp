@@ -2,6 +2,7 @@
 // The start-up test of a whole program, run over each program with its own values.
 #include "startup_check.h"
 
+#include "AboutUn.h"
 #include "SpUn.h"
 
 #include <QApplication>
@@ -83,6 +84,16 @@ int RunStartupCheck(int argc, char** argv, ProgramValues values,
             expect(form->isEnabled(), "the main window takes input once the splash is gone");
             expect(QTest::qWaitForWindowActive(form), "the main window gets the keyboard");
             expect(expected.buildWithEnter(form) == expected.points, "Enter builds the curve");
+            // F1 reaches the help window through the connection the start-up made.
+            bool helpShown = false;
+            QTimer::singleShot(0, form, [&helpShown] {
+                if (auto* help = qobject_cast<TFormAbout*>(QApplication::activeModalWidget())) {
+                    helpShown = true;
+                    help->close();
+                }
+            });
+            QTest::keyClick(form, Qt::Key_F1);
+            expect(helpShown, "F1 opens the help window modally");
             form->close(); // must end the message loop; a hang here ends in ctest's timeout
         });
         return form;

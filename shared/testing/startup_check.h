@@ -26,7 +26,8 @@ struct StartupExpectations {
 
 // Starts the program with `values` through RunProgram and checks it from inside the message
 // loop: the main window beneath the stay-on-top splash, the splash's timer fired by hand (no
-// wall-clock race), a build with Enter, and closing the main window ending the loop. Failures
+// wall-clock race), a build with Enter, F1 opening the help window, and closing the main window
+// ending the loop. Failures
 // go to stderr; returns the process exit status (0 when every check passed).
 int RunStartupCheck(int argc, char** argv, ProgramValues values,
                     const StartupExpectations& expected);

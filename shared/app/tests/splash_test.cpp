@@ -384,9 +384,6 @@ void SplashTest::startUpMakesTheMainFormTheApplicationsMainForm() {
         built = forms_.back().get();
         return built;
     };
-    values.connectHelp = [&](QWidget*, pop::TFormAbout*) {
-        order.push_back(QStringLiteral("help"));
-    };
     const pop::StartedProgram started = pop::StartProgram(*app, values);
     QCOMPARE(app->Title(), QStringLiteral("Рост популяций"));
     // The ASCII name is the X11 WM_CLASS; the captionless splash still shows the title.
@@ -395,7 +392,7 @@ void SplashTest::startUpMakesTheMainFormTheApplicationsMainForm() {
     QCOMPARE(started.mainForm, built);
     QCOMPARE(app->MainForm(), built);
     QVERIFY(started.splash != nullptr && started.splash->isVisible());
-    QVERIFY(started.help == nullptr); // no help window asked for, none connected
+    QVERIFY(started.help == nullptr); // no help window asked for
     QCOMPARE(order, std::vector<QString>{QStringLiteral("main form")});
 
     QSignalSpy closed(app, &pop::TApplication::mainFormClosed);

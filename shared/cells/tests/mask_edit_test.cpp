@@ -84,6 +84,7 @@ private slots:
     void keyDownHandlerRunsFirst();
     void cyrillicLetterBeeps();
     void contextMenuKeepsTheMask();
+    void contextMenuOffersWhatApplies();
 };
 
 void MaskEditTest::initTestCase() {
@@ -427,6 +428,35 @@ void MaskEditTest::contextMenuKeepsTheMask() {
     menu->close();
     QCOMPARE(w.edit->text(), QStringLiteral("02,50"));
     QCOMPARE(spy.count(), 1);
+}
+
+void MaskEditTest::contextMenuOffersWhatApplies() {
+    // Cut, copy and delete need a selection, paste a text on the clipboard.
+    const auto enabledCommands = [](MaskEdit* edit) {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                edit->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(edit, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList enabled;
+        if (menu == nullptr)
+            return enabled;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && action->isEnabled())
+                enabled << action->text();
+        menu->close();
+        return enabled;
+    };
+    EditWindow w(kHund, QStringLiteral("00,30"));
+    QVERIFY(w.ok);
+    QGuiApplication::clipboard()->clear();
+    enter(w, 5); // the caret after the last digit selects nothing
+    QVERIFY(!w.edit->hasSelectedText());
+    QCOMPARE(enabledCommands(w.edit), QStringList({"Выделить все"}));
+    QGuiApplication::clipboard()->setText(QStringLiteral("1"));
+    w.before->setFocus();
+    enter(w, kTab); // everything selected
+    QCOMPARE(enabledCommands(w.edit),
+             QStringList({"Вырезать", "Копировать", "Вставить", "Удалить", "Выделить все"}));
 }
 
 QTEST_MAIN(MaskEditTest)

@@ -110,6 +110,8 @@ private slots:
     void rightButtonPans();
     void clearUndoesZoomAtOnce();
     void keysZoomAndReset();
+    void arrowKeysPanOneAxisEach();
+    void focusedChartShowsAFrame();
     void millionPointsPaintOnce();
     void accessibleSummary_data();
     void accessibleSummary();
@@ -458,6 +460,9 @@ void TChartTest::dragUpLeftUndoesZoom_data() {
     QTest::newRow("up and left") << QPoint(-60, -40);
     QTest::newRow("left only") << QPoint(-60, 0);
     QTest::newRow("up only") << QPoint(0, -40);
+    // Only a drag down and to the right is a zoom.
+    QTest::newRow("down only") << QPoint(0, 40);
+    QTest::newRow("right only") << QPoint(60, 0);
 }
 
 void TChartTest::dragUpLeftUndoesZoom() {
@@ -637,6 +642,54 @@ void TChartTest::keysZoomAndReset() {
     QVERIFY(!chart.IsZoomed());
     QCOMPARE(Visible(chart.BottomAxis()).upper, 40.0);
     QCOMPARE(Visible(chart.LeftAxis()).upper, 100.0);
+}
+
+void TChartTest::arrowKeysPanOneAxisEach() {
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    AddPoints(chart.AddSeries("Series1", SeriesKind::FastLine, kBlue), {{0, 0}, {40, 100}});
+    chart.LeftAxis().SetMaximum(100);
+    chart.setFocus();
+    QTest::keyClick(&chart, Qt::Key_Plus);
+    chart.FinishZoomAnimation();
+    const Range bottom = Visible(chart.BottomAxis());
+    const Range left = Visible(chart.LeftAxis());
+    // Up and Down move the value axis only, in opposite directions.
+    QTest::keyClick(&chart, Qt::Key_Up);
+    QCOMPARE(Visible(chart.BottomAxis()).lower, bottom.lower);
+    QCOMPARE(Visible(chart.BottomAxis()).upper, bottom.upper);
+    const double byUp = Visible(chart.LeftAxis()).lower - left.lower;
+    QVERIFY(byUp != 0);
+    QTest::keyClick(&chart, Qt::Key_Down);
+    QTest::keyClick(&chart, Qt::Key_Down);
+    QCOMPARE(Visible(chart.BottomAxis()).lower, bottom.lower);
+    QCOMPARE(Visible(chart.BottomAxis()).upper, bottom.upper);
+    QVERIFY((Visible(chart.LeftAxis()).lower - left.lower) * byUp < 0);
+    QTest::keyClick(&chart, Qt::Key_Left);
+    QVERIFY(Visible(chart.BottomAxis()).lower < bottom.lower);
+}
+
+void TChartTest::focusedChartShowsAFrame() {
+    // A keyboard user sees where the focus is: a dotted frame around the plot while it has it.
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* chart = new TChart(&window);
+    before->setGeometry(0, 0, 60, 20);
+    chart->setGeometry(0, 30, 640, 259);
+    QVERIFY(pop::testing::ShowActive(window));
+    const auto framePixels = [chart] {
+        const QImage image = chart->plot()->grab().toImage();
+        const QColor ink = chart->plot()->palette().color(QPalette::WindowText);
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, 0) == ink;
+        return count;
+    };
+    before->setFocus();
+    const int unfocused = framePixels();
+    chart->setFocus();
+    QCOMPARE(QApplication::focusWidget(), chart);
+    QVERIFY(framePixels() > unfocused + 100);
 }
 
 void TChartTest::millionPointsPaintOnce() {

@@ -102,6 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Uc0SkipsNothing", R"({\rtf1\uc0\u1055\u1088 x})", "Прx"},
         TextCase{"UcIsScopedToItsGroup", R"({\rtf1{\uc2\u1055xx}\u1088?})", "Пр"},
         TextCase{"FallbackStopsAtGroupEnd", R"({\rtf1\uc3{\u1055}x})", "Пx"},
+        // A control symbol or a control word is one fallback character.
+        TextCase{"FallbackIsAControlSymbol", R"({\rtf1\uc1\u1055\~x})", "Пx"},
+        TextCase{"FallbackIsAControlWord", R"({\rtf1\uc1\u1055\emdash x})", "Пx"},
         TextCase{"NegativeUnicodeWrapsAt16Bits", R"({\rtf1\u-4064?})", "\uF020"},
         TextCase{"SurrogatePairJoined", R"({\rtf1\u-10179?\u-8704?})", "\U0001F600"},
         TextCase{"LoneSurrogateReplaced", R"({\rtf1\u-10179?x})", "\uFFFDx"},
