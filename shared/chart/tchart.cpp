@@ -426,6 +426,8 @@ TChartSeries::~TChartSeries() = default;
 void TChartSeries::Clear() {
     // Release the graph's share first: the buffer is then ours alone and clearing it keeps its
     // capacity, so the next build appends without growing or copying.
+    appendOpen_ = false;
+    staged_ = 0;
     graph_->data()->set(QVector<QCPGraphData>(), true);
     static_cast<UnclippedGraph*>(graph_)->DataReplaced();
     store_->points.clear();
@@ -433,7 +435,24 @@ void TChartSeries::Clear() {
     chart_->DataChanged();
 }
 
+void TChartSeries::FlushStaged() const {
+    if (staged_ == 0)
+        return;
+    static_assert(sizeof(QCPGraphData) == 2 * sizeof(double));
+    const auto* first = reinterpret_cast<const QCPGraphData*>(stage_);
+    // Copied as bytes into the buffer, grown geometrically when full.
+    store_->points.append(QVector<QCPGraphData>::const_iterator(first),
+                          QVector<QCPGraphData>::const_iterator(first + staged_));
+    staged_ = 0;
+}
+
+const QVector<QCPGraphData>& TChartSeries::Points() const {
+    FlushStaged();
+    return store_->points;
+}
+
 void TChartSeries::Reserve(int count) {
+    FlushStaged();
     QVector<QCPGraphData>& points = store_->points;
     if (count <= points.capacity())
         return;
@@ -446,7 +465,8 @@ void TChartSeries::Reserve(int count) {
     }
 }
 
-void TChartSeries::AddXY(double x, double y, const QString&, const QColor&) {
+void TChartSeries::AddXYSlow(double x, double y, const QString&, const QColor&) {
+    FlushStaged();
     QVector<QCPGraphData>& points = store_->points;
     if (points.isEmpty() || !(x < points.constLast().key)) [[likely]] {
         points.append(MakePoint(x, y));
@@ -460,9 +480,13 @@ void TChartSeries::AddXY(double x, double y, const QString&, const QColor&) {
     store_->handedOver = false;
     if (!chart_->dirty_) // marked once per change, not once per point
         chart_->MarkDirty();
+    appendOpen_ = true;
+    lastKey_ = points.constLast().key;
 }
 
 void TChartSeries::HandOver() {
+    FlushStaged();
+    appendOpen_ = false; // the buffer is shared from now on
     if (store_->handedOver)
         return;
     graph_->data()->set(store_->points, true); // implicitly shared: no copy
@@ -471,13 +495,13 @@ void TChartSeries::HandOver() {
 }
 
 int TChartSeries::Count() const {
-    return static_cast<int>(store_->points.size());
+    return static_cast<int>(Points().size());
 }
 
 double TChartSeries::CheckedKey(int index, bool value) const {
     if (index < 0 || index >= Count())
         throw Exception("List index out of bounds (" + std::to_string(index) + ")");
-    const QCPGraphData& point = store_->points.at(index);
+    const QCPGraphData& point = Points().at(index);
     return value ? point.value : point.key;
 }
 
@@ -608,7 +632,7 @@ QString TChart::UsageHint() {
 QString TChart::AccessibleSummary() const {
     QStringList parts;
     for (const auto& series : series_) {
-        const QVector<QCPGraphData>& points = series->store_->points;
+        const QVector<QCPGraphData>& points = series->Points();
         if (points.isEmpty() || series->title_.isEmpty())
             continue;
         const QString last = SpokenNumber(points.constLast().value);
@@ -621,7 +645,7 @@ QString TChart::AccessibleSummary() const {
     }
     bool anyPoints = false;
     for (const auto& series : series_)
-        anyPoints = anyPoints || !series->store_->points.isEmpty();
+        anyPoints = anyPoints || !series->Points().isEmpty();
     if (!anyPoints)
         return QStringLiteral("График пуст");
     const View shown = CurrentView();
@@ -765,7 +789,7 @@ TChart::View TChart::HomeView() const {
     bool any = false;
     double first = 0.0, last = 0.0;
     for (const auto& series : series_) {
-        const QVector<QCPGraphData>& points = series->store_->points;
+        const QVector<QCPGraphData>& points = series->Points();
         if (points.isEmpty())
             continue;
         const double lo = points.constFirst().key;

@@ -110,6 +110,7 @@ private slots:
     void pointCountPluralForms();
     void accessibleRoleIsChart();
     void summaryFollowsEachDrawing();
+    void manyPointsKeepOrderThroughReadsAndDrawings();
     void reserveKeepsThePoints_data();
     void reserveKeepsThePoints();
     void envelopeFollowsEachChange_data();
@@ -682,6 +683,45 @@ void TChartTest::summaryFollowsEachDrawing() {
     curve->Clear();
     chart.ReplotIfNeeded();
     QCOMPARE(chart.accessibleDescription(), QString("График пуст"));
+}
+
+// Points are read, drawn and inserted out of order between long runs of appends; every reading
+// and every drawing has all points so far, in X order.
+void TChartTest::manyPointsKeepOrderThroughReadsAndDrawings() {
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    TChartSeries* curve = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    QList<QPointF> expected;
+    auto add = [&](double x, double y) {
+        curve->AddXY(x, y, QString(), kBlue);
+        const auto at = std::upper_bound(expected.begin(), expected.end(), x,
+                                         [](double key, const QPointF& p) { return key < p.x(); });
+        expected.insert(at, QPointF(x, y));
+    };
+    for (int i = 0; i < 1000; ++i) {
+        add(i, i % 7);
+        if (i % 97 == 0)
+            QCOMPARE(curve->Count(), i + 1);
+    }
+    QCOMPARE(curve->YValue(999), 999 % 7);
+    add(500.5, -1); // inserted in the middle
+    for (int i = 1000; i < 1300; ++i)
+        add(i, 1);
+    QCOMPARE(Points(*curve), expected);
+    chart.ReplotIfNeeded();
+    QCOMPARE(curve->graph()->data()->size(), expected.size());
+    for (int i = 1300; i < 1900; ++i) // after a drawing, into the buffer the graph shares
+        add(i, 2);
+    add(-3, 4);
+    QCOMPARE(curve->graph()->data()->size(), 1301); // the graph keeps what it drew
+    chart.ReplotIfNeeded();
+    QCOMPARE(Points(*curve), expected);
+    QList<QPointF> drawn;
+    for (auto it = curve->graph()->data()->constBegin(); it != curve->graph()->data()->constEnd(); ++it)
+        drawn.append(QPointF(it->key, it->value));
+    QCOMPARE(drawn, expected);
+    QCOMPARE(chart.BottomAxis().Minimum(), -3.0);
+    QCOMPARE(chart.BottomAxis().Maximum(), 1899.0);
 }
 
 void TChartTest::reserveKeepsThePoints_data() {
