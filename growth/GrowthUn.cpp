@@ -385,6 +385,7 @@ ProgramValues GrowthProgramValues() {
         // A document that cannot be loaded is reported like any handler failure; the window
         // is still created.
         config.reportCreateError = HandleException;
+        config.documentsOnDemand = true; // loaded after the first frame, see StartProgram
         return new TFormAbout(config);
     };
     values.connectHelp = [](QWidget* mainForm, TFormAbout* help) {

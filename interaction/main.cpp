@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
         // A document that cannot be loaded is reported like any handler failure; the window
         // is still created.
         config.reportCreateError = pop::HandleException;
+        config.documentsOnDemand = true; // loaded after the first frame, see StartProgram
         return new pop::TFormAbout(config);
     };
     values.connectHelp = [](QWidget* mainForm, pop::TFormAbout* help) {

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -53,6 +55,16 @@ int main(int argc, char** argv) {
                 }
             }
             expect(splash != nullptr, "the stay-on-top splash is still up");
+            // Left out of the first frame, the help documents are in their pages once Form1
+            // has been drawn.
+            const QTextEdit* instructions = nullptr;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->objectName() == QStringLiteral("FormAbout")) {
+                    instructions = window->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+                }
+            }
+            expect(instructions != nullptr && !instructions->document()->isEmpty(),
+                   "the help documents are loaded after the first frame");
             if (growthForm) {
                 growthForm->MEN02->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(growthForm->MEN02, Qt::Key_Return);

@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 #include <QtDebug>
 
+#include <utility>
+
 namespace pop {
 namespace {
 
@@ -170,16 +172,30 @@ TFormAbout::TFormAbout(const AboutConfig& config, QWidget* parent)
       opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
       firstFocus_(config.firstFocus) {
     BuildWindow();
-    Memo1->setPlainText(SourceText(config.instructionsDocument, config.instructionsSource));
-    Memo2->setPlainText(SourceText(config.theoryDocument, config.theorySource));
     BuildAboutPage(config);
     qApp->installEventFilter(this);
+    pendingInstructions_ = SourceText(config.instructionsDocument, config.instructionsSource);
+    pendingTheory_ = SourceText(config.theoryDocument, config.theorySource);
+    reportCreateError_ = config.reportCreateError;
+    documentsPending_ = true;
+    if (!config.documentsOnDemand) {
+        LoadDocuments();
+    }
+}
+
+void TFormAbout::LoadDocuments() {
+    if (!documentsPending_) {
+        return;
+    }
+    documentsPending_ = false;
+    Memo1->setPlainText(std::exchange(pendingInstructions_, QString()));
+    Memo2->setPlainText(std::exchange(pendingTheory_, QString()));
     try {
         FormCreate();
     } catch (const std::exception& error) {
         // As for every window, a failed creation handler is reported and the window is kept.
-        if (config.reportCreateError) {
-            config.reportCreateError(error);
+        if (reportCreateError_) {
+            reportCreateError_(error);
         } else {
             qWarning("Help window: %s", error.what());
         }
@@ -312,6 +328,7 @@ int TFormAbout::ShowModal() {
     if (isVisible()) {
         return QDialog::Rejected; // already shown: the caller's window is disabled meanwhile
     }
+    LoadDocuments();
     // The previously active window is activated again when the help window closes.
     const ActiveFocusKeeper keeper;
     if (!shownBefore_) {

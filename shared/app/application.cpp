@@ -4,6 +4,7 @@
 
 #include "AboutUn.h"
 #include "SpUn.h"
+#include "after_first_paint.h"
 #include "error_text.h"
 #include "form_support.h"
 
@@ -170,6 +171,15 @@ StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
     }
     if (values.connectHelp && started.mainForm != nullptr && started.help != nullptr) {
         values.connectHelp(started.mainForm, started.help);
+    }
+    if (started.help != nullptr) {
+        // The first frame does not need the help documents: they are parsed once it is shown.
+        RunAfterFirstPaint(started.mainForm,
+                           [help = QPointer<TFormAbout>(started.help)] {
+                               if (help) {
+                                   help->LoadDocuments();
+                               }
+                           });
     }
     return started;
 }
