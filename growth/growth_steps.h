@@ -75,13 +75,16 @@ Result RunLimitedDensityIndependent(double n0, double k, double r, double tmax,
     double peak = 0;
     double t = 0;
     const double adjustment = kRateAdjustment * r;
+    // Only N can leave the double range here: the rate moves by 0.05·r once a step, so even for
+    // 32-bit cells (|r| < 2^31·0.01, at most 100·Tmax + 1 steps) it stays below 10^18, and t
+    // below Tmax + 0.01. Neither needs the check, which could never fire.
     while (SampleAt(t, tmax)) {
         n = Stored(n * rate * kFixedStep + n);
         // The rate reacts only to the sign of N − K; it has no lower bound.
         if (n > k) {
-            rate = Stored(rate - adjustment);
+            rate = rate - adjustment;
         } else if (n < k && rate < r) {
-            rate = Stored(rate + adjustment);
+            rate = rate + adjustment;
         }
         if (rate > r) {
             rate = r;
@@ -93,7 +96,7 @@ Result RunLimitedDensityIndependent(double n0, double k, double r, double tmax,
             peak = n;
         }
         consumer(Sample{t, std::floor(n)});
-        t = Stored(t + kFixedStep);
+        t = t + kFixedStep;
     }
     Result result;
     result.line = ReferenceLine{k, tmax};
