@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <cmath>
 #include <ctime>
 #include <mutex>
@@ -268,13 +269,11 @@ protected:
                                  key->range().upper,
                                  key->axisRect()->left(),
                                  key->axisRect()->width(),
-                                 key->axisRect()->top(),
-                                 key->axisRect()->height(),
                                  key->rangeReversed(),
                                  key->scaleType()};
         if (!envelopeValid_ || !(wanted == envelopeKey_)) {
             envelope_.clear();
-            QCPGraph::getOptimizedLineData(&envelope_, begin, end);
+            Envelope(&envelope_, begin, end);
             envelopeKey_ = wanted;
             envelopeValid_ = true;
         }
@@ -282,12 +281,91 @@ protected:
     }
 
 private:
+    // The library's reduction (QCPGraph::getOptimizedLineData) step for step, giving the same
+    // points: per pixel column the first value where the curve jumps in, the lowest, the highest
+    // and the last where it jumps out. Only the scan of a column is tighter: its end is computed
+    // once and the lowest and highest are kept without branches (the same values: a value below
+    // the lowest is never above the highest, and a NaN changes neither).
+    void Envelope(QVector<QCPGraphData>* lineData,
+                  const QCPGraphDataContainer::const_iterator& begin,
+                  const QCPGraphDataContainer::const_iterator& end) const {
+        const QCPAxis* keyAxis = mKeyAxis.data();
+        if (begin == end || keyAxis->scaleType() != QCPAxis::stLinear) {
+            QCPGraph::getOptimizedLineData(lineData, begin, end);
+            return;
+        }
+        const int dataCount = int(end - begin);
+        int maxCount = (std::numeric_limits<int>::max)();
+        const double keyPixelSpan =
+            qAbs(keyAxis->coordToPixel(begin->key) - keyAxis->coordToPixel((end - 1)->key));
+        if (2 * keyPixelSpan + 2 < static_cast<double>((std::numeric_limits<int>::max)()))
+            maxCount = int(2 * keyPixelSpan + 2);
+        if (dataCount < maxCount) { // fewer than two points a pixel: every point is drawn
+            lineData->resize(dataCount);
+            std::copy(begin, end, lineData->begin());
+            return;
+        }
+        const QCPGraphData* it = &*begin;
+        const QCPGraphData* const last = it + dataCount;
+        double minValue = it->value;
+        double maxValue = it->value;
+        const QCPGraphData* intervalFirst = it;
+        const int reversedFactor = keyAxis->pixelOrientation();
+        const int reversedRound = reversedFactor == -1 ? 1 : 0;
+        double intervalStart =
+            keyAxis->pixelToCoord(int(keyAxis->coordToPixel(begin->key) + reversedRound));
+        double lastIntervalEnd = intervalStart;
+        const double keyEpsilon = qAbs(
+            intervalStart -
+            keyAxis->pixelToCoord(keyAxis->coordToPixel(intervalStart) + 1.0 * reversedFactor));
+        int intervalCount = 1;
+        auto closeInterval = [&](const QCPGraphData* next) {
+            if (intervalCount >= 2) {
+                if (lastIntervalEnd < intervalStart - keyEpsilon)
+                    lineData->append(MakePoint(intervalStart + keyEpsilon * 0.2, intervalFirst->value));
+                lineData->append(MakePoint(intervalStart + keyEpsilon * 0.25, minValue));
+                lineData->append(MakePoint(intervalStart + keyEpsilon * 0.75, maxValue));
+                if (next != nullptr && next->key > intervalStart + keyEpsilon * 2)
+                    lineData->append(MakePoint(intervalStart + keyEpsilon * 0.8, (next - 1)->value));
+            } else {
+                lineData->append(MakePoint(intervalFirst->key, intervalFirst->value));
+            }
+        };
+        ++it;
+        while (it != last) {
+            const double intervalEnd = intervalStart + keyEpsilon;
+            const QCPGraphData* scan = it;
+            double low = minValue;
+            double high = maxValue;
+            for (; scan != last && scan->key < intervalEnd; ++scan) {
+                const double value = scan->value;
+                low = value < low ? value : low;
+                high = value > high ? value : high;
+            }
+            intervalCount += int(scan - it);
+            minValue = low;
+            maxValue = high;
+            it = scan;
+            if (it == last)
+                break;
+            closeInterval(it); // a new pixel column starts at it
+            lastIntervalEnd = (it - 1)->key;
+            minValue = it->value;
+            maxValue = it->value;
+            intervalFirst = it;
+            intervalStart = keyAxis->pixelToCoord(int(keyAxis->coordToPixel(it->key) + reversedRound));
+            intervalCount = 1;
+            ++it;
+        }
+        closeInterval(nullptr);
+    }
+
     struct EnvelopeKey {
         const QCPGraphData* first;
         qsizetype count;
         quint64 generation;
         double lower, upper;
-        int left, width, top, height;
+        int left, width;
         bool reversed;
         QCPAxis::ScaleType scale;
         bool operator==(const EnvelopeKey&) const = default;
