@@ -114,6 +114,7 @@ void BM_EngineIntoSeriesMillion(benchmark::State& state) {
     pop::GrowthParams params;
     params.Tmax = 9999;
     const QString noLabel;
+    const QColor blue(Qt::blue);
     pop::TChartSeries* curve = form.Series1;
     for (auto _ : state) {
         curve->Clear();
@@ -121,7 +122,7 @@ void BM_EngineIntoSeriesMillion(benchmark::State& state) {
             pop::GrowthSampleCapacity(pop::GrowthKind::LimitedDensityIndependent, params)));
         pop::RunGrowth(pop::GrowthKind::LimitedDensityIndependent, params,
                        [&](const pop::GrowthSample& sample) {
-                           curve->AddXY(sample.t, sample.N, noLabel, Qt::blue);
+                           curve->AddXY(sample.t, sample.N, noLabel, blue);
                        });
     }
     state.counters["points"] = curve->Count();

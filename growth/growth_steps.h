@@ -23,6 +23,9 @@ inline constexpr double kRateAdjustment = 0.05;
 inline constexpr double kExtinctionThreshold = 1.0;
 inline constexpr double kAxisHeadroom = 1.01;
 
+// Each loop is a function of its own (never inlined into its caller), so that it keeps its
+// values in registers whatever the caller around it; its consumer is inlined into it.
+
 // Out of line (growth_model.cpp) so that each check inlines into the loops as a single test.
 [[noreturn, gnu::cold, gnu::noinline]] void ThrowNonFinite(double value);
 [[noreturn, gnu::cold, gnu::noinline]] void ThrowZeroQuotient(double numerator);
@@ -51,6 +54,7 @@ inline bool SampleAt(double t, double tmax) {
 }
 
 template <class Result, class Sample, class Consumer>
+[[gnu::noinline]]
 Result RunUnlimited(double n0, double r, double tmax, Consumer& consumer) {
     double t = 0;
     while (SampleAt(t, tmax)) {
@@ -68,6 +72,7 @@ Result RunUnlimited(double n0, double r, double tmax, Consumer& consumer) {
 }
 
 template <class Result, class Sample, class Consumer>
+[[gnu::noinline]]
 Result RunLimitedDensityIndependent(double n0, double k, double r, double tmax,
                                     Consumer& consumer) {
     double n = n0;
@@ -105,6 +110,7 @@ Result RunLimitedDensityIndependent(double n0, double k, double r, double tmax,
 }
 
 template <class Result, class Sample, class Consumer>
+[[gnu::noinline]]
 Result RunLimitedDensityDependent(double n0, double k, double r, double tmax, Consumer& consumer) {
     double t = 0;
     while (SampleAt(t, tmax)) {
