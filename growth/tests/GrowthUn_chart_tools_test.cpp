@@ -61,6 +61,7 @@ private slots:
     void hoverReadsTheEnginesSamples_data();
     void hoverReadsTheEnginesSamples();
     void comparesThreeBuildsByWhatDiffers();
+    void buildIsOnTheScreenWithoutHelp();
     void scaledTo200PercentKeepsEveryLabelWhole();
     void startValuesPutTheWindowBack();
     void ctrlCInACellCopiesTheCell();
@@ -163,6 +164,27 @@ void GrowthChartToolsTest::comparesThreeBuildsByWhatDiffers() {
     compare->trigger();
     QCOMPARE(tools()->KeptRunCount(), 0);
     QCOMPARE(form_->Chart1->plot()->graphCount(), 2);
+}
+
+// What the screen shows after a build and a compare toggle, with only the event loop drawing.
+void GrowthChartToolsTest::buildIsOnTheScreenWithoutHelp() {
+    const auto curveShown = [this] {
+        QTest::qWait(50);
+        const QImage shown = form_->Chart1->plot()->grab().toImage();
+        int blue = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                blue += shown.pixelColor(x, y) == QColor(0, 0, 255) ? 1 : 0;
+        return blue > 100;
+    };
+    QVERIFY(!curveShown());
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QVERIFY(curveShown());
+    tools()->Action("compareAction")->trigger();
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QVERIFY(curveShown());
+    tools()->Action("compareAction")->trigger();
+    QVERIFY(curveShown());
 }
 
 void GrowthChartToolsTest::scaledTo200PercentKeepsEveryLabelWhole() {

@@ -545,7 +545,7 @@ void ChartTools::RedrawKept() {
             lines.append(QStringLiteral("%1) %2").arg(i + 1).arg(caption[i]));
         keptCaption_->setText(lines.join(QLatin1Char('\n')));
     }
-    plot->replot(QCustomPlot::rpQueuedReplot);
+    chart_->RequestRedraw();
 }
 
 void ChartTools::SetLineScale(double scale) {
@@ -563,7 +563,7 @@ void ChartTools::SetLineScale(double scale) {
     }
     if (keptCaption_ != nullptr)
         keptCaption_->setFont(chart_->font());
-    chart_->plot()->replot(QCustomPlot::rpQueuedReplot);
+    chart_->RequestRedraw();
 }
 
 // ---- pictures ----
