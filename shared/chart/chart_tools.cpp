@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QChildEvent>
 #include <QClipboard>
 #include <QDate>
 #include <QDir>
@@ -155,7 +156,8 @@ private:
 };
 
 ChartTools::ChartTools(TChart* chart, std::vector<ChartCurve> curves)
-    : QObject(chart), chart_(chart), curves_(std::move(curves)), menu_(new QMenu(chart)) {
+    : QObject(chart), chart_(chart), chartWidget_(chart), chartLayout_(chart->layout()),
+      plotWidget_(chart->plot()), curves_(std::move(curves)), menu_(new QMenu(chart)) {
     menu_->setObjectName(QStringLiteral("chartMenu"));
     menu_->setAccessibleName(QStringLiteral("Команды графика"));
     QCustomPlot* plot = chart_->plot();
@@ -273,7 +275,14 @@ void ChartTools::OpenMenu(QPoint globalPos, bool byKeyboard) {
 }
 
 bool ChartTools::eventFilter(QObject* watched, QEvent* event) {
-    QWidget* plot = chart_->plot();
+    // A dying chart first deletes its layout; from then on it is a chart no more, and the events
+    // its parts still get are none of the tools' business.
+    if (watched == chartWidget_ && event->type() == QEvent::ChildRemoved &&
+        static_cast<QChildEvent*>(event)->child() == chartLayout_)
+        chartDying_ = true;
+    if (chartDying_)
+        return false;
+    QWidget* plot = plotWidget_;
     if (watched == plot) {
         switch (event->type()) {
         case QEvent::Resize:
@@ -329,7 +338,7 @@ bool ChartTools::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (watched == chart_) {
+    if (watched == chartWidget_) {
         if (event->type() == QEvent::ContextMenu) {
             const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
             if (menuEvent->reason() != QContextMenuEvent::Mouse)
