@@ -14,11 +14,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 
 #include <qcustomplot.h>
@@ -204,6 +206,10 @@ void GrowthChartToolsTest::scaledTo200PercentKeepsEveryLabelWhole() {
     QCOMPARE(shown, sharp);
     QCOMPARE(form_->Series1->graph()->pen().widthF(), 2.0);
     QCOMPARE(form_->Chart1->geometry().top(), 2 * 137);
+    const QStyle* style = QApplication::style();
+    QCOMPARE(
+        form_->T1->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, form_->T1),
+        2 * style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, form_->T1));
     for (const QLabel* label : form_->findChildren<QLabel*>()) {
         if (!label->isVisibleTo(form_.get()) || label->text().isEmpty())
             continue;
@@ -225,6 +231,7 @@ void GrowthChartToolsTest::scaledTo200PercentKeepsEveryLabelWhole() {
     QTest::keyClick(form_->MEN02, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(form_->size(), size);
     QVERIFY(Geometries(*form_) == before);
+    QCOMPARE(form_->T1->style(), QApplication::style());
     QCOMPARE(form_->Series1->graph()->pen().widthF(), 1.0);
 }
 
