@@ -71,8 +71,9 @@ int WindowScale::Scaled(int pixels) const {
 
 QFont WindowScale::ScaledFont(const QFont& font) const {
     QFont scaled = font;
+    // Rounded down: text a pixel taller than the proportion would outgrow its scaled label.
     if (font.pixelSize() > 0)
-        scaled.setPixelSize(std::max(1, Round(font.pixelSize() * factor_)));
+        scaled.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * factor_))));
     else if (font.pointSizeF() > 0)
         scaled.setPointSizeF(font.pointSizeF() * factor_);
     return scaled;

@@ -225,16 +225,17 @@ void ChartTools::AddWindowCommands(WindowScale* scale, QAbstractButton* firstMod
     auto* separator = new QAction(chart_);
     separator->setSeparator(true);
     chart_->addAction(separator);
-    // Layouts put plus, equals and minus on different keys, with or without Shift.
+    // Layouts put plus, equals and minus on different keys, with or without Shift. A key that
+    // Shift turns into another symbol also matches as that symbol: Ctrl+Shift+= is Ctrl++ and
+    // Ctrl+Shift+- is Ctrl+_. Listing both forms would make such a key ambiguous, and Qt then
+    // runs neither.
     AddCommand("zoomInWindowAction", QStringLiteral("Увеличить окно"),
-               {Keys(kCtrl, Qt::Key_Plus), Keys(kCtrl, Qt::Key_Equal),
-                Keys(kCtrlShift, Qt::Key_Plus), Keys(kCtrlShift, Qt::Key_Equal),
-                Keys(kCtrlPad, Qt::Key_Plus), Keys(kCtrlShiftPad, Qt::Key_Plus)},
+               {Keys(kCtrl, Qt::Key_Plus), Keys(kCtrl, Qt::Key_Equal), Keys(kCtrlPad, Qt::Key_Plus),
+                Keys(kCtrlShiftPad, Qt::Key_Plus)},
                [scale] { scale->ZoomIn(); });
     AddCommand("zoomOutWindowAction", QStringLiteral("Уменьшить окно"),
-               {Keys(kCtrl, Qt::Key_Minus), Keys(kCtrlShift, Qt::Key_Minus),
-                Keys(kCtrlShift, Qt::Key_Underscore), Keys(kCtrlPad, Qt::Key_Minus),
-                Keys(kCtrlShiftPad, Qt::Key_Minus)},
+               {Keys(kCtrl, Qt::Key_Minus), Keys(kCtrl, Qt::Key_Underscore),
+                Keys(kCtrlPad, Qt::Key_Minus), Keys(kCtrlShiftPad, Qt::Key_Minus)},
                [scale] { scale->ZoomOut(); });
     AddCommand("normalSizeAction", QStringLiteral("Обычный размер окна"),
                {Keys(kCtrl, Qt::Key_0), Keys(kCtrlPad, Qt::Key_0)}, [scale] { scale->Reset(); });
