@@ -154,6 +154,9 @@ public:
     // Lays out and draws the plot now if anything changed since it was last drawn (the chart
     // does this itself when it next paints).
     void ReplotIfNeeded();
+    // For tools that change what the plot holds (extra graphs, items, pens): draws it again
+    // when it next paints. A replot of the plot itself could come before the chart's own.
+    void RequestRedraw() { MarkDirty(); }
 
     // A short Russian summary of what the chart shows, for screen readers: the visible axis
     // ranges and, per titled series with points, its point count and last value (a reference
