@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -76,8 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"other_engine_field", "growth Unlimited X1=5",
                                   "belongs to interaction"},
                       RefusalCase{"equilibria_without_model", "equilibria", "MODEL"},
-                      RefusalCase{"equilibria_unknown_field", "equilibria Competition Q=1",
-                                  "'Q'"}),
+                      RefusalCase{"equilibria_unknown_field", "equilibria Competition Q=1", "'Q'"}),
     pop::CaseName{});
 
 TEST(PoprunRunTest, PrintsARunWithoutSamples) {
@@ -156,12 +156,27 @@ INSTANTIATE_TEST_SUITE_P(
             "\"eigenvalues\": [[-0.9999999999999999, 0], [-0.5384615384615385, 0]]}, "
             "{\"N1\": 100, \"N2\": 0, \"type\": \"saddle\", "
             "\"eigenvalues\": [[-1, 0], [0.7, 0]]}]}\n"},
+        EquilibriaCase{"predation_initial_cells_focus", "equilibria Predation",
+                       "{\"equilibria\": [{\"N1\": 16.666666666666668, \"N2\": 277.7777777777778, "
+                       "\"type\": \"stable focus\", \"eigenvalues\": "
+                       "[[-2.5833333333333335, 1.5789412767913686], "
+                       "[-2.5833333333333335, -1.5789412767913686]]}, "
+                       "{\"N1\": 100, \"N2\": 0, \"type\": \"saddle\", "
+                       "\"eigenvalues\": [[-1, 0], [30, 0]]}]}\n"},
         EquilibriaCase{"predation_prey_alone", "equilibria Predation D=0 R1=50 P2=10",
                        "{\"equilibria\": [{\"N1\": 100, \"N2\": 0, \"type\": \"saddle\", "
                        "\"eigenvalues\": [[-0.5, 0], [10, 0]]}]}\n"},
         EquilibriaCase{"symbiosis_without_a_density", "equilibria Symbiosis X1=0",
                        "{\"equilibria\": []}\n"}),
     pop::CaseName{});
+
+TEST(PoprunRunTest, EquilibriaThatCannotBeWrittenFail) {
+    const std::string command =
+        std::string("'") + POPRUN_PATH + "' equilibria Competition >/dev/full 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+}
 
 TEST(PoprunRunTest, HelpGoesToStdout) {
     const Outcome outcome = RunPoprun("--help");
