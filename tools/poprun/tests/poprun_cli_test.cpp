@@ -176,6 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
             "\"eigenvalues\": [[-0.9999999999999999, 0], [-0.5384615384615385, 0]]}, "
             "{\"N1\": 100, \"N2\": 0, \"type\": \"saddle\", "
             "\"eigenvalues\": [[-1, 0], [0.7, 0]]}]}\n"},
+        EquilibriaCase{"predation_initial_cells_focus", "equilibria Predation",
+                       "{\"equilibria\": [{\"N1\": 16.666666666666668, \"N2\": 277.7777777777778, "
+                       "\"type\": \"stable focus\", \"eigenvalues\": "
+                       "[[-2.5833333333333335, 1.5789412767913686], "
+                       "[-2.5833333333333335, -1.5789412767913686]]}, "
+                       "{\"N1\": 100, \"N2\": 0, \"type\": \"saddle\", "
+                       "\"eigenvalues\": [[-1, 0], [30, 0]]}]}\n"},
         EquilibriaCase{"predation_prey_alone", "equilibria Predation D=0 R1=50 P2=10",
                        "{\"equilibria\": [{\"N1\": 100, \"N2\": 0, \"type\": \"saddle\", "
                        "\"eigenvalues\": [[-0.5, 0], [10, 0]]}]}\n"},
@@ -265,7 +272,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WriteFailureCase{"help_to_a_full_disk", {"--help"}, false},
                       WriteFailureCase{"help_to_a_closed_pipe", {"--help"}, true},
                       WriteFailureCase{"run_to_a_full_disk", {"growth", "Unlimited"}, false},
-                      WriteFailureCase{"run_to_a_closed_pipe", {"growth", "Unlimited"}, true}),
+                      WriteFailureCase{"run_to_a_closed_pipe", {"growth", "Unlimited"}, true},
+                      WriteFailureCase{"equilibria_to_a_full_disk", {"equilibria", "Competition"},
+                                       false}),
     pop::CaseName{});
 
 TEST(PoprunRunTest, HelpGoesToStdout) {
