@@ -2,6 +2,8 @@
 // The CSV parser and the built-in data sets: columns, filters, missing readings, scale, origin.
 #include "experiment_data.h"
 
+#include "testing/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,8 @@
 
 namespace pop {
 namespace {
+
+using pop::PrintTo; // table rows show their names in test listings
 
 TEST(ParseCsv, ReadsHeaderAndRowsSkippingBlankLinesAndCarriageReturns) {
     const CsvTable table = ParseCsv("a,b\r\n1,2\r\n\r\n3,\n");
