@@ -237,6 +237,18 @@ TEST(Fit, ChangesNothingWhenTheCurrentCellsAreAlreadyAsGood) {
     EXPECT_EQ(repeated.params, settled);
 }
 
+TEST(Fit, ReachesTheEdgeOfTheGrid) {
+    // A population that does not change: the best rate is 0, the lowest value a cell takes.
+    // Flat readings have no spread, so R² is not defined.
+    const ExperimentSet flat = Flat(1, {{0, {10, kNaN}}, {50, {10, kNaN}}, {100, {10, kNaN}}});
+    const GrowthFit fit = FitGrowth(kU, flat, {});
+    EXPECT_EQ(fit.params.R1, 0);
+    EXPECT_EQ(fit.params.N01, 10);
+    EXPECT_EQ(fit.params.Tmax, 100);
+    EXPECT_EQ(fit.sse, 0);
+    EXPECT_TRUE(std::isnan(fit.r2));
+}
+
 TEST(Fit, RefusesADataSetOfAnotherModel) {
     EXPECT_THROW(FitGrowth(kLdd, Set("gause-mixture"), {}), std::invalid_argument);
     EXPECT_THROW(FitInteraction(kP, Set("gause-mixture"), {}), std::invalid_argument);
