@@ -22,8 +22,13 @@ TEST(ParseCsv, ReadsHeaderAndRowsSkippingBlankLinesAndCarriageReturns) {
     EXPECT_EQ(table.rows[1], (std::vector<std::string>{"3", ""}));
 }
 
-TEST(ParseCsv, RefusesARowOfAnotherLength) {
-    EXPECT_THROW(ParseCsv("a,b\n1,2,3\n"), CsvError);
+TEST(ParseCsv, RefusesARowOfAnotherLengthNamingItsLine) {
+    try {
+        ParseCsv("a,b\n1,2\n\n1,2,3\n");
+        FAIL() << "no error";
+    } catch (const CsvError& error) {
+        EXPECT_STREQ(error.what(), "line 4 has 3 fields, the header 2");
+    }
     EXPECT_THROW(ParseCsv("a,b\n1\n"), CsvError);
 }
 

@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"growth", "Unlimited", "--data", "gause-yeast", "R1=x"},
                     "value 'x' of field 'R1'"},
         RefusedCase{"no_engine", {"--data", "gause-yeast"}, "missing ENGINE"},
-        RefusedCase{"help_inside_fit", {"--help"}, "ENGINE MODEL --data NAME"}),
+        RefusedCase{"help_inside_fit", {"--help"}, "ENGINE MODEL --data NAME"},
+        RefusedCase{"short_help_inside_fit", {"-h"}, "ENGINE MODEL --data NAME"}),
     CaseName{});
 
 FitCommand Command(std::vector<std::string_view> args) {
