@@ -2,6 +2,8 @@
 // The main window of popinteract: the model choice, the parameter cells and the chart.
 #pragma once
 
+#include "application.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -16,11 +18,14 @@ class QRadioButton;
 namespace pop {
 
 enum class InteractionKind;
+class ChartTools;
 class KeyPreview;
 class ParameterCell;
+class PhasePlane;
 class TChart;
 class TChartSeries;
 class TImage;
+class WindowScale;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -97,6 +102,8 @@ public:
     TChartSeries* Series3;
     TChartSeries* Series2;
     TChartSeries* Series1;
+    QPushButton* PhaseButton; // under "Помощь": the phase plane in the chart's place
+    PhasePlane* PhasePlane1;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -109,6 +116,11 @@ private:
 
     KeyPreview* keyPreview_;
     std::function<void()> helpCommand_;
+    WindowScale* windowScale_ = nullptr; // the projector's scale, 100 % to 200 %
+    ChartTools* chartTools_ = nullptr;   // read-out, compare, copy, save, print
 };
+
+// The values popinteract starts with: its title, splash picture, icons and windows.
+ProgramValues InteractionProgramValues();
 
 } // namespace pop

@@ -21,7 +21,7 @@
 #include <cmath>
 #include <memory>
 
-#include "qtest_main.h"
+#include "testing/qtest_main.h"
 
 using pop::TForm1;
 

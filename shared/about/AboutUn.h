@@ -80,11 +80,14 @@ protected:
     // Keyboard preview: sees every key pressed in this window before the focused control.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Never minimised on its own: it is restored at once.
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildWindow();
     void BuildAboutPage(const AboutConfig& config);
     void FormCreate();
+    void BringToFront(); // from the event loop: restored, raised and activated while shown
 
     UrlOpener opener_;
     bool shownBefore_ = false;

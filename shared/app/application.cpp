@@ -36,10 +36,10 @@ TApplication* TApplication::instance() {
 }
 
 void TApplication::SetTitle(const QString& title) {
+    // Kept apart from the application name, which must stay the ASCII WM_CLASS; no display name
+    // is set either, as the xcb and wayland backends would append it to every window caption,
+    // and each caption must read exactly as its window gives it.
     title_ = title;
-    // The name only: a display name would be appended by the xcb and wayland backends to every
-    // window caption, and each caption must read exactly as its window gives it.
-    setApplicationName(title);
 }
 
 const QString& TApplication::Title() const {
@@ -144,6 +144,9 @@ void HandleUnknownException() noexcept {
 StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
     StartedProgram started;
     app.SetTitle(values.title);
+    if (!values.applicationName.isEmpty()) {
+        QCoreApplication::setApplicationName(values.applicationName);
+    }
     if (!values.applicationIcon.isEmpty()) {
         app.setWindowIcon(IconFromPrefix(values.applicationIcon));
     }
@@ -160,6 +163,11 @@ StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
         }
         return form;
     });
+    // A window without a caption is named after the application on the desktop: the splash
+    // goes on showing the program's title there, not the ASCII application name.
+    if (splash->windowTitle().isEmpty()) {
+        splash->setWindowTitle(values.title);
+    }
     started.splash = splash.get();
     started.mainForm = splash->Form1();
     app.AdoptForm(splash.release());

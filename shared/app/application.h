@@ -98,6 +98,9 @@ struct ProgramValues {
     std::function<TFormAbout*()> createHelpWindow;
     // Connects the main window's help commands to the help window.
     std::function<void(QWidget* mainForm, TFormAbout* help)> connectHelp;
+    // The ASCII program name: on X11 the class of WM_CLASS (the instance is argv[0]'s name),
+    // which the desktop entry's StartupWMClass names, so the window is tied to its launcher.
+    QString applicationName;
 };
 
 // The three windows of a started program, all adopted by the application object.

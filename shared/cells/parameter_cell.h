@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class QWheelEvent;
+
 namespace pop {
 
 class MaskEdit;
@@ -43,6 +45,12 @@ signals:
     // After every change of the tag (typing, deletion, Escape restore, a step).
     void valueChanged(std::int32_t value);
 
+protected:
+    // The wheel over the edit or the spin button steps the cell as a spin box does: one step
+    // per notch, up when turned away from the user, the modifiers not looked at (as with the
+    // arrow keys). A greyed cell does nothing.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The handlers shared by every cell of a kind; each finds its cell through the sender.
     // IntegerCell:
@@ -59,11 +67,13 @@ private:
     static ParameterCell* cellOf(QObject* sender);
     void takeValueFromText();
     void arrowKey(int key);
+    bool turnWheel(QWheelEvent* event); // false: left to the window
 
     CellKind kind_;
     std::int32_t tag_;
     MaskEdit* edit_;
     SpinButton* spin_;
+    int wheelDelta_ = 0; // eighths of a degree turned since the last whole notch
 };
 
 // What a screen reader adds to a parameter cell's name: its range, its step and the arrow keys.

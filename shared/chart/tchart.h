@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     // Appends a point; the label is not shown and the point takes the series' own colour. A point
     // with a smaller X than the last is inserted at its sorted place.
     void AddXY(double x, double y, const QString& label, const QColor& colour);
+    // Makes room for this many points, so that adding them neither grows nor copies the buffer
+    // (a run that knows its sample count reserves it first). Changes no point.
+    void Reserve(int count);
     int Count() const;
     double XValue(int index) const; // throws pop::Exception outside 0..Count()-1
     double YValue(int index) const; // throws pop::Exception outside 0..Count()-1
@@ -143,6 +147,11 @@ public:
     // What the keys and the mouse do with the chart, spoken as the chart's help text.
     static QString UsageHint();
 
+    // A line that tools on the chart append to its accessible description (". " and the line)
+    // while it is not empty; UpdateDescription() takes a changed line at once.
+    void SetDescriptionExtra(std::function<QString()> extra);
+    void UpdateDescription();
+
 signals:
     void zoomChanged(); // after every zoom, pan or reset, once the animation has ended
 
@@ -193,6 +202,7 @@ private:
     bool animationEndsZoomed_ = false;
     QString summaryAddition_;
     double extraTimeLower_ = 1, extraTimeUpper_ = 0;
+    std::function<QString()> descriptionExtra_;
 };
 
 } // namespace pop

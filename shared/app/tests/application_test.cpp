@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the application object, keyboard preview, the picture control and window captions.
 #include "application.h"
+#include "error_text.h"
 #include "exceptions.h"
 #include "form_support.h"
-#include "qtest_main.h"
+#include "testing/qtest_main.h"
+#include "testing/window_helpers.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -125,12 +127,12 @@ private slots:
         pop::TApplication::instance()->SetTitle(QStringLiteral("Взаимодействие популяций"));
     }
 
-    void errorBoxText_data();
     void errorBoxText();
     void handlerFailureReachesErrorBoxThroughTheEventGuard_data();
     void handlerFailureReachesErrorBoxThroughTheEventGuard();
     void runHandlerShowsTheFailureAndGoesOn();
     void errorBoxIsAStopBoxWithOneOkButton();
+    void errorBoxBlocksEveryWindowOfTheProgram();
     void errorBoxGivesTheFocusBack_data();
     void errorBoxGivesTheFocusBack();
 
@@ -152,29 +154,15 @@ private:
     QTemporaryDir dir_;
 };
 
-void ApplicationTest::errorBoxText_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("arithmetic error gets a full stop") << "Invalid floating point operation"
-                                                       << "Invalid floating point operation.";
-    QTest::newRow("message with its own full stop") << "Failed to Load Stream."
-                                                    << "Failed to Load Stream.";
-    QTest::newRow("last character below the full stop") << "Ошибка!"
-                                                        << "Ошибка!";
-    QTest::newRow("Russian message") << "Ошибка переполнения"
-                                     << "Ошибка переполнения.";
-    QTest::newRow("empty message") << ""
-                                   << "";
-}
-
 void ApplicationTest::errorBoxText() {
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
+    // The box shows the application's title and the message as the error text writes it (its
+    // rules are error_text_test's).
     ErrorBoxRecorder recorder;
-    pop::TApplication::instance()->ShowException(std::runtime_error(message.toStdString()));
+    const std::string message = "Ошибка переполнения";
+    pop::TApplication::instance()->ShowException(std::runtime_error(message));
     QCOMPARE(recorder.boxes.size(), 1u);
     QCOMPARE(recorder.boxes[0].caption, QStringLiteral("Взаимодействие популяций"));
-    QCOMPARE(recorder.boxes[0].text, shown);
+    QCOMPARE(recorder.boxes[0].text, QString::fromStdString(pop::ErrorBoxText(message)));
 }
 
 void ApplicationTest::handlerFailureReachesErrorBoxThroughTheEventGuard_data() {
@@ -243,6 +231,33 @@ void ApplicationTest::errorBoxIsAStopBoxWithOneOkButton() {
     QVERIFY(modal);
 }
 
+void ApplicationTest::errorBoxBlocksEveryWindowOfTheProgram() {
+    // Not only the window it was raised over: a click on any other window of the program is
+    // refused while the box is up.
+    QWidget owner;
+    QPushButton other(QStringLiteral("Построить"));
+    other.resize(120, 40);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QVERIFY(pop::testing::ShowActive(owner));
+    QSignalSpy clicks(&other, &QPushButton::clicked);
+    bool boxSeen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        boxSeen = true;
+        QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, QPoint(60, 20));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    pop::TApplication::instance()->ShowException(pop::EOverflow());
+    QVERIFY(boxSeen);
+    QCOMPARE(clicks.count(), 0);
+    QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, QPoint(60, 20));
+    QCOMPARE(clicks.count(), 1);
+}
+
 void ApplicationTest::errorBoxGivesTheFocusBack_data() {
     QTest::addColumn<int>("activeForm");         // which of two windows is active before the box
     QTest::addColumn<bool>("focusDeletedInBox"); // the focused control goes while the box is up
@@ -274,6 +289,9 @@ void ApplicationTest::errorBoxGivesTheFocusBack() {
     QVERIFY(QTest::qWaitForWindowActive(&active.window));
     active.second->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), active.second.data());
+    // A caret inside the text, which a new visit by Tab would replace by a whole selection.
+    active.second->setText(QStringLiteral("12345"));
+    active.second->setCursorPosition(3);
 
     bool boxSeen = false;
     QTimer::singleShot(0, [&] {
@@ -297,6 +315,8 @@ void ApplicationTest::errorBoxGivesTheFocusBack() {
                 QApplication::focusWidget()->window() == &active.window);
     } else {
         QTRY_COMPARE(QApplication::focusWidget(), active.second.data());
+        QCOMPARE(active.second->selectedText(), QString());
+        QCOMPARE(active.second->cursorPosition(), 3);
     }
 }
 
@@ -426,7 +446,11 @@ void ApplicationTest::pictureClickNeedsLeftPressAndReleaseOnIt() {
 }
 
 void ApplicationTest::brokenPictureFails() {
+    // A failing load leaves the picture shown before it.
     pop::TImage image;
+    image.resize(100, 30);
+    image.LoadPicture(WriteJpeg(dir_, QStringLiteral("good.jpg"), QSize(40, 20)), false);
+    QCOMPARE(image.Picture().size(), QSize(40, 20));
     QFile broken(dir_.filePath(QStringLiteral("broken.jpg")));
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("\xff\xd8\xff\xe0 not really a picture");
@@ -434,7 +458,8 @@ void ApplicationTest::brokenPictureFails() {
     QVERIFY_THROWS_EXCEPTION(pop::Exception, image.LoadPicture(broken.fileName(), true));
     QVERIFY_THROWS_EXCEPTION(pop::Exception,
                              image.LoadPicture(dir_.filePath(QStringLiteral("missing.jpg")), true));
-    QVERIFY(image.Picture().isNull());
+    QCOMPARE(image.Picture().size(), QSize(40, 20));
+    QCOMPARE(image.size(), QSize(100, 30)); // not resized to a picture that never came
 }
 
 void ApplicationTest::captionIsExactAndIconHasEverySize() {
@@ -451,8 +476,10 @@ void ApplicationTest::captionIsExactAndIconHasEverySize() {
     QCOMPARE(form.windowTitle(), QStringLiteral("Моделирование взаимодействия популяций"));
     QCOMPARE(form.windowHandle()->title(),
              QStringLiteral("Моделирование взаимодействия популяций"));
-    // The application's title is its name, never a display name that captions would carry.
-    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Взаимодействие популяций"));
+    // The title is neither the application's name (the ASCII WM_CLASS) nor a display name that
+    // captions would carry.
+    QVERIFY(QCoreApplication::applicationName() != pop::TApplication::instance()->Title());
+    QVERIFY(QGuiApplication::applicationDisplayName() != pop::TApplication::instance()->Title());
     const QList<QSize> sizes = form.windowIcon().availableSizes();
     for (const int size : {16, 32, 48, 256}) {
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));

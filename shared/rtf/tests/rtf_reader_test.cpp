@@ -216,6 +216,7 @@ TEST_P(ParagraphFormats, ApplyToTheParagraph) {
     EXPECT_EQ(got.firstLineIndent, c.first.firstLineIndent);
     EXPECT_EQ(got.spaceBefore, c.first.spaceBefore);
     EXPECT_EQ(got.spaceAfter, c.first.spaceAfter);
+    EXPECT_EQ(got.headingLevel, c.first.headingLevel);
 }
 
 ParagraphFormat Aligned(Alignment alignment) {
@@ -229,6 +230,12 @@ ParagraphFormat Indented(int left, int right, int first) {
     format.leftIndent = left;
     format.rightIndent = right;
     format.firstLineIndent = first;
+    return format;
+}
+
+ParagraphFormat Heading(int level) {
+    ParagraphFormat format;
+    format.headingLevel = level;
     return format;
 }
 
@@ -249,7 +256,17 @@ INSTANTIATE_TEST_SUITE_P(
         ParagraphCase{"ExplicitLeft", R"({\rtf1\qc\ql x\par})", Aligned(Alignment::Left)},
         ParagraphCase{"Indents", R"({\rtf1\li720\ri360\fi-360 x\par})", Indented(720, 360, -360)},
         ParagraphCase{"Spacing", R"({\rtf1\sb120\sa200 x\par})", Spaced(120, 200)},
-        ParagraphCase{"PardResets", R"({\rtf1\qc\li720\pard x\par})", ParagraphFormat{}},
+        ParagraphCase{"PardResets", R"({\rtf1\qc\li720\outlinelevel0\pard x\par})",
+                      ParagraphFormat{}},
+        ParagraphCase{"OutlineLevelZeroIsTopHeading", R"({\rtf1\outlinelevel0 x\par})",
+                      Heading(1)},
+        ParagraphCase{"OutlineLevelTwoIsThirdHeading", R"({\rtf1\outlinelevel2 x\par})",
+                      Heading(3)},
+        ParagraphCase{"OutlineLevelEightIsLast", R"({\rtf1\outlinelevel8 x\par})", Heading(9)},
+        ParagraphCase{"OutlineLevelNineIsBody", R"({\rtf1\outlinelevel9 x\par})",
+                      ParagraphFormat{}},
+        ParagraphCase{"OutlineLevelWithoutNumberIsBody", R"({\rtf1\outlinelevel x\par})",
+                      ParagraphFormat{}},
         ParagraphCase{"FormatAtTheMarkCounts", R"({\rtf1 x\qc\par})", Aligned(Alignment::Center)},
         ParagraphCase{"LastParagraphWithoutMark", R"({\rtf1{\qr x}})", Aligned(Alignment::Right)}),
     pop::CaseName{});
