@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
                    "the application title");
             expect(QCoreApplication::applicationName() == StartupWmClass(),
                    "WM_CLASS is the desktop entry's StartupWMClass");
+            // The other half of WM_CLASS, the instance, is the name the program was started as.
+            expect(QFileInfo(QCoreApplication::arguments().value(0)).fileName() ==
+                       QFileInfo(QString::fromLocal8Bit(argv[0])).fileName(),
+                   "WM_CLASS's instance is the program's own name");
             QWidget* splash = nullptr;
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (window->isVisible() && (window->windowFlags() & Qt::WindowStaysOnTopHint)) {
