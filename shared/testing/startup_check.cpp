@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QPointer>
 #include <QTest>
@@ -85,6 +86,10 @@ int RunStartupCheck(int argc, char** argv, ProgramValues values,
             if (!expected.desktopEntry.isEmpty())
                 expect(QCoreApplication::applicationName() == StartupWmClass(expected.desktopEntry),
                        "WM_CLASS is the desktop entry's StartupWMClass");
+            // The other half of WM_CLASS, the instance, is the name the program was started as.
+            expect(QFileInfo(QCoreApplication::arguments().value(0)).fileName() ==
+                       QFileInfo(QString::fromLocal8Bit(argv[0])).fileName(),
+                   "WM_CLASS's instance is the program's own name");
             expect(splash != nullptr && splash->isVisible() &&
                        splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
                    "the stay-on-top splash is still up");
