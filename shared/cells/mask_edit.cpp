@@ -351,9 +351,9 @@ void MaskEdit::paste() {
     pasteOver(pasted, start, end);
 }
 
-bool MaskEdit::assistiveEdit(int start, int end, const QString& text) {
+void MaskEdit::assistiveEdit(int start, int end, const QString& text) {
     if (!isEnabled() || !isVisible())
-        return false;
+        return;
     start = std::clamp(start, 0, length());
     end = std::clamp(end, start, length());
     const QString pasted = text.trimmed();
@@ -364,12 +364,12 @@ bool MaskEdit::assistiveEdit(int start, int end, const QString& text) {
             if (isDigitPosition(p))
                 shown[p] = QLatin1Char('0');
         userEdit(shown, digitPositionAtOrAfter(start));
-        return true;
+        return;
     }
-    return pasteOver(pasted, start, end);
+    pasteOver(pasted, start, end);
 }
 
-bool MaskEdit::pasteOver(const QString& pasted, int start, int end) {
+void MaskEdit::pasteOver(const QString& pasted, int start, int end) {
     const int comma = CellCommaPosition(kind_);
 
     // Over the whole text a pasted number replaces the value ("1,5" gives 01,50); anywhere
@@ -379,10 +379,10 @@ bool MaskEdit::pasteOver(const QString& pasted, int start, int end) {
         const QString number = numberText(pasted);
         if (number.isNull()) {
             beep();
-            return false;
+            return;
         }
         userEdit(number, length());
-        return true;
+        return;
     }
     QString shown = text();
     if (end - start > 1)
@@ -402,11 +402,10 @@ bool MaskEdit::pasteOver(const QString& pasted, int start, int end) {
             digitsReachedComma = false;
         } else {
             beep();
-            return false;
+            return;
         }
     }
     userEdit(shown, position);
-    return true;
 }
 
 void MaskEdit::copyToClipboard() {

@@ -53,8 +53,8 @@ public:
     // text) under the rules of typing and pasting: the positions [start, end) take `text` as a
     // paste over them would (over the whole text it must be a number in the cell's writing);
     // an empty text clears them as Delete does. A disabled or hidden edit refuses it; a text
-    // that does not fit is refused with the beep. Returns whether the text was taken.
-    bool assistiveEdit(int start, int end, const QString& text);
+    // that does not fit is refused with the beep.
+    void assistiveEdit(int start, int end, const QString& text);
 
     // The digit position under the caret, or the text length when the caret is behind the last
     // digit (after typing into the last position). With a wider selection: where it starts.
@@ -118,7 +118,7 @@ private:
     void takeOutsideChange(const QString& text);
     QString layIntoMask(const QString& text) const;
     QString numberText(const QString& pasted) const;
-    bool pasteOver(const QString& pasted, int start, int end); // false: refused with the beep
+    void pasteOver(const QString& pasted, int start, int end); // all or nothing
 
     CellKind kind_;
     QString lastShown_; // the text this class last showed
