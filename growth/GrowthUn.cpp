@@ -170,10 +170,9 @@ void TForm1::CreateParts() {
         QLabel* caption;
         ParameterCell* cell;
     };
+    // A row: its panel, its right-aligned caption and its cell, level with each other.
     auto makeRow = [this](const char* rowName, int top, int height, int cellTop,
-                          const char* labelName, const char* caption, const char* cellName,
-                          CellKind kind, std::int32_t tag, const char* storedText,
-                          const char* editName, const char* spinName) {
+                          const char* labelName, const char* caption, const CellSpec& spec) {
         auto* panel = new QWidget(GroupBox2);
         panel->setObjectName(QString::fromLatin1(rowName));
         panel->setGeometry(kRowLeft, top, kRowWidth, height);
@@ -181,34 +180,30 @@ void TForm1::CreateParts() {
         label->setObjectName(QString::fromLatin1(labelName));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setGeometry(0, cellTop, kCaptionRight, kCellHeight);
-        auto* cell = new ParameterCell(kind, tag, QString::fromUtf8(storedText), panel);
-        cell->setObjectName(QString::fromLatin1(cellName));
+        auto* cell = MakeParameterCell(spec, panel, {kCellLeft, cellTop});
         cell->setGeometry(kCellLeft, cellTop, kCellWidth, kCellHeight);
-        cell->edit()->setObjectName(QString::fromLatin1(editName));
-        cell->spin()->setObjectName(QString::fromLatin1(spinName));
         label->setBuddy(cell->edit());
         // What a screen reader says for the row and its cell: the caption as shown, without
         // its colon (left unnamed, the row would borrow the group box's caption); the cell adds
         // its range and step.
         const QString spoken = SpokenCaption(QString::fromUtf8(caption));
         panel->setAccessibleName(spoken);
-        cell->setAccessibleParameter(spoken, CellAccessibleDescription(kind));
+        cell->setAccessibleParameter(spoken, CellAccessibleDescription(spec.kind));
         return Row{panel, label, cell};
     };
 
+    constexpr auto Int = CellKind::IntegerCell;
+    constexpr auto Hund = CellKind::HundredthsCell;
     const int durationTop = kRowTop + 3 * kRowHeight;
-    Row n0 =
-        makeRow("PN0", kRowTop, kRowHeight, 2, "Lab1", "Начальное количество особей (No):", "N01",
-                CellKind::IntegerCell, 10, "  1 ", "MEN02", "SBN02");
+    Row n0 = makeRow("PN0", kRowTop, kRowHeight, 2, "Lab1",
+                     "Начальное количество особей (No):", {"N01", Int, "  1 ", "MEN02", "SBN02"});
     Row k = makeRow("PK", kRowTop + kRowHeight, kRowHeight, 2, "Lab2",
-                    "Поддерживающая ёмкость среды (K):", "K1", CellKind::IntegerCell, 100, " 1  ",
-                    "MEK1", "SBK1");
-    Row r =
-        makeRow("PR", kRowTop + 2 * kRowHeight, kRowHeight, 2, "Lab3", " Скорость роста (r):", "R1",
-                CellKind::HundredthsCell, 100, " 1,  ", "MaskEdit7", "CSpinButton7");
-    Row duration = makeRow("P6", durationTop, kDurationRowHeight, 8, "Label7",
-                           "Длительность опыта (t):", "Tmax", CellKind::IntegerCell, 50, "  5 ",
-                           "MaskEdit3", "CSpinButton3");
+                    "Поддерживающая ёмкость среды (K):", {"K1", Int, " 1  ", "MEK1", "SBK1"});
+    Row r = makeRow("PR", kRowTop + 2 * kRowHeight, kRowHeight, 2, "Lab3",
+                    " Скорость роста (r):", {"R1", Hund, " 1,  ", "MaskEdit7", "CSpinButton7"});
+    Row duration =
+        makeRow("P6", durationTop, kDurationRowHeight, 8, "Label7",
+                "Длительность опыта (t):", {"Tmax", Int, "  5 ", "MaskEdit3", "CSpinButton3"});
 
     PN0 = n0.panel;
     Lab1 = n0.caption;

@@ -79,17 +79,6 @@ QLabel* MakeAlphaLabel(QWidget* row, const char* name) {
     return label;
 }
 
-ParameterCell* MakeCell(QWidget* row, const char* name, CellKind kind, std::int32_t tag,
-                        const char* storedText, const char* editName, const char* spinName, int x,
-                        int y) {
-    auto* cell = new ParameterCell(kind, tag, QString::fromLatin1(storedText), row);
-    cell->setObjectName(QLatin1String(name));
-    cell->edit()->setObjectName(QLatin1String(editName));
-    cell->spin()->setObjectName(QLatin1String(spinName));
-    cell->move(x, y);
-    return cell;
-}
-
 // A row label's words as the user sees them, followed by the Greek letter laid over the gap
 // before its colon, if any. Screen readers must say at least what is shown.
 QString SpokenLabel(const QLabel* label, const QLabel* letter = nullptr) {
@@ -262,29 +251,31 @@ void TForm1::BuildParameterRows() {
     // places on the screen are StackRows' business.
     PN0 = makeRow("PN0", kRowHeight);
     Lab1 = MakeRowLabel(PN0, "Lab1", QStringLiteral("Начальное количество особей (No):"), 0);
-    N01 = MakeCell(PN0, "N01", Int, 10, "  1 ", "MEN02", "SBN02", kColumn1, 0);
-    N02 = MakeCell(PN0, "N02", Int, 10, "  1 ", "MEN01", "SBN01", kColumn2, 0);
+    N01 = MakeParameterCell({"N01", Int, "  1 ", "MEN02", "SBN02"}, PN0, {kColumn1, 0});
+    N02 = MakeParameterCell({"N02", Int, "  1 ", "MEN01", "SBN01"}, PN0, {kColumn2, 0});
 
     PK = makeRow("PK", kRowHeight);
     Lab2 = MakeRowLabel(PK, "Lab2", QStringLiteral("Поддерживающая ёмкость среды (K):"), 0);
-    K1 = MakeCell(PK, "K1", Int, 100, " 1  ", "MEK1", "SBK1", kColumn1, 0);
-    K2 = MakeCell(PK, "K2", Int, 100, " 1  ", "MEK2", "SBK2", kColumn2, 0);
+    K1 = MakeParameterCell({"K1", Int, " 1  ", "MEK1", "SBK1"}, PK, {kColumn1, 0});
+    K2 = MakeParameterCell({"K2", Int, " 1  ", "MEK2", "SBK2"}, PK, {kColumn2, 0});
 
     PR = makeRow("PR", kRowHeight);
     Lab3 = MakeRowLabel(PR, "Lab3", QStringLiteral(" Скорость роста (r):"), 0);
-    R1 = MakeCell(PR, "R1", Hund, 100, " 1,  ", "MaskEdit7", "CSpinButton7", kColumn1, 0);
-    R2 = MakeCell(PR, "R2", Hund, 100, " 1,  ", "r222", "CSpinButton8", kColumn2, 0);
+    R1 = MakeParameterCell({"R1", Hund, " 1,  ", "MaskEdit7", "CSpinButton7"}, PR, {kColumn1, 0});
+    R2 = MakeParameterCell({"R2", Hund, " 1,  ", "r222", "CSpinButton8"}, PR, {kColumn2, 0});
 
     PP = makeRow("PP", kRowHeight);
     Lab4 = MakeRowLabel(PP, "Lab4", QStringLiteral("Коэффициент хищничества (p):"), 0);
-    P1 = MakeCell(PP, "P1", Hund, 30, "  ,3 ", "MaskEdit1", "CSpinButton1", kColumn1, 0);
-    P2 = MakeCell(PP, "P2", Hund, 30, "  ,3 ", "MaskEdit2", "CSpinButton2", kColumn2, 0);
+    P1 = MakeParameterCell({"P1", Hund, "  ,3 ", "MaskEdit1", "CSpinButton1"}, PP, {kColumn1, 0});
+    P2 = MakeParameterCell({"P2", Hund, "  ,3 ", "MaskEdit2", "CSpinButton2"}, PP, {kColumn2, 0});
 
     PA_1 = makeRow("PA_1", kRowHeight);
     Lab5 = MakeRowLabel(PA_1, "Lab5", QStringLiteral("Коэффициент конкуренции       :"), 0);
     Lab51 = MakeAlphaLabel(PA_1, "Lab51");
-    A1_1 = MakeCell(PA_1, "A1_1", Hund, 30, "  ,3 ", "MaskEdit5", "CSpinButton5", kColumn1, 0);
-    A2_1 = MakeCell(PA_1, "A2_1", Hund, 30, "  ,3 ", "MaskEdit6", "CSpinButton6", kColumn2, 0);
+    A1_1 = MakeParameterCell({"A1_1", Hund, "  ,3 ", "MaskEdit5", "CSpinButton5"}, PA_1,
+                             {kColumn1, 0});
+    A2_1 = MakeParameterCell({"A2_1", Hund, "  ,3 ", "MaskEdit6", "CSpinButton6"}, PA_1,
+                             {kColumn2, 0});
 
     // The duration sits at the bottom of the box, under a horizontal line.
     const int durationTop = GroupBox2->height() - 2 - kDurationRowHeight;
@@ -295,7 +286,7 @@ void TForm1::BuildParameterRows() {
     P6 = MakePanel(GroupBox2, "P6");
     P6->setGeometry(2, durationTop, kRowWidth, kDurationRowHeight);
     Label7 = MakeRowLabel(P6, "Label7", QStringLiteral("Длительность опыта (t):"), 4);
-    Tmax = MakeCell(P6, "Tmax", Int, 50, "  5 ", "MaskEdit3", "CSpinButton3", kColumn1, 4);
+    Tmax = MakeParameterCell({"Tmax", Int, "  5 ", "MaskEdit3", "CSpinButton3"}, P6, {kColumn1, 4});
 
     Panel6 = makeRow("Panel6", kHeaderHeight);
     const auto makeHeader = [this](const char* name, const QString& text, int x, QColor colour) {
@@ -313,19 +304,21 @@ void TForm1::BuildParameterRows() {
     PX = makeRow("PX", kRowHeight);
     Label1 =
         MakeRowLabel(PX, "Label1", QStringLiteral("Плотность в отсутствие другого вида (X):"), 0);
-    X1 = MakeCell(PX, "X1", Int, 100, " 1  ", "MaskEdit4", "CSpinButton4", kColumn1, 0);
-    X2 = MakeCell(PX, "X2", Int, 100, " 1  ", "MaskEdit8", "CSpinButton9", kColumn2, 0);
+    X1 = MakeParameterCell({"X1", Int, " 1  ", "MaskEdit4", "CSpinButton4"}, PX, {kColumn1, 0});
+    X2 = MakeParameterCell({"X2", Int, " 1  ", "MaskEdit8", "CSpinButton9"}, PX, {kColumn2, 0});
 
     PD = makeRow("PD", kRowHeight);
     Label2 = MakeRowLabel(PD, "Label2", QStringLiteral("Коэффициент смертности хищника (d):"), 0);
-    D = MakeCell(PD, "D", Hund, 30, "  ,3 ", "MaskEdit10", "CSpinButton11", kColumn2, 0);
+    D = MakeParameterCell({"D", Hund, "  ,3 ", "MaskEdit10", "CSpinButton11"}, PD, {kColumn2, 0});
 
     PA_2 = makeRow("PA_2", kRowHeight);
     Label3 = MakeRowLabel(PA_2, "Label3",
                           QStringLiteral("Коэф. симбиотического воздействия       :"), 0);
     Label4 = MakeAlphaLabel(PA_2, "Label4");
-    A1_2 = MakeCell(PA_2, "A1_2", Hund, 30, "  ,3 ", "MaskEdit9", "CSpinButton10", kColumn1, 0);
-    A2_2 = MakeCell(PA_2, "A2_2", Hund, 30, "  ,3 ", "MaskEdit11", "CSpinButton12", kColumn2, 0);
+    A1_2 = MakeParameterCell({"A1_2", Hund, "  ,3 ", "MaskEdit9", "CSpinButton10"}, PA_2,
+                             {kColumn1, 0});
+    A2_2 = MakeParameterCell({"A2_2", Hund, "  ,3 ", "MaskEdit11", "CSpinButton12"}, PA_2,
+                             {kColumn2, 0});
 
     // Screen readers: each row and its cells by the row's label as shown; the header row by
     // the column headings. Left unnamed, a row would borrow the group box's caption.

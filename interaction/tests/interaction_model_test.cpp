@@ -431,6 +431,23 @@ TEST(InteractionErrorTest, UnboundedSymbiosisFailsWhenTheWholePartReachesTwoPow6
     EXPECT_LT(std::max(last.N1, last.N2), 9223372036854775808.0);
 }
 
+TEST(InteractionErrorTest, FailsWhenTheWholePartIsExactlyTwoPow63) {
+    // The prey stays at its capacity and the predators double exactly in every step
+    // (1000 · 0.001 rounds to 1), so the 63rd step lands on 2^63 itself.
+    const Trace trace = Record(Kind::Predation, Params{.N01 = 1000,
+                                                       .N02 = 1,
+                                                       .K1 = 1000,
+                                                       .P1 = 0,
+                                                       .P2 = 100,
+                                                       .D = 0,
+                                                       .Tmax = 1});
+    EXPECT_EQ(trace.error, "EInvalidOp");
+    ASSERT_EQ(trace.samples.size(), 62u);
+    EXPECT_EQ(trace.samples.front().N2, 2);
+    EXPECT_EQ(trace.samples.back().N2, 4611686018427387904.0); // 2^62
+    EXPECT_EQ(trace.samples.back().N1, 1000);
+}
+
 TEST(InteractionErrorTest, RunsAreIndependent) {
     // A failed run leaves nothing behind for the next.
     Record(Kind::Symbiosis, Params{.A1_2 = 150, .A2_2 = 150});

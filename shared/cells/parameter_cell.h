@@ -79,4 +79,18 @@ private:
 // What a screen reader adds to a parameter cell's name: its range, its step and the arrow keys.
 QString CellAccessibleDescription(CellKind kind);
 
+// One cell as a window definition gives it: its name, its kind, the text the form stores (its
+// value is the initial tag: "  1 " is 10, "  ,3 " is 30), and the names of its masked edit
+// and its spin button. Both main windows build their rows from tables of these.
+struct CellSpec {
+    const char* name;
+    CellKind kind;
+    const char* storedText;
+    const char* editName;
+    const char* spinName;
+};
+
+// Makes the cell `spec` describes in `parent`, at `position`.
+ParameterCell* MakeParameterCell(const CellSpec& spec, QWidget* parent, QPoint position);
+
 } // namespace pop

@@ -3,6 +3,7 @@
 #include "mask_edit.h"
 #include "testing/window_helpers.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -85,6 +86,7 @@ private slots:
     void cyrillicLetterBeeps();
     void contextMenuKeepsTheMask();
     void contextMenuOffersWhatApplies();
+    void cellKeysBeatWindowShortcuts();
 };
 
 void MaskEditTest::initTestCase() {
@@ -457,6 +459,27 @@ void MaskEditTest::contextMenuOffersWhatApplies() {
     enter(w, kTab); // everything selected
     QCOMPARE(enabledCommands(w.edit),
              QStringList({"Вырезать", "Копировать", "Вставить", "Удалить", "Выделить все"}));
+}
+
+void MaskEditTest::cellKeysBeatWindowShortcuts() {
+    // A window may bind Up and Down as shortcuts (the chart's commands do); in a cell they
+    // still step the cell, while a key the cell leaves alone goes to the shortcut.
+    EditWindow w(kInt, QStringLiteral("0010"));
+    QVERIFY(w.ok);
+    QStringList triggered;
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_F5}) {
+        auto* action = new QAction(&w.window);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        w.window.addAction(action);
+        connect(action, &QAction::triggered, &w.window,
+                [&triggered, key] { triggered << QKeySequence(key).toString(); });
+    }
+    enter(w, kTab);
+    QTest::keyClick(w.edit, Qt::Key_Up);
+    QTest::keyClick(w.edit, Qt::Key_Down);
+    QTest::keyClick(w.edit, Qt::Key_F5);
+    QCOMPARE(triggered, QStringList({"F5"}));
 }
 
 QTEST_MAIN(MaskEditTest)

@@ -92,6 +92,9 @@ private slots:
     void initTestCase();
     void init();
 
+    void builtFromTheWindowDefinition_data();
+    void builtFromTheWindowDefinition();
+
     void construction_data();
     void construction();
     void geometryAndOrder();
@@ -657,6 +660,37 @@ void ParameterCellTest::wheelSteps() {
     QCOMPARE(w.cell->edit()->text(), shown);
     QCOMPARE(w.cell->tag(), pop::ParseCellText(kind, shown.toStdString()));
     QCOMPARE(QApplication::focusWidget(), w.before); // the wheel takes no focus
+}
+
+void ParameterCellTest::builtFromTheWindowDefinition_data() {
+    QTest::addColumn<CellKind>("kind");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("shown");
+    // The stored text's blanks are zeros: it gives the initial value.
+    QTest::newRow("initial population") << kInt << "  1 " << 10 << "0010";
+    QTest::newRow("capacity") << kInt << " 1  " << 100 << "0100";
+    QTest::newRow("rate") << kHund << " 1,  " << 100 << "01,00";
+    QTest::newRow("coefficient") << kHund << "  ,3 " << 30 << "00,30";
+}
+
+void ParameterCellTest::builtFromTheWindowDefinition() {
+    QFETCH(CellKind, kind);
+    QFETCH(QString, stored);
+    QFETCH(int, tag);
+    QFETCH(QString, shown);
+    QWidget row;
+    const QByteArray storedText = stored.toLatin1();
+    ParameterCell* cell = pop::MakeParameterCell(
+        {"K1", kind, storedText.constData(), "MEK1", "SBK1"}, &row, {252, 4});
+    QCOMPARE(cell->parentWidget(), &row);
+    QCOMPARE(cell->objectName(), QStringLiteral("K1"));
+    QCOMPARE(cell->edit()->objectName(), QStringLiteral("MEK1"));
+    QCOMPARE(cell->spin()->objectName(), QStringLiteral("SBK1"));
+    QCOMPARE(cell->pos(), QPoint(252, 4));
+    QVERIFY(cell->kind() == kind);
+    QCOMPARE(int(cell->tag()), tag);
+    QCOMPARE(cell->edit()->text(), shown);
 }
 
 QTEST_MAIN(ParameterCellTest)

@@ -57,6 +57,7 @@ private slots:
     void holdEndsWhenTheButtonIsLetGoOfElsewhere_data();
     void holdEndsWhenTheButtonIsLetGoOfElsewhere();
     void holdGoesOnWhenAnotherWindowLosesTheActivation();
+    void onlyTheHeldHalfLooksPressed();
 
 private:
     void run(const QList<Step>& steps);
@@ -329,6 +330,17 @@ void SpinButtonTest::holdGoesOnWhenAnotherWindowLosesTheActivation() {
     QCOMPARE(spin_->heldHalf(), Half::Up);
     QTest::mouseRelease(spin_, Qt::LeftButton, {}, kUp);
     QCOMPARE(upSpy.count(), 2);
+}
+
+void SpinButtonTest::onlyTheHeldHalfLooksPressed() {
+    const QRect up = spin_->halfRect(Half::Up).adjusted(0, 0, 0, -1); // without the shared row
+    const QRect down = spin_->halfRect(Half::Down).adjusted(0, 1, 0, 0);
+    const QImage released = spin_->grab().toImage();
+    QTest::mousePress(spin_, Qt::LeftButton, {}, kUp);
+    const QImage pressed = spin_->grab().toImage();
+    QTest::mouseRelease(spin_, Qt::LeftButton, {}, kUp);
+    QVERIFY(pressed.copy(up) != released.copy(up));
+    QCOMPARE(pressed.copy(down), released.copy(down));
 }
 
 QTEST_MAIN(SpinButtonTest)

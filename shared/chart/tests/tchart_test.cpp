@@ -112,6 +112,7 @@ private slots:
     void keysZoomAndReset();
     void arrowKeysPanOneAxisEach();
     void focusedChartShowsAFrame();
+    void backgroundRunsFromTopToBottomColour();
     void millionPointsPaintOnce();
     void accessibleSummary_data();
     void accessibleSummary();
@@ -672,29 +673,6 @@ void TChartTest::arrowKeysPanOneAxisEach() {
     QVERIFY(Visible(chart.BottomAxis()).lower < bottom.lower);
 }
 
-void TChartTest::focusedChartShowsAFrame() {
-    // A keyboard user sees where the focus is: a dotted frame around the plot while it has it.
-    QWidget window;
-    auto* before = new QLineEdit(&window);
-    auto* chart = new TChart(&window);
-    before->setGeometry(0, 0, 60, 20);
-    chart->setGeometry(0, 30, 640, 259);
-    QVERIFY(pop::testing::ShowActive(window));
-    const auto framePixels = [chart] {
-        const QImage image = chart->plot()->grab().toImage();
-        const QColor ink = chart->plot()->palette().color(QPalette::WindowText);
-        int count = 0;
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, 0) == ink;
-        return count;
-    };
-    before->setFocus();
-    const int unfocused = framePixels();
-    chart->setFocus();
-    QCOMPARE(QApplication::focusWidget(), chart);
-    QVERIFY(framePixels() > unfocused + 100);
-}
-
 void TChartTest::millionPointsPaintOnce() {
     ShownChart shown;
     TChart& chart = shown.chart;
@@ -1158,6 +1136,47 @@ void TChartTest::timingCategoryLogsPaints() {
     clock_gettime(CLOCK_MONOTONIC, &now);
     QVERIFY(last <= now.tv_sec * 1e3 + now.tv_nsec / 1e6 + 1);
     QVERIFY(last >= now.tv_sec * 1e3 + now.tv_nsec / 1e6 - 60000); // the monotonic clock
+}
+
+void TChartTest::focusedChartShowsAFrame() {
+    // A keyboard user sees where the focus is: a dotted frame around the plot while it has it.
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* chart = new TChart(&window);
+    before->setGeometry(0, 0, 60, 20);
+    chart->setGeometry(0, 30, 640, 259);
+    QVERIFY(pop::testing::ShowActive(window));
+    const auto framePixels = [chart] {
+        const QImage image = chart->plot()->grab().toImage();
+        const QColor ink = chart->plot()->palette().color(QPalette::WindowText);
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, 0) == ink;
+        return count;
+    };
+    before->setFocus();
+    const int unfocused = framePixels();
+    // The frame comes with the focus, not with the next drawing for another reason.
+    PaintCounter paints;
+    chart->plot()->installEventFilter(&paints);
+    chart->setFocus();
+    QCOMPARE(QApplication::focusWidget(), chart);
+    QTRY_VERIFY(paints.paints > 0);
+    QVERIFY(framePixels() > unfocused + 100);
+    paints.paints = 0;
+    before->setFocus();
+    QTRY_VERIFY(paints.paints > 0);
+}
+
+void TChartTest::backgroundRunsFromTopToBottomColour() {
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    chart.SetBackgroundGradient(kRed, kBlue);
+    const QImage image = chart.plot()->grab().toImage();
+    const QColor top = image.pixelColor(2, 1);
+    const QColor bottom = image.pixelColor(2, image.height() - 2);
+    QVERIFY2(top.red() > 200 && top.blue() < 55, qPrintable(top.name()));
+    QVERIFY2(bottom.blue() > 200 && bottom.red() < 55, qPrintable(bottom.name()));
 }
 
 QTEST_MAIN(TChartTest)

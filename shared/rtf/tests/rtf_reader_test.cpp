@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"ControlWordOver32Letters",
                                 R"({\rtf1 \abcdefghijabcdefghijabcdefghijabc x})"},
                     RefusedCase{"ParameterBeyond32Bits", R"({\rtf1\fs99999999999 x})"},
-                    RefusedCase{"BinaryPastEnd", R"({\rtf1\bin100 ab})"}),
+                    RefusedCase{"BinaryPastEnd", R"({\rtf1\bin100 ab})"},
+                    RefusedCase{"BinaryJustPastEnd", R"({\rtf1\bin10 ab})"}),
     pop::CaseName{});
 
 // ---------------------------------------------------------------------------------------------

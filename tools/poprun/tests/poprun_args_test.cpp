@@ -180,6 +180,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {"'5x'", "'Tmax'"}}),
     pop::CaseName{});
 
+TEST(FieldHintTest, OnlyHundredthsFieldsGetTheHundredthsHint) {
+    // A whole-number cell is not read in hundredths: its refusal must not say it is.
+    for (const std::vector<std::string_view>& args :
+         {std::vector<std::string_view>{"growth", "Unlimited", "K1=1,5"},
+          std::vector<std::string_view>{"growth", "Unlimited", "N01=1,5"},
+          std::vector<std::string_view>{"interaction", "Symbiosis", "X2=1,5"},
+          std::vector<std::string_view>{"interaction", "Competition", "Tmax=1,5"}}) {
+        const PoprunArgs parsed = Parse(args);
+        ASSERT_FALSE(parsed.command.has_value());
+        EXPECT_EQ(parsed.error.find("hundredths"), std::string::npos) << parsed.error;
+    }
+}
+
 TEST(HelpArgsTest, AsksForTheUsage) {
     for (std::string_view flag : {"--help", "-h"}) {
         const PoprunArgs parsed = Parse({flag});
