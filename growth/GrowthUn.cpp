@@ -3,6 +3,7 @@
 #include "GrowthUn.h"
 
 #include "AboutUn.h"
+#include "after_first_paint.h"
 #include "application.h"
 #include "chart_tools.h"
 #include "exceptions.h"
@@ -109,6 +110,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
     FormCreate(this);
     AttachExperimentData(this);
+    // The densest curve's buffer is made ready once the window is on the screen, so that even
+    // the first build stores its points into memory already in place.
+    RunAfterFirstPaint(this, [this] {
+        GrowthParams densest;
+        densest.Tmax = 9999;
+        Series1->Reserve(static_cast<int>(
+            GrowthSampleCapacity(GrowthKind::LimitedDensityIndependent, densest)));
+    });
 }
 
 TForm1::~TForm1() = default;

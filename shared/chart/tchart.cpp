@@ -555,6 +555,11 @@ void TChartSeries::Reserve(int count) {
     if (count <= points.capacity())
         return;
     points.reserve(count);
+    // Written once now, so that the points are later stored into memory the system has already
+    // handed over (a first million-point build would otherwise fault in 16 MB page by page).
+    const qsizetype had = points.size();
+    points.resize(points.capacity(), MakePoint(0, 0));
+    points.resize(had);
     // Reserving a buffer the graph shares gives the series a new one: hand that over at once,
     // so that the graph never keeps the old copy.
     if (store_->handedOver && !points.isEmpty()) {

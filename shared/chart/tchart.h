@@ -51,7 +51,8 @@ public:
         AddXYSlow(x, y, label, colour);
     }
     // Makes room for this many points, so that adding them neither grows nor copies the buffer
-    // (a run that knows its sample count reserves it first). Changes no point.
+    // (a run that knows its sample count reserves it first), and has the system hand over that
+    // memory now. Changes no point.
     void Reserve(int count);
     int Count() const;
     double XValue(int index) const; // throws pop::Exception outside 0..Count()-1
