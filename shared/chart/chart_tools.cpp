@@ -171,6 +171,11 @@ ChartTools::ChartTools(TChart* chart, std::vector<ChartCurve> curves)
     plot->installEventFilter(this);
     chart_->installEventFilter(this);
     connect(chart_, &TChart::zoomChanged, overlay_, qOverload<>(&QWidget::update));
+    chart_->SetUsageHintExtra(QStringLiteral(
+        "Колёсико мыши меняет масштаб вокруг указателя. Shift со стрелками влево и вправо "
+        "показывает значения в точках расчёта, Esc убирает их. Клавиша контекстного меню или "
+        "Shift+F10 открывает команды графика: копирование, сохранение, печать, сравнение "
+        "построений, размер окна."));
     chart_->SetDescriptionExtra([this] {
         const QStringList lines = ReadoutLines();
         return lines.isEmpty() ? QString()

@@ -144,6 +144,9 @@ public:
     // while it is not empty; UpdateDescription() takes a changed line at once.
     void SetDescriptionExtra(std::function<QString()> extra);
     void UpdateDescription();
+    // Sentences that tools on the chart add to the spoken help after UsageHint().
+    void SetUsageHintExtra(const QString& extra) { usageHintExtra_ = extra; }
+    const QString& UsageHintExtra() const { return usageHintExtra_; }
 
 signals:
     void zoomChanged(); // after every zoom, pan or reset, once the animation has ended
@@ -194,6 +197,7 @@ private:
     int animationStep_ = 0;
     bool animationEndsZoomed_ = false;
     std::function<QString()> descriptionExtra_;
+    QString usageHintExtra_;
 };
 
 } // namespace pop
