@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every picture of both programs from its source beside it, plus a contact sheet.
 #
-# Run from anywhere: /usr/bin/python3 assets/render.py [formulas|icons|splash|double|sheet ...]
+# Run from anywhere: /usr/bin/python3 assets/render.py [formulas|icons|launchers|splash|double|sheet ...]
 # Tools (Debian packages in render-packages.txt): matplotlib mathtext for the formulas,
 # rsvg-convert for the SVG illustrations and icons, ImageMagick's convert for JPEG, masks and
 # the contact sheet. The build never runs this: the rendered files are committed.
@@ -49,6 +49,10 @@ ICONS = [
     ("popinteract/icons/window", "popinteract/icons/window.svg",
      {16: "popinteract/icons/window-16.svg", 32: "popinteract/icons/window-32.svg"}),
 ]
+
+# Launcher icons (installed under the hicolor theme, one per program): scalable SVG and the SVGs
+# drawn on the pixel grid of the smallest sizes, rendered to launcher/<program>-<size>.png.
+LAUNCHERS = ["popinteract", "popgrowth"]
 
 FONTSET = "stix"  # Times-like: narrower than DejaVu, so larger type fits the width
 JPEG_OPTIONS = ["-strip", "-interlace", "none", "-sampling-factor", "1x1", "-colorspace", "sRGB",
@@ -184,6 +188,14 @@ def render_icons(stem, svg, small):
     print("%-22s %s px" % (stem, ", ".join(map(str, ICON_SIZES))))
 
 
+def render_launcher_icons():
+    # The desktop shows these at every hicolor size; 16 and 32 px come from their own pixel-grid
+    # drawings, which stay sharp where a scaled-down curve would blur.
+    for program in LAUNCHERS:
+        stem = "launcher/" + program
+        render_icons(stem, stem + ".svg", {16: stem + "-16.svg", 32: stem + "-32.svg"})
+
+
 # ---------------------------------------------------------------------------------------------
 # Contact sheet: every picture at 100 %, the splashes also as the ellipse the window shows.
 
@@ -236,8 +248,9 @@ def contact_sheet(tmp):
 
 
 def main():
-    # Optional arguments pick parts while working on a picture: formulas, icons, splash, sheet.
-    parts = set(sys.argv[1:]) or {"formulas", "icons", "splash", "double", "sheet"}
+    # Optional arguments pick parts while working on a picture: formulas, icons, launchers,
+    # splash, double, sheet.
+    parts = set(sys.argv[1:]) or {"formulas", "icons", "launchers", "splash", "double", "sheet"}
     for tool in ("rsvg-convert", "convert"):
         if not shutil.which(tool):
             sys.exit("render.py: %s is missing (see render-packages.txt)" % tool)
@@ -248,6 +261,8 @@ def main():
         if "icons" in parts:
             for stem, svg, small in ICONS:
                 render_icons(stem, svg, small)
+        if "launchers" in parts:
+            render_launcher_icons()
         if "splash" in parts:
             for module, svg, out in SPLASHES:
                 render_splash(module, svg, out, tmp)

@@ -2,6 +2,7 @@
 // Tests of the chart tools in popgrowth's window: the read-out against the engine, compared
 // builds, the window at 200 % and the starting values, driven by real events under offscreen.
 #include "GrowthUn.h"
+#include "application.h"
 
 #include "chart_tools.h"
 #include "form_support.h"
@@ -9,7 +10,7 @@
 #include "jpeg_image.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
-#include "qtest_main.h"
+#include "testing/qtest_main.h"
 #include "tchart.h"
 
 #include <QAbstractButton>
@@ -80,12 +81,14 @@ private:
 void GrowthChartToolsTest::init() {
     failures_ = 0;
     form_ = std::make_unique<TForm1>();
-    form_->SetFailureBox([this](QWidget*, const QString&, const QString&) { ++failures_; });
+    pop::TApplication::instance()->SetBoxHook(
+        [this](QWidget*, const QString&, const QString&) { ++failures_; });
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
 void GrowthChartToolsTest::cleanup() {
+    pop::TApplication::instance()->SetBoxHook({});
     form_.reset();
 }
 

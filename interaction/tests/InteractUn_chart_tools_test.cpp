@@ -8,7 +8,7 @@
 #include "interaction_model.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
-#include "qtest_main.h"
+#include "testing/qtest_main.h"
 #include "tchart.h"
 
 #include <QAbstractButton>
@@ -26,7 +26,7 @@
 #include <vector>
 
 using pop::InteractionKind;
-using pop::TForm1;
+using pop::interaction::TForm1;
 
 namespace {
 
@@ -143,10 +143,11 @@ void InteractChartToolsTest::menuListsTheChartsCommandsThenTheWindows() {
     QStringList names;
     for (QAction* action : menu->actions())
         names.append(action->isSeparator() ? QStringLiteral("|") : action->objectName());
-    QCOMPARE(names, QStringList({"copyPictureAction", "copyDataAction", "savePictureAction",
+    QCOMPARE(names, QStringList({"PhasePlaneAction", "|", "copyPictureAction", "copyDataAction", "savePictureAction",
                                  "saveDataAction", "printAction", "|", "compareAction",
                                  "clearCompareAction", "|", "zoomInWindowAction",
-                                 "zoomOutWindowAction", "normalSizeAction", "startValuesAction"}));
+                                 "zoomOutWindowAction", "normalSizeAction", "startValuesAction", "|",
+                                 "ExperimentDataAction", "ExperimentFitAction"}));
     menu->hide();
 }
 

@@ -163,7 +163,7 @@ std::string ReadFields(std::span<const std::string_view> assignments,
 
 PoprunArgs ParsePoprunArgs(std::span<const std::string_view> args) {
     if (args.empty()) {
-        return Refused("missing ENGINE: expected interaction or growth");
+        return Refused("missing ENGINE: expected interaction, growth or equilibria");
     }
     const std::string_view engine = args[0];
     if (engine == "--help" || engine == "-h") {
@@ -171,9 +171,11 @@ PoprunArgs ParsePoprunArgs(std::span<const std::string_view> args) {
         help.help = true;
         return help;
     }
-    const bool interaction = engine == "interaction";
+    const bool equilibria = engine == "equilibria";
+    const bool interaction = engine == "interaction" || equilibria;
     if (!interaction && engine != "growth") {
-        return Refused("unknown engine " + Quoted(engine) + ": expected interaction or growth");
+        return Refused("unknown engine " + Quoted(engine) +
+                       ": expected interaction, growth or equilibria");
     }
     const std::string models = interaction ? NameList(kInteractionModels, ", ", " or ")
                                            : NameList(kGrowthModels, ", ", " or ");
@@ -191,7 +193,7 @@ PoprunArgs ParsePoprunArgs(std::span<const std::string_view> args) {
             return Refused("unknown interaction model " + Quoted(modelName) + ": expected " +
                            models);
         }
-        command.engine = PoprunEngine::Interaction;
+        command.engine = equilibria ? PoprunEngine::Equilibria : PoprunEngine::Interaction;
         command.interactionKind = model->kind;
         error = ReadFields(assignments, kInteractionFields, "interaction", kGrowthFields, "growth",
                            command.interactionParams);
@@ -219,8 +221,12 @@ std::string PoprunUsage() {
            "       poprun growth " +
            NameList(kGrowthModels, "|", "|") +
            " [FIELD=VALUE ...]\n"
+           "       poprun equilibria " +
+           NameList(kInteractionModels, "|", "|") +
+           " [FIELD=VALUE ...]\n"
            "\n"
-           "Runs one model and prints its samples, reference lines and axis maximum as JSON.\n"
+           "Runs one model and prints its samples, reference lines and axis maximum as JSON;\n"
+           "equilibria prints the interaction model's equilibria with their eigenvalues.\n"
            "VALUE is what the cell holds: a whole number from 0 to 9999, in hundredths for\n"
            "rates and coefficients (R1=100 means 1,00). Fields not given keep the cells'\n"
            "initial values.\n"

@@ -3,6 +3,10 @@
 //
 //   poprun interaction Competition|Predation|Symbiosis [FIELD=VALUE ...]
 //   poprun growth Unlimited|LimitedDensityIndependent|LimitedDensityDependent [FIELD=VALUE ...]
+//   poprun equilibria Competition|Predation|Symbiosis [FIELD=VALUE ...]
+//
+// equilibria takes the interaction models and fields, and lists the model's equilibria instead
+// of running it.
 //
 // FIELD is a field of the engine's params (InteractionParams or GrowthParams, same spelling);
 // VALUE is what the cell holds: plain decimal digits (leading zeros allowed) for a whole number
@@ -20,7 +24,7 @@
 
 namespace pop {
 
-enum class PoprunEngine { Interaction, Growth };
+enum class PoprunEngine { Interaction, Growth, Equilibria };
 
 struct PoprunCommand {
     PoprunEngine engine = PoprunEngine::Interaction;

@@ -33,6 +33,12 @@ PoprunCommand Interaction(InteractionKind kind, InteractionParams params = {}) {
     return command;
 }
 
+PoprunCommand Equilibria(InteractionKind kind, InteractionParams params = {}) {
+    PoprunCommand command = Interaction(kind, params);
+    command.engine = PoprunEngine::Equilibria;
+    return command;
+}
+
 PoprunCommand Growth(GrowthKind kind, GrowthParams params = {}) {
     PoprunCommand command;
     command.engine = PoprunEngine::Growth;
@@ -51,7 +57,7 @@ TEST_P(AcceptedArgsTest, GivesTheRun) {
     EXPECT_FALSE(parsed.help);
     const PoprunCommand& got = *parsed.command;
     EXPECT_EQ(got.engine, c.command.engine);
-    if (got.engine == PoprunEngine::Interaction) {
+    if (got.engine != PoprunEngine::Growth) {
         EXPECT_EQ(got.interactionKind, c.command.interactionKind);
         EXPECT_EQ(got.interactionParams, c.command.interactionParams);
     } else {
@@ -77,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "P2=14", "D=15", "Tmax=16"},
                      Interaction(InteractionKind::Competition,
                                  {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})},
+        AcceptedCase{"equilibria_of_symbiosis",
+                     {"equilibria", "Symbiosis", "X2=7", "A2_2=150"},
+                     Equilibria(InteractionKind::Symbiosis, {.X2 = 7, .A2_2 = 150})},
         AcceptedCase{"unlimited", {"growth", "Unlimited"}, Growth(GrowthKind::Unlimited)},
         AcceptedCase{"independent_longest",
                      {"growth", "LimitedDensityIndependent", "Tmax=9999"},
@@ -117,7 +126,16 @@ TEST_P(RefusedArgsTest, NamesTheArgumentAndWhatIsAllowed) {
 INSTANTIATE_TEST_SUITE_P(
     Refused, RefusedArgsTest,
     ::testing::Values(
-        RefusedCase{"nothing", {}, {"ENGINE", "interaction", "growth"}},
+        RefusedCase{"nothing", {}, {"ENGINE", "interaction", "growth", "equilibria"}},
+        RefusedCase{"equilibria_of_a_growth_model",
+                    {"equilibria", "Unlimited"},
+                    {"'Unlimited'", "Competition", "Symbiosis"}},
+        RefusedCase{"equilibria_with_a_growth_field",
+                    {"equilibria", "Predation", "N01=3", "K1"},
+                    {"'K1'", "FIELD=VALUE"}},
+        RefusedCase{"equilibria_value_too_large",
+                    {"equilibria", "Competition", "A1_1=10000"},
+                    {"'10000'", "hundredths"}},
         RefusedCase{"unknown_engine", {"growht", "Unlimited"}, {"'growht'", "interaction"}},
         RefusedCase{"engine_in_other_case", {"Growth", "Unlimited"}, {"'Growth'"}},
         RefusedCase{"missing_model", {"growth"}, {"MODEL", "LimitedDensityDependent"}},

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// popinteract's phase plane: N2 against N1 with the isoclines, the equilibria and trajectories.
+//
+// A second view of the same build, shown in the chart's place while its command is checked
+// (the button under «Помощь», Ctrl+F on the chart): the build's trajectory (the samples the time
+// curves get), the zero-growth isoclines dashed in the species' colours, a light direction field
+// («Поле направлений» in the context menu), the equilibria (filled: stable, open: unstable, a
+// cross: saddle, a diamond: degenerate). A click, or Enter at the keyboard cursor (the arrows move
+// it), starts another trajectory from that point, rounded to whole individuals, computed by
+// RunInteraction with the other cells of the build; at most 20 are kept (the oldest goes first)
+// until the next build. Hovering shows N1, N2 and t of the nearest trajectory point.
+#pragma once
+
+#include "equilibria.h"
+#include "interaction_model.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QAction;
+class QPushButton;
+
+namespace pop {
+
+class TChart;
+class PlaneCanvas;
+class PlaneDecorations;
+
+class PhasePlane : public QWidget {
+    Q_OBJECT
+public:
+    explicit PhasePlane(QWidget* parent = nullptr);
+    ~PhasePlane() override;
+
+    // Takes the chart's place when checked: creates the button in the panel at (0, buttonTop)
+    // and puts the toggle command on the chart and on the plane. The window gives the plane the
+    // chart's geometry whenever it lays the chart out.
+    void Attach(TChart* chart, QWidget* buttonPanel, int buttonTop);
+
+    // A new build: the trajectories go, the equilibria and isoclines of these cells come.
+    void StartBuild(InteractionKind kind, const InteractionParams& params);
+    // One sample of the build's own run, as the time curves get it.
+    void AddSample(const TrajectorySample& sample);
+
+    // The build's trajectory first, then the ones started by clicks, oldest first.
+    int TrajectoryCount() const { return static_cast<int>(paths_.size()); }
+    const std::vector<TrajectorySample>& Trajectory(int index) const;
+    const EquilibriaResult& Equilibria() const { return equilibria_; }
+
+    QPushButton* Button() const { return button_; }
+    QAction* ToggleAction() const { return toggleAction_; }
+    QAction* FieldAction() const { return fieldAction_; }
+    QWidget* Canvas() const;
+    // Where a point of the plane is drawn, in the canvas' coordinates (after a drawing).
+    QPoint PixelOf(double n1, double n2) const;
+    // What the hover read-out shows now; empty when it is hidden.
+    QString ReadOut() const;
+
+    static constexpr int kMaximumClickedTrajectories = 20;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    friend class PlaneCanvas;
+    friend class PlaneDecorations;
+
+    struct Path {
+        double startN1 = 0;
+        double startN2 = 0;
+        std::vector<TrajectorySample> samples;
+    };
+
+    void Show(bool plane);
+    void Refresh(); // the ranges, isoclines and curves after a change, before a drawing
+    void MarkDirty();
+    void StartTrajectoryAt(double n1, double n2);
+    void HoverAt(QPointF pixel);
+    void HideReadOut();
+    void UpdateDescription();
+
+    PlaneCanvas* canvas_;
+    PlaneDecorations* field_;
+    PlaneDecorations* marks_;
+    TChart* chart_ = nullptr;
+    QPushButton* button_ = nullptr;
+    QAction* toggleAction_;
+    QAction* fieldAction_;
+
+    bool built_ = false;
+    InteractionKind kind_ = InteractionKind::Competition;
+    InteractionParams params_;
+    EquilibriaResult equilibria_;
+    std::vector<Isocline> isoclines_;
+    std::vector<Path> paths_;
+    double n1Max_ = 10;
+    double n2Max_ = 10;
+    bool dirty_ = true;
+
+    bool keyboardCursor_ = false;
+    double cursorN1_ = 0;
+    double cursorN2_ = 0;
+    bool readOutShown_ = false;
+    QPointF readOutPixel_;
+    QString readOut_;
+};
+
+} // namespace pop
