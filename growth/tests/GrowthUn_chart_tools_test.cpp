@@ -169,6 +169,17 @@ void GrowthChartToolsTest::comparesThreeBuildsByWhatDiffers() {
     compare->trigger();
     QCOMPARE(tools()->KeptRunCount(), 0);
     QCOMPARE(form_->Chart1->plot()->graphCount(), 2);
+
+    // Switched on after a failed build: the failure's empty chart is not kept.
+    typeIntoCell(form_->MEK1, QStringLiteral("0"));
+    build();
+    QCOMPARE(failures_, 2);
+    compare->trigger();
+    typeIntoCell(form_->MEK1, QStringLiteral("0200"));
+    build();
+    QCOMPARE(tools()->KeptRunCount(), 0);
+    build();
+    QCOMPARE(tools()->CompareCaption(), QStringList({QStringLiteral("те же параметры")}));
 }
 
 // What the screen shows after a build and a compare toggle, with only the event loop drawing.

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace pop {
 
@@ -170,6 +171,11 @@ ChartTools::ChartTools(TChart* chart, std::vector<ChartCurve> curves)
     plot->installEventFilter(this);
     chart_->installEventFilter(this);
     connect(chart_, &TChart::zoomChanged, overlay_, qOverload<>(&QWidget::update));
+    chart_->SetUsageHintExtra(QStringLiteral(
+        "Колёсико мыши меняет масштаб вокруг указателя. Shift со стрелками влево и вправо "
+        "показывает значения в точках расчёта, Esc убирает их. Клавиша контекстного меню или "
+        "Shift+F10 открывает команды графика: копирование, сохранение, печать, сравнение "
+        "построений, размер окна."));
     chart_->SetDescriptionExtra([this] {
         const QStringList lines = ReadoutLines();
         return lines.isEmpty() ? QString()
@@ -461,10 +467,9 @@ void ChartTools::WheelZoom(QPoint at, int angle) {
 
 // ---- compare ----
 
-void ChartTools::BuildFinished(const ChartRun& run) {
-    HideReadout();
-    Snapshot snapshot;
-    snapshot.run = run;
+void ChartTools::FillSnapshot(Snapshot& snapshot) const {
+    snapshot.keys.clear();
+    snapshot.values.clear();
     for (const ChartCurve& curve : curves_) {
         const int count = curve.series->Count();
         QVector<double> keys(count), values(count);
@@ -475,7 +480,28 @@ void ChartTools::BuildFinished(const ChartRun& run) {
         snapshot.keys.push_back(std::move(keys));
         snapshot.values.push_back(std::move(values));
     }
-    if (compareAction_->isChecked() && newest_) {
+    snapshot.filled = true;
+}
+
+std::vector<std::tuple<int, double, double>> ChartTools::CurveEnds() const {
+    std::vector<std::tuple<int, double, double>> ends;
+    for (const ChartCurve& curve : curves_) {
+        const int count = curve.series->Count();
+        ends.emplace_back(count, count > 0 ? curve.series->XValue(count - 1) : 0.0,
+                          count > 0 ? curve.series->YValue(count - 1) : 0.0);
+    }
+    return ends;
+}
+
+void ChartTools::BuildFinished(const ChartRun& run) {
+    HideReadout();
+    Snapshot snapshot;
+    snapshot.run = run;
+    snapshot.ends = CurveEnds();
+    // The samples are copied only while comparing: a build with it off costs nothing more.
+    if (compareAction_->isChecked())
+        FillSnapshot(snapshot);
+    if (compareAction_->isChecked() && newest_ && newest_->filled) {
         kept_.push_front(std::move(*newest_));
         while (static_cast<int>(kept_.size()) > kMaximumKeptRuns)
             kept_.pop_back();
@@ -492,8 +518,23 @@ void ChartTools::BuildFinished(const ChartRun& run) {
 }
 
 void ChartTools::SetComparing(bool on) {
-    if (!on)
+    if (!on) {
         ClearComparison();
+        if (newest_) { // the copy is made again, from the chart, when comparing starts
+            newest_->keys.clear();
+            newest_->values.clear();
+            newest_->filled = false;
+        }
+        return;
+    }
+    // The run on the chart becomes the first to keep, if the chart still shows it: a failed
+    // build since has left other curves there.
+    if (newest_ && !newest_->filled) {
+        if (CurveEnds() == newest_->ends)
+            FillSnapshot(*newest_);
+        else
+            newest_.reset();
+    }
 }
 
 void ChartTools::ClearComparison() {

@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 class QAbstractButton;
@@ -109,9 +110,13 @@ private:
 
     struct Snapshot {
         ChartRun run;
-        std::vector<QVector<double>> keys; // per curve
+        std::vector<std::tuple<int, double, double>> ends; // per curve: count, last point
+        bool filled = false;                               // the samples below are copied
+        std::vector<QVector<double>> keys;                 // per curve
         std::vector<QVector<double>> values;
     };
+    void FillSnapshot(Snapshot& snapshot) const;
+    std::vector<std::tuple<int, double, double>> CurveEnds() const;
 
     QAction* AddCommand(const char* name, const QString& text, QList<QKeySequence> keys,
                         std::function<void()> command);

@@ -174,8 +174,11 @@ public:
     explicit ChartAccessible(TChart* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Help)
-            return TChart::UsageHint();
+        if (kind == QAccessible::Help) {
+            const QString& extra = static_cast<const TChart*>(widget())->UsageHintExtra();
+            return extra.isEmpty() ? TChart::UsageHint()
+                                   : TChart::UsageHint() + QLatin1Char(' ') + extra;
+        }
         return QAccessibleWidget::text(kind);
     }
     int childCount() const override { return 0; }

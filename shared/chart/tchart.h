@@ -179,6 +179,9 @@ public:
     // while it is not empty; UpdateDescription() takes a changed line at once.
     void SetDescriptionExtra(std::function<QString()> extra);
     void UpdateDescription();
+    // Sentences that tools on the chart add to the spoken help after UsageHint().
+    void SetUsageHintExtra(const QString& extra) { usageHintExtra_ = extra; }
+    const QString& UsageHintExtra() const { return usageHintExtra_; }
 
 signals:
     void zoomChanged(); // after every zoom, pan or reset, once the animation has ended
@@ -231,6 +234,7 @@ private:
     QString summaryAddition_;
     double extraTimeLower_ = 1, extraTimeUpper_ = 0;
     std::function<QString()> descriptionExtra_;
+    QString usageHintExtra_;
 };
 
 } // namespace pop

@@ -5,6 +5,7 @@
 
 #include "tchart.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -138,6 +139,11 @@ void ChartToolsTest::hoverShowsTheNearestSample() {
     QCOMPARE(bench.tools->ReadoutSample(), -1);
     QVERIFY(!bench.chart->accessibleDescription().contains(QStringLiteral("Курсор")));
     QCOMPARE(bench.chart->accessibleDescription(), bench.chart->AccessibleSummary());
+    // The spoken help names the tools' keys after the chart's own.
+    const QString help =
+        QAccessible::queryAccessibleInterface(bench.chart)->text(QAccessible::Help);
+    QVERIFY(help.startsWith(TChart::UsageHint()));
+    QVERIFY(help.contains(QStringLiteral("Shift+F10")));
 }
 
 void ChartToolsTest::readoutIsDrawnAtTheSample_data() {
