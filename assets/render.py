@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every picture of both programs from its source beside it, plus a contact sheet.
 #
-# Run from anywhere: /usr/bin/python3 assets/render.py [formulas|icons|splash|sheet ...]
+# Run from anywhere: /usr/bin/python3 assets/render.py [formulas|icons|launchers|splash|double|sheet ...]
 # Tools (Debian packages in render-packages.txt): matplotlib mathtext for the formulas,
 # rsvg-convert for the SVG illustrations and icons, ImageMagick's convert for JPEG, masks and
 # the contact sheet. The build never runs this: the rendered files are committed.
@@ -50,6 +50,10 @@ ICONS = [
      {16: "popinteract/icons/window-16.svg", 32: "popinteract/icons/window-32.svg"}),
 ]
 
+# Launcher icons (installed under the hicolor theme, one per program): scalable SVG and the SVGs
+# drawn on the pixel grid of the smallest sizes, rendered to launcher/<program>-<size>.png.
+LAUNCHERS = ["popinteract", "popgrowth"]
+
 FONTSET = "stix"  # Times-like: narrower than DejaVu, so larger type fits the width
 JPEG_OPTIONS = ["-strip", "-interlace", "none", "-sampling-factor", "1x1", "-colorspace", "sRGB",
                 "-type", "TrueColor"]
@@ -93,13 +97,13 @@ def layout_formula(lines, dpi, tmp):
     return rows, gap, width, height
 
 
-def render_formula(src, out, width, height, tmp):
+def render_formula(src, out, width, height, tmp, scale=1):
     matplotlib.rcParams["mathtext.fontset"] = FONTSET
     lines = read_formula(src)
-    margin_x, margin_y = 3, 2
+    margin_x, margin_y = 3 * scale, 2 * scale
     # Largest type that fits: the windows show the pictures at 100 %, so we render at the
     # final size instead of scaling a large rendering down (sharper strokes).
-    dpi = 200
+    dpi = 200 * scale
     while True:
         rows, gap, w, h = layout_formula(lines, dpi, tmp)
         if w <= width - 2 * margin_x and h <= height - 2 * margin_y:
@@ -154,6 +158,26 @@ def ellipse_masked(jpg, out):
 
 
 # ---------------------------------------------------------------------------------------------
+# Twice-as-large pictures, "<name>@2x.jpg" beside each, for a window scaled up to 200 % and for
+# high-density screens: rendered from the same sources at twice the pixels, never enlarged.
+
+def double_name(rel):
+    stem, ext = os.path.splitext(rel)
+    return stem + "@2x" + ext
+
+
+def render_double(tmp):
+    for src, out, w, h in FORMULAS:
+        render_formula(src, double_name(out), 2 * w, 2 * h, tmp, scale=2)
+    for _, svg, out in SPLASHES:
+        png = os.path.join(tmp, "splash2x.png")
+        run("rsvg-convert", "-w", "1200", "-h", "800", "-o", png, path(svg))
+        run("convert", png, "-background", "black", "-flatten", *JPEG_OPTIONS, "-quality", "92",
+            path(double_name(out)))
+        print("%-22s 1200x800" % double_name(out))
+
+
+# ---------------------------------------------------------------------------------------------
 # Icons
 
 def render_icons(stem, svg, small):
@@ -162,6 +186,14 @@ def render_icons(stem, svg, small):
         run("rsvg-convert", "-w", str(size), "-h", str(size), "-o",
             path("%s-%d.png" % (stem, size)), path(src))
     print("%-22s %s px" % (stem, ", ".join(map(str, ICON_SIZES))))
+
+
+def render_launcher_icons():
+    # The desktop shows these at every hicolor size; 16 and 32 px come from their own pixel-grid
+    # drawings, which stay sharp where a scaled-down curve would blur.
+    for program in LAUNCHERS:
+        stem = "launcher/" + program
+        render_icons(stem, stem + ".svg", {16: stem + "-16.svg", 32: stem + "-32.svg"})
 
 
 # ---------------------------------------------------------------------------------------------
@@ -216,8 +248,9 @@ def contact_sheet(tmp):
 
 
 def main():
-    # Optional arguments pick parts while working on a picture: formulas, icons, splash, sheet.
-    parts = set(sys.argv[1:]) or {"formulas", "icons", "splash", "sheet"}
+    # Optional arguments pick parts while working on a picture: formulas, icons, launchers,
+    # splash, double, sheet.
+    parts = set(sys.argv[1:]) or {"formulas", "icons", "launchers", "splash", "double", "sheet"}
     for tool in ("rsvg-convert", "convert"):
         if not shutil.which(tool):
             sys.exit("render.py: %s is missing (see render-packages.txt)" % tool)
@@ -228,9 +261,13 @@ def main():
         if "icons" in parts:
             for stem, svg, small in ICONS:
                 render_icons(stem, svg, small)
+        if "launchers" in parts:
+            render_launcher_icons()
         if "splash" in parts:
             for module, svg, out in SPLASHES:
                 render_splash(module, svg, out, tmp)
+        if "double" in parts:
+            render_double(tmp)
         if "sheet" in parts:
             contact_sheet(tmp)
 

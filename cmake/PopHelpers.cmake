@@ -9,7 +9,7 @@ function(pop_add_gtest)
     return()
   endif()
   add_executable(${ARG_NAME} ${ARG_SOURCES})
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} poptesting GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS gtest)
 endfunction()
 
@@ -22,7 +22,7 @@ function(pop_add_qttest)
   endif()
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC ON)
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} Qt6::Test Qt6::Widgets)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} poptestingqt Qt6::Test Qt6::Widgets)
   add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
   # Qt and fontconfig keep process-lifetime caches that LeakSanitizer reports as leaks;
   # the window-free tests keep leak detection on.

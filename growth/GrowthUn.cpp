@@ -3,21 +3,24 @@
 #include "GrowthUn.h"
 
 #include "AboutUn.h"
+#include "application.h"
+#include "chart_tools.h"
 #include "exceptions.h"
 #include "form_support.h"
 #include "growth_about.h"
+#include "growth_experiment.h"
 #include "growth_model.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
 #include "spin_button.h"
 #include "tchart.h"
+#include "window_scale.h"
 
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
@@ -89,13 +92,23 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     resize(kClientWidth, kClientHeight);
     move(118, 128);
     LayOutDocked();
+    windowScale_ = new WindowScale(this, [this] { LayOutDocked(); });
+    chartTools_ = new ChartTools(Chart1, {{Series1, QStringLiteral("N")}});
+    chartTools_->AddWindowCommands(windowScale_, T1);
 
     // Enter must build wherever the focus is, and still reach the focused control afterwards.
     keyPreview_ = new KeyPreview(this, [this](QKeyEvent* event) {
+        // A held Enter repeats its press: only the first one builds, or a failing setup
+        // would bring its box back again and again.
+        if (event->isAutoRepeat() &&
+            (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            return;
+        }
         RunHandler([&] { FormKeyDown(this, event->key(), event->modifiers()); });
     });
 
     FormCreate(this);
+    AttachExperimentData(this);
 }
 
 TForm1::~TForm1() = default;
@@ -130,14 +143,22 @@ void TForm1::CreateParts() {
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(8, top, width, 17);
         button->setAccessibleName(QString::fromUtf8(caption));
-        connect(button, &QRadioButton::clicked, this,
-                [this, button] { RunHandler([&] { T1Click(button); }); });
         return button;
     };
     T1 = makeModelButton("T1", 16, 109, "Неограниченный");
     T2 = makeModelButton("T2", 36, 245, "Ограниченный, не зависящий от плотности");
     T3 = makeModelButton("T3", 56, 229, "Ограниченный, зависящий от плотности");
     T1->setChecked(true);
+    // The capacity row and the picture follow the checked button however it got checked
+    // (click, keys, a screen reader's toggle, code), once per change; connected after the
+    // first check, which FormCreate lays out once the rows exist.
+    for (QRadioButton* button : {T1, T2, T3}) {
+        connect(button, &QAbstractButton::toggled, this, [this, button](bool checked) {
+            if (checked) {
+                RunHandler([&] { T1Click(button); });
+            }
+        });
+    }
 
     GroupBox2 = new TGroupBox(QString::fromUtf8(" Параметры "), Panel12);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
@@ -268,10 +289,12 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 // The top band keeps its height and the button column its right edge; the chart takes the rest.
 void TForm1::LayOutDocked() {
-    Panel12->setGeometry(0, 0, width(), kTopBandHeight);
-    Panel1->setGeometry(Panel12->width() - kButtonColumnWidth, 0, kButtonColumnWidth,
-                        kTopBandHeight);
-    Chart1->setGeometry(0, kTopBandHeight, width(), std::max(0, height() - kTopBandHeight));
+    const int band = windowScale_ ? windowScale_->Scaled(kTopBandHeight) : kTopBandHeight;
+    const int buttons =
+        windowScale_ ? windowScale_->Scaled(kButtonColumnWidth) : kButtonColumnWidth;
+    Panel12->setGeometry(0, 0, width(), band);
+    Panel1->setGeometry(Panel12->width() - buttons, 0, buttons, band);
+    Chart1->setGeometry(0, band, width(), std::max(0, height() - band));
 }
 
 void TForm1::FormCreate(QObject*) {
@@ -322,6 +345,7 @@ void TForm1::Button1Click(QObject*) {
 
         const QString noLabel;
         TChartSeries* curve = Series1;
+        curve->Reserve(static_cast<int>(GrowthSampleCapacity(kind, params)));
         const GrowthResult result = RunGrowth(kind, params, [&](const GrowthSample& sample) {
             curve->AddXY(sample.t, sample.N, noLabel, kClBlue);
         });
@@ -330,39 +354,44 @@ void TForm1::Button1Click(QObject*) {
             Series2->AddXY(result.line->duration, result.line->level, noLabel, kClBlue);
         }
         Chart1->LeftAxis().SetMaximum(result.axisMaximum);
-    } catch (const std::exception&) {
-        // Every failure of a build, arithmetic or out of memory, reads the same to the pupil.
+        const QRadioButton* model = kind == GrowthKind::Unlimited                   ? T1
+                                    : kind == GrowthKind::LimitedDensityIndependent ? T2
+                                                                                    : T3;
+        if (kind == GrowthKind::Unlimited)
+            chartTools_->BuildFinished(
+                MakeChartRun(model->text(), {{"N0", N01}, {"r", R1}, {"t", Tmax}}));
+        else
+            chartTools_->BuildFinished(
+                MakeChartRun(model->text(), {{"N0", N01}, {"K", K1}, {"r", R1}, {"t", Tmax}}));
+    } catch (const std::exception& error) {
+        // A failed build leaves no part of its curve. Only the model's arithmetic errors mean
+        // "change the parameters"; anything else is a fault the pupil cannot mend, reported as
+        // such in the application's error box.
         try {
             Series1->Clear();
             Series2->Clear();
         } catch (const std::exception&) {
             // Clearing frees memory; should it fail all the same, the box still tells the user.
         }
-        ShowFailureBox();
+        if (dynamic_cast<const EMathError*>(&error) != nullptr) {
+            ShowFailureBox();
+        } else {
+            HandleException(error);
+        }
     }
     emit buildFinished();
 }
 
 void TForm1::ShowFailureBox() {
-    const QString caption = QString::fromUtf8(kFailureCaption);
-    const QString text = QString::fromUtf8(kFailureText);
-    if (failureBox_) {
-        failureBox_(this, caption, text);
-        return;
+    // The application's failure box: modal to this window, no icon, one OK button.
+    if (auto* app = TApplication::instance()) {
+        app->ShowFailureBox(this, QString::fromUtf8(kFailureCaption),
+                            QString::fromUtf8(kFailureText));
     }
-    const ActiveFocusKeeper keeper;
-    {
-        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
-        box.setWindowModality(Qt::WindowModal);
-        box.exec();
-    }
-    keeper.Restore();
 }
 
 void TForm1::Button2Click(QObject*) {
-    if (help_) {
-        help_->ShowModal();
-    }
+    emit helpRequested();
 }
 
 void TForm1::FormKeyDown(QObject*, int key, Qt::KeyboardModifiers) {
@@ -376,6 +405,7 @@ void TForm1::FormKeyDown(QObject*, int key, Qt::KeyboardModifiers) {
 ProgramValues GrowthProgramValues() {
     ProgramValues values;
     values.title = QString::fromUtf8("Рост популяций");
+    values.applicationName = QStringLiteral("popgrowth");
     values.splashPicture = QStringLiteral(":/popgrowth/splash.jpg");
     values.applicationIcon = QStringLiteral(":/icons/app");
     values.createMainForm = [] { return new TForm1; };
@@ -385,11 +415,6 @@ ProgramValues GrowthProgramValues() {
         // is still created.
         config.reportCreateError = HandleException;
         return new TFormAbout(config);
-    };
-    values.connectHelp = [](QWidget* mainForm, TFormAbout* help) {
-        if (auto* form = qobject_cast<TForm1*>(mainForm)) {
-            form->SetHelpWindow(help);
-        }
     };
     return values;
 }

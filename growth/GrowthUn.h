@@ -18,6 +18,7 @@ class QRadioButton;
 
 namespace pop {
 
+class ChartTools;
 class KeyPreview;
 class MaskEdit;
 class ParameterCell;
@@ -26,6 +27,7 @@ class TChart;
 class TChartSeries;
 class TFormAbout;
 class TImage;
+class WindowScale;
 
 namespace growth {
 
@@ -37,16 +39,6 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
-
-    // The help window shown by F1 and "Помощь"; the window does not own it.
-    void SetHelpWindow(TFormAbout* help) { help_ = help; }
-
-    // How the failure box of a build is shown: modal, owned by `owner`, one OK button, no icon;
-    // once the real box closes, the window is active again with the focus where it was.
-    // Tests replace it by a recorder; an empty function restores the real box.
-    using FailureBox =
-        std::function<void(QWidget* owner, const QString& caption, const QString& text)>;
-    void SetFailureBox(FailureBox box) { failureBox_ = std::move(box); }
 
     // Parts, in the order of the window definition.
     QWidget* Panel12;
@@ -93,6 +85,8 @@ public:
     void FormKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
 
 signals:
+    // F1 or "Помощь": the start-up connects it to the help window.
+    void helpRequested();
     // At the end of every build, whether it drew a curve, stopped with no model or failed.
     void buildFinished();
 
@@ -104,9 +98,9 @@ private:
     void LayOutDocked();
     void ShowFailureBox();
 
-    TFormAbout* help_ = nullptr;
-    FailureBox failureBox_;
     KeyPreview* keyPreview_ = nullptr;
+    WindowScale* windowScale_ = nullptr; // the projector's scale, 100 % to 200 %
+    ChartTools* chartTools_ = nullptr;   // read-out, compare, copy, save, print
 };
 
 // The values popgrowth starts with: its title, splash picture, icons and windows.

@@ -23,10 +23,12 @@
 #pragma once
 
 #include "function_ref.h"
+#include "growth_steps.h"
 #include "reference_line.h"
 
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 namespace pop {
 
@@ -56,5 +58,38 @@ struct GrowthResult {
 using GrowthConsumer = FunctionRef<void(const GrowthSample&)>;
 
 GrowthResult RunGrowth(GrowthKind kind, const GrowthParams& params, GrowthConsumer consumer);
+
+namespace growth_steps {
+// Both forms of RunGrowth: the cell values as the models read them, then the model's loop.
+template <class Consumer>
+GrowthResult Run(GrowthKind kind, const GrowthParams& params, Consumer& consumer) {
+    const double n0 = params.N01;
+    const double k = params.K1;
+    const double r = params.R1 * kHundredth;
+    const double tmax = params.Tmax;
+    switch (kind) {
+    case GrowthKind::Unlimited:
+        return RunUnlimited<GrowthResult, GrowthSample>(n0, r, tmax, consumer);
+    case GrowthKind::LimitedDensityIndependent:
+        return RunLimitedDensityIndependent<GrowthResult, GrowthSample>(n0, k, r, tmax, consumer);
+    case GrowthKind::LimitedDensityDependent:
+        return RunLimitedDensityDependent<GrowthResult, GrowthSample>(n0, k, r, tmax, consumer);
+    }
+    return {};
+}
+} // namespace growth_steps
+
+// The same run with the consumer called directly rather than through GrowthConsumer, so that a
+// lambda inlines into the loop (a million samples pay no call each). Same samples, same doubles,
+// same failures: both are one loop.
+template <class Consumer>
+    requires(!std::is_same_v<std::decay_t<Consumer>, GrowthConsumer> &&
+             std::is_invocable_v<Consumer&, const GrowthSample&>)
+GrowthResult RunGrowth(GrowthKind kind, const GrowthParams& params, Consumer&& consumer) {
+    return growth_steps::Run(kind, params, consumer);
+}
+
+// The number of samples a run delivers at most (fewer when it fails): what a consumer reserves.
+std::int64_t GrowthSampleCapacity(GrowthKind kind, const GrowthParams& params);
 
 } // namespace pop

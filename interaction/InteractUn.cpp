@@ -2,14 +2,19 @@
 // The main window of popinteract: layout by model, the build of the plot, the help commands.
 #include "InteractUn.h"
 
+#include "AboutUn.h"
 #include "application.h"
+#include "chart_tools.h"
 #include "form_support.h"
+#include "interaction_about.h"
+#include "interaction_experiment.h"
 #include "interaction_model.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
 #include "phase_plane.h"
 #include "spin_button.h"
 #include "tchart.h"
+#include "window_scale.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -23,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-namespace pop {
+namespace pop::interaction {
 
 namespace {
 
@@ -139,14 +144,22 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         auto* radio = new RadioButton(text, GroupBox1);
         radio->setObjectName(QLatin1String(name));
         radio->setGeometry(8, y, 153, 17);
-        connect(radio, &QAbstractButton::clicked, this,
-                [this, radio] { RunHandler([this, radio] { T1Click(radio); }); });
         return radio;
     };
     T1 = makeRadio("T1", QStringLiteral("Межвидовая конкуренция"), 16);
     T2 = makeRadio("T2", QStringLiteral("Хищничество"), 36);
     T3 = makeRadio("T3", QStringLiteral("Симбиоз"), 56);
     T1->setChecked(true);
+    // The layout follows the checked button however it got checked (click, keys, a screen
+    // reader's toggle, code), once per change; connected after the first check, which
+    // FormCreate lays out once the rows exist.
+    for (QRadioButton* radio : {T1, T2, T3}) {
+        connect(radio, &QAbstractButton::toggled, this, [this, radio](bool checked) {
+            if (checked) {
+                RunHandler([this, radio] { T1Click(radio); });
+            }
+        });
+    }
 
     const auto makePicture = [this](const char* name, const QString& path, int height,
                                     const QString& description) {
@@ -183,8 +196,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Button1->setGeometry(0, 8, 85, 25);
     // Enter on a focused button presses it, as on the desktop; the window has no Enter of its own.
     Button1->setAutoDefault(true);
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { RunHandler([this] { Button1Click(Button1); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        RunHandler([this] { Button1Click(Button1); });
+        emit buildFinished(); // after the error box of a failed build, as in popgrowth
+    });
     Button2 = new QPushButton(QStringLiteral("Помощь"), Panel1);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(0, 36, 85, 25);
@@ -215,6 +230,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     PhasePlane1->Attach(Chart1, Panel1, 64);
     PhaseButton = PhasePlane1->Button();
     setTabOrder(Button2, PhaseButton);
+    windowScale_ = new WindowScale(this, [this] { StackRows(); });
+    chartTools_ = new ChartTools(
+        Chart1, {{Series1, QStringLiteral("Вид 1")}, {Series2, QStringLiteral("Вид 2")}});
+    chartTools_->AddWindowCommands(windowScale_, T1);
 
     keyPreview_ = new KeyPreview(this, [this](QKeyEvent* event) {
         RunHandler([this, event] { FormKeyDown(this, event->key(), event->modifiers()); });
@@ -223,6 +242,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setEnabled(false);
     // A failing creation handler is shown in the error box; the window is kept.
     RunHandler([this] { FormCreate(this); });
+    AttachExperimentData(this);
 }
 
 TForm1::~TForm1() = default;
@@ -261,7 +281,7 @@ void TForm1::BuildParameterRows() {
     P2 = MakeCell(PP, "P2", Hund, 30, "  ,3 ", "MaskEdit2", "CSpinButton2", kColumn2, 0);
 
     PA_1 = makeRow("PA_1", kRowHeight);
-    Lab5 = MakeRowLabel(PA_1, "Lab5", QStringLiteral("Коэффициент конкурентции       :"), 0);
+    Lab5 = MakeRowLabel(PA_1, "Lab5", QStringLiteral("Коэффициент конкуренции       :"), 0);
     Lab51 = MakeAlphaLabel(PA_1, "Lab51");
     A1_1 = MakeCell(PA_1, "A1_1", Hund, 30, "  ,3 ", "MaskEdit5", "CSpinButton5", kColumn1, 0);
     A2_1 = MakeCell(PA_1, "A2_1", Hund, 30, "  ,3 ", "MaskEdit6", "CSpinButton6", kColumn2, 0);
@@ -292,12 +312,12 @@ void TForm1::BuildParameterRows() {
 
     PX = makeRow("PX", kRowHeight);
     Label1 =
-        MakeRowLabel(PX, "Label1", QStringLiteral("Плотгость в отсутствие другого вида (X):"), 0);
+        MakeRowLabel(PX, "Label1", QStringLiteral("Плотность в отсутствие другого вида (X):"), 0);
     X1 = MakeCell(PX, "X1", Int, 100, " 1  ", "MaskEdit4", "CSpinButton4", kColumn1, 0);
     X2 = MakeCell(PX, "X2", Int, 100, " 1  ", "MaskEdit8", "CSpinButton9", kColumn2, 0);
 
     PD = makeRow("PD", kRowHeight);
-    Label2 = MakeRowLabel(PD, "Label2", QStringLiteral("Коэфицент смертности хищника (d):"), 0);
+    Label2 = MakeRowLabel(PD, "Label2", QStringLiteral("Коэффициент смертности хищника (d):"), 0);
     D = MakeCell(PD, "D", Hund, 30, "  ,3 ", "MaskEdit10", "CSpinButton11", kColumn2, 0);
 
     PA_2 = makeRow("PA_2", kRowHeight);
@@ -350,10 +370,13 @@ void TForm1::BuildParameterRows() {
 
 void TForm1::StackRows() {
     // Hidden rows take no space; the visible ones keep their order from the top.
-    int top = kRowsTop;
+    const auto px = [this](int pixels) {
+        return windowScale_ ? windowScale_->Scaled(pixels) : pixels;
+    };
+    int top = px(kRowsTop);
     for (QWidget* row : {Panel6, PN0, PK, PX, PR, PP, PD, PA_1, PA_2}) {
         if (!row->isHidden()) {
-            row->move(2, top);
+            row->move(px(2), top);
             top += row->height();
         }
     }
@@ -369,15 +392,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     // Panel12 across the top, Panel1 at its right edge, the chart filling the rest.
-    Panel12->setGeometry(0, 0, width(), kPanel12Height);
-    Panel1->setGeometry(width() - kPanel1Width, 0, kPanel1Width, kPanel12Height);
-    Chart1->setGeometry(0, kPanel12Height, width(), qMax(0, height() - kPanel12Height));
+    const int bandHeight = windowScale_ ? windowScale_->Scaled(kPanel12Height) : kPanel12Height;
+    const int buttonsWidth = windowScale_ ? windowScale_->Scaled(kPanel1Width) : kPanel1Width;
+    Panel12->setGeometry(0, 0, width(), bandHeight);
+    Panel1->setGeometry(width() - buttonsWidth, 0, buttonsWidth, bandHeight);
+    Chart1->setGeometry(0, bandHeight, width(), qMax(0, height() - bandHeight));
     PhasePlane1->setGeometry(Chart1->geometry());
     QWidget::resizeEvent(event);
-}
-
-void TForm1::SetHelpCommand(std::function<void()> command) {
-    helpCommand_ = std::move(command);
 }
 
 void TForm1::FormCreate(QObject* /*sender*/) {
@@ -448,6 +469,8 @@ void TForm1::Button1Click(QObject* /*sender*/) {
 
     // Each sample goes to the curves as it is computed; an arithmetic error leaves them with
     // the samples of the completed steps and ends the handler here.
+    Series1->Reserve(1001); // a run has 1000 or 1001 steps
+    Series2->Reserve(1001);
     PhasePlane1->StartBuild(kind, params);
     const InteractionResult result =
         RunInteraction(kind, params, [this](const TrajectorySample& sample) {
@@ -465,6 +488,44 @@ void TForm1::Button1Click(QObject* /*sender*/) {
     }
     Chart1->LeftAxis().SetMaximum(result.axisMaximum);
     Chart1->ResetZoom();
+
+    const QAbstractButton* model = kind == InteractionKind::Competition ? T1
+                                   : kind == InteractionKind::Predation ? T2
+                                                                        : T3;
+    switch (kind) {
+    case InteractionKind::Competition:
+        chartTools_->BuildFinished(MakeChartRun(model->text(), {{"N01", N01},
+                                                                {"N02", N02},
+                                                                {"K1", K1},
+                                                                {"K2", K2},
+                                                                {"r1", R1},
+                                                                {"r2", R2},
+                                                                {"α12", A1_1},
+                                                                {"α21", A2_1},
+                                                                {"t", Tmax}}));
+        break;
+    case InteractionKind::Predation:
+        chartTools_->BuildFinished(MakeChartRun(model->text(), {{"N01", N01},
+                                                                {"N02", N02},
+                                                                {"K1", K1},
+                                                                {"r1", R1},
+                                                                {"p1", P1},
+                                                                {"p2", P2},
+                                                                {"d", D},
+                                                                {"t", Tmax}}));
+        break;
+    case InteractionKind::Symbiosis:
+        chartTools_->BuildFinished(MakeChartRun(model->text(), {{"N01", N01},
+                                                                {"N02", N02},
+                                                                {"X1", X1},
+                                                                {"X2", X2},
+                                                                {"r1", R1},
+                                                                {"r2", R2},
+                                                                {"α12", A1_2},
+                                                                {"α21", A2_2},
+                                                                {"t", Tmax}}));
+        break;
+    }
 }
 
 void TForm1::TitleReferenceLines(InteractionKind kind) {
@@ -478,16 +539,31 @@ void TForm1::TitleReferenceLines(InteractionKind kind) {
 }
 
 void TForm1::Button2Click(QObject* /*sender*/) {
-    if (helpCommand_) {
-        helpCommand_();
-    }
+    emit helpRequested();
 }
 
 void TForm1::FormKeyDown(QObject* /*sender*/, int key, Qt::KeyboardModifiers /*shift*/) {
     // F1 with any modifiers; every other key is left to the focused control.
-    if (key == Qt::Key_F1 && helpCommand_) {
-        helpCommand_();
+    if (key == Qt::Key_F1) {
+        emit helpRequested();
     }
 }
 
-} // namespace pop
+ProgramValues InteractionProgramValues() {
+    ProgramValues values;
+    values.title = QStringLiteral("Взаимодействие популяций");
+    values.applicationName = QStringLiteral("popinteract");
+    values.splashPicture = QStringLiteral(":/popinteract/splash.jpg");
+    values.applicationIcon = QStringLiteral(":/icons/app");
+    values.createMainForm = [] { return new TForm1(); };
+    values.createHelpWindow = [] {
+        AboutConfig config = InteractionAboutConfig();
+        // A document that cannot be loaded is reported like any handler failure; the window
+        // is still created.
+        config.reportCreateError = HandleException;
+        return new TFormAbout(config);
+    };
+    return values;
+}
+
+} // namespace pop::interaction

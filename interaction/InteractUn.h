@@ -2,6 +2,8 @@
 // The main window of popinteract: the model choice, the parameter cells and the chart.
 #pragma once
 
+#include "application.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -16,13 +18,20 @@ class QRadioButton;
 namespace pop {
 
 enum class InteractionKind;
+class ChartTools;
 class KeyPreview;
 class ParameterCell;
 class PhasePlane;
 class TChart;
 class TChartSeries;
 class TImage;
+class WindowScale;
 
+namespace interaction {
+
+// Form1 of popinteract. The controls carry their form names as members and as objectNames; the
+// handlers keep the names they were first written for and are public so that the window can be
+// driven the way its events drive it.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -30,15 +39,20 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // What the help commands (F1, "Помощь") run: the help window's ShowModal.
-    void SetHelpCommand(std::function<void()> command);
-
     // Event handlers, each with the control that raised the event.
     void FormCreate(QObject* sender);
     void T1Click(QObject* sender);
     void Button1Click(QObject* sender);
     void Button2Click(QObject* sender);
     void FormKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
+
+signals:
+    // F1 or "Помощь": the start-up connects it to the help window.
+    void helpRequested();
+    // At the end of every build, whether it drew curves, stopped with no model or failed.
+    void buildFinished();
+
+public:
 
     // The controls, under the names of the window definition.
     QWidget* Panel12;
@@ -111,7 +125,12 @@ private:
     void TitleReferenceLines(InteractionKind kind); // what the dotted lines stand for
 
     KeyPreview* keyPreview_;
-    std::function<void()> helpCommand_;
+    WindowScale* windowScale_ = nullptr; // the projector's scale, 100 % to 200 %
+    ChartTools* chartTools_ = nullptr;   // read-out, compare, copy, save, print
 };
 
+// The values popinteract starts with: its title, splash picture, icons and windows.
+ProgramValues InteractionProgramValues();
+
+} // namespace interaction
 } // namespace pop

@@ -3,6 +3,7 @@
 #include "interaction_model.h"
 
 #include "exceptions.h"
+#include "model_units.h"
 
 #include <cmath>
 #include <cstdint>
@@ -10,12 +11,9 @@
 namespace pop {
 namespace {
 
-// Hundredths become values by this multiplication (not a division by 100: the doubles differ).
-constexpr double kHundredth = 0.01;
 constexpr double kStepFraction = 0.001;
 // Without prey the predators lose this fraction of T of their number in one step.
 constexpr double kPredatorLossWithoutPrey = 0.2;
-constexpr double kAxisHeadroom = 1.01;
 // The first whole part that no signed 64-bit whole number holds.
 constexpr double kTwoPow63 = 9223372036854775808.0;
 

@@ -19,9 +19,15 @@
 // maximum, 1.01 × the largest whole part seen (samples and line levels). That running maximum
 // is kept in 64 bits, so the axis still fits curves whose whole parts pass 2^31.
 //
+// Predation without prey (N1 = 0 after its update) has no N2²/N1 term: the predators then lose
+// 0.2·T of their number in the step. A prey fraction below 1 still feeds the predators in the
+// step it appears in; it is cleared after both updates like any population.
+//
 // Fails with EInvalidOp when a population's whole part reaches 2^63, and with EOverflow when a
 // population leaves the range of a double, in the step where that happens and before its sample
-// is delivered; the samples of every earlier step have been delivered.
+// is delivered; the samples of every earlier step have been delivered. The EOverflow check is a
+// guard only: with 32-bit fields one step multiplies a population below 2^63 by far less than
+// the 2^961 it would need to leave the double range, so EInvalidOp always comes first.
 #pragma once
 
 #include "function_ref.h"

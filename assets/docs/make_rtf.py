@@ -14,14 +14,22 @@ Markup of a source, line by line:
     ### text         sub-heading: bold, body size
     - text           bullet item; following lines indented by two spaces continue it
     1. text          numbered item (the number is kept as written); continued the same way
-    > text           formula line: indented, serif italic; each such line is its own line
+    > text           formula line: indented, serif italic; each such line is its own line,
+                     its single spaces non-breaking, so a formula is never split across lines
+                     (two formulas on one line, set apart by several spaces, may wrap there)
     (other text)     body paragraph; a blank line ends it, lines are joined with a space
 
 Inside any text: **bold**, *italic*, __underlined__; a backslash makes the next character
-literal (\\*, \\_, \\\\).
+literal (\\*, \\_, \\\\). In running text the spaces around a formula's operators (= < > + and
+the like) and after "ln" become non-breaking and a slash is joined to what follows it, so
+"r = 1,00" or "(K − N)/K" stays on one line.
+
+Headings and the title carry \\outlinelevel (0 for the title), which the program's reader turns
+into heading blocks, so the views know them as headings rather than bold lines.
 
 The RTF uses only groups, \\par, \\tab, \\b, \\i, \\ul, \\fs, \\qc, \\ql, \\li, \\fi, \\pard,
-\\plain, \\f and \\uN with \\uc1, so that the program's own small RTF reader renders it fully.
+\\plain, \\outlinelevel, \\f and \\uN with \\uc1, so that the program's own small RTF reader
+renders it fully.
 All text outside ASCII is written as \\uN? escapes; the files themselves are pure ASCII.
 """
 
@@ -43,9 +51,9 @@ HEADER = (
 # Sizes in half-points. The views' base font is Arial 13 px (about 10 pt).
 BODY = "\\f0\\fs20 "
 PARAGRAPH = {
-    "title": "\\pard\\plain\\qc\\f0\\fs28\\b ",
-    "h2": "\\pard\\plain\\ql\\f0\\fs24\\b ",
-    "h3": "\\pard\\plain\\ql\\f0\\fs20\\b ",
+    "title": "\\pard\\plain\\qc\\outlinelevel0\\f0\\fs28\\b ",
+    "h2": "\\pard\\plain\\ql\\outlinelevel1\\f0\\fs24\\b ",
+    "h3": "\\pard\\plain\\ql\\outlinelevel2\\f0\\fs20\\b ",
     "para": "\\pard\\plain\\ql" + BODY,
     "item": "\\pard\\plain\\ql\\li400\\fi-280" + BODY,
     "formula": "\\pard\\plain\\ql\\li560\\f1\\fs22\\i ",
@@ -55,7 +63,7 @@ SPACER = "\\pard\\plain\\ql" + BODY + "\\par\n"
 ALLOWED_WORDS = {
     "rtf", "ansi", "ansicpg", "deff", "fonttbl", "f", "fswiss", "froman", "uc", "u",
     "pard", "plain", "par", "line", "tab", "b", "i", "ul", "ulnone", "fs",
-    "ql", "qc", "qj", "li", "fi",
+    "ql", "qc", "qj", "li", "fi", "outlinelevel",
 }
 
 
@@ -102,6 +110,27 @@ def render_inline(text: str, where: str) -> str:
     if open_marks:
         raise ValueError(f"{where}: unclosed '{open_marks[-1]}' in: {text}")
     return "".join(out)
+
+
+NBSP = "\u00a0"
+# Operators of a formula in running text: a line may break beside none of them.
+OPERATOR_SPACES = re.compile(r" ([=\u2248\u2260<>\u2264\u2265+\u2212\u00b7\u00d7/]) ")
+FUNCTION_SPACE = re.compile(r"\bln ")
+WORD_JOINER = "\u2060"
+SLASH = re.compile(r"(?<=\S)/(?=\S)")
+SINGLE_SPACE = re.compile(r"(?<! ) (?! )")
+
+
+def keep_formulas_together(text: str, kind: str) -> str:
+    """Makes the spaces inside formulas non-breaking: all of a formula line's, and in running
+    text those around operators and after a function name."""
+    # A line may break after a slash, even inside "dN/dt": a word joiner holds it to the next.
+    text = SLASH.sub("/" + WORD_JOINER, text)
+    if kind == "formula":
+        # Two formulas on one line are set apart by several spaces; there the line may break.
+        return SINGLE_SPACE.sub(NBSP, text)
+    text = OPERATOR_SPACES.sub(NBSP + r"\1" + NBSP, text)
+    return FUNCTION_SPACE.sub("ln" + NBSP, text)
 
 
 ITEM = re.compile(r"^(- |\d+\. )(.*)$")
@@ -165,6 +194,7 @@ def build(source: Path) -> str:
         elif previous == "title":
             out.append(SPACER)
         for pkind, text in paragraphs:
+            text = keep_formulas_together(text, pkind)
             out.append(PARAGRAPH[pkind] + render_inline(text, source.name) + "\\par\n")
         previous = kind
     out.append("}\n")

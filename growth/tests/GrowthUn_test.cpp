@@ -10,10 +10,13 @@
 #include "spin_button.h"
 #include "tchart.h"
 
+#include <qcustomplot.h>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,12 +27,8 @@
 #include <memory>
 #include <vector>
 
-#if __has_include("qtest_main.h")
-#include "qtest_main.h"
-#define GROWTH_TEST_MAIN POP_QTEST_MAIN
-#else
-#define GROWTH_TEST_MAIN QTEST_MAIN
-#endif
+#include "testing/qtest_main.h"
+#include "testing/window_helpers.h"
 
 using pop::GrowthKind;
 using pop::GrowthParams;
@@ -66,6 +65,49 @@ private:
     int key_;
 };
 
+// Checks `radio` the way a user, a screen reader or the program itself does.
+void CheckBy(QRadioButton* radio, const QString& way) {
+    if (way == QLatin1String("mouse")) {
+        QTest::mouseClick(radio, Qt::LeftButton);
+    } else if (way == QLatin1String("space")) {
+        radio->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(radio, Qt::Key_Space);
+    } else if (way == QLatin1String("arrow")) {
+        // From the button above (or below, for the first one), as the arrow keys move the check.
+        const auto buttons = radio->parentWidget()->findChildren<QRadioButton*>();
+        const qsizetype index = buttons.indexOf(radio);
+        QRadioButton* from = buttons.at(index == 0 ? 1 : index - 1);
+        from->setChecked(true);
+        from->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(from, index == 0 ? Qt::Key_Up : Qt::Key_Down);
+    } else if (way == QLatin1String("setChecked")) {
+        radio->setChecked(true);
+    } else {
+        // A screen reader's action: toggle, or press (an animated click).
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(radio)->actionInterface();
+        QVERIFY(actions != nullptr);
+        actions->doAction(way == QLatin1String("toggle action")
+                              ? QAccessibleActionInterface::toggleAction()
+                              : QAccessibleActionInterface::pressAction());
+    }
+    QTRY_VERIFY(radio->isChecked());
+}
+
+// Counts how often a widget was shown or hidden.
+class ShowCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+            ++count;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class GrowthUnTest : public QObject {
@@ -87,10 +129,13 @@ private slots:
     void modelSwitch_data();
     void modelSwitch();
     void switchFromAnotherSenderOnlyHidesPictures();
+    void layoutAndBuildFollowTheCheckedButtonHoweverChecked_data();
+    void layoutAndBuildFollowTheCheckedButtonHoweverChecked();
     void buildWithInitialValues_data();
     void buildWithInitialValues();
     void enterBuildsOnce_data();
     void enterBuildsOnce();
+    void heldEnterBuildsOnlyOnItsFirstPress();
     void f1OpensHelp_data();
     void f1OpensHelp();
     void helpButtonOpensHelp();
@@ -102,6 +147,7 @@ private slots:
     void zeroDuration_data();
     void zeroDuration();
     void capacityKeptWhileGreyed();
+    void screenReaderEditsOnlyTheOpenCapacity();
     void noModelCheckedStopsWithEmptyChart();
     void buildEndsZoom();
 
@@ -125,16 +171,16 @@ void GrowthUnTest::init() {
     helpShown_ = 0;
     form_ = std::make_unique<TForm1>();
     help_ = std::make_unique<pop::TFormAbout>(pop::AboutConfig{});
-    form_->SetHelpWindow(help_.get());
-    form_->SetFailureBox([this](QWidget* owner, const QString& caption, const QString& text) {
-        failures_.push_back({owner, caption, text});
-    });
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->activateWindow();
+    connect(form_.get(), &TForm1::helpRequested, help_.get(), &pop::TFormAbout::ShowModal);
+    pop::TApplication::instance()->SetBoxHook(
+        [this](QWidget* owner, const QString& caption, const QString& text) {
+            failures_.push_back({owner, caption, text});
+        });
+    QVERIFY(pop::testing::ShowActive(*form_));
 }
 
 void GrowthUnTest::cleanup() {
+    pop::TApplication::instance()->SetBoxHook({});
     form_.reset();
     help_.reset();
 }
@@ -382,24 +428,30 @@ void GrowthUnTest::modelSwitch_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("capacityEnabled");
     QTest::addColumn<QString>("picture"); // empty: none shown
-    QTest::newRow("T2 opens the capacity row, shows no equation") << "T2" << true << "";
-    QTest::newRow("T3 opens the capacity row, shows the logistic equation") << "T3" << true << "I3";
-    QTest::newRow("T1 greys the capacity row, shows the exponential") << "T1" << false << "I1";
+    QTest::addColumn<bool>("emptyPictureShown");
+    QTest::addColumn<QString>("leaveFirst"); // a model to switch to first, so the click switches
+    QTest::newRow("T2 opens the capacity row, shows no equation")
+        << "T2" << true << "" << true << "";
+    QTest::newRow("T3 opens the capacity row, shows the logistic equation")
+        << "T3" << true << "I3" << false << "";
+    QTest::newRow("T1 greys the capacity row, shows the exponential")
+        << "T1" << false << "I1" << false << "T3";
 }
 
 void GrowthUnTest::modelSwitch() {
     QFETCH(QString, button);
     QFETCH(bool, capacityEnabled);
     QFETCH(QString, picture);
+    QFETCH(bool, emptyPictureShown);
+    QFETCH(QString, leaveFirst);
     TForm1& form = *form_;
     // A curve from an earlier build that the switch must leave alone.
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     const int points = form.Series1->Count();
     const double maximum = form.Chart1->LeftAxis().Maximum();
     QCOMPARE(points, 1001);
-    if (button == QLatin1String("T1")) {
-        QTest::mouseClick(form.T3, Qt::LeftButton); // leave T1 so that clicking it switches back
-    }
+    if (!leaveFirst.isEmpty())
+        QTest::mouseClick(modelButton(leaveFirst), Qt::LeftButton);
 
     QSignalSpy builds(&form, &TForm1::buildFinished);
     QRadioButton* model = modelButton(button);
@@ -412,7 +464,7 @@ void GrowthUnTest::modelSwitch() {
     QCOMPARE(form.K1->tag(), 100);
     QCOMPARE(form.I1->isVisible(), picture == QLatin1String("I1"));
     QCOMPARE(form.I3->isVisible(), picture == QLatin1String("I3"));
-    QCOMPARE(form.I2->isVisible(), button == QLatin1String("T2")); // shown, but empty
+    QCOMPARE(form.I2->isVisible(), emptyPictureShown);
 
     QCOMPARE(builds.count(), 0);
     QCOMPARE(form.Series1->Count(), points);
@@ -431,19 +483,85 @@ void GrowthUnTest::switchFromAnotherSenderOnlyHidesPictures() {
     QVERIFY(form.T3->isChecked());
 }
 
+void GrowthUnTest::layoutAndBuildFollowTheCheckedButtonHoweverChecked_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("capacityEnabled");
+    QTest::addColumn<QString>("picture");
+    const struct {
+        const char* button;
+        GrowthKind kind;
+        bool capacity;
+        const char* picture;
+    } models[] = {
+        {"T1", GrowthKind::Unlimited, false, "I1"},
+        {"T2", GrowthKind::LimitedDensityIndependent, true, "I2"},
+        {"T3", GrowthKind::LimitedDensityDependent, true, "I3"},
+    };
+    for (const char* way :
+         {"mouse", "space", "arrow", "toggle action", "press action", "setChecked"}) {
+        for (const auto& model : models) {
+            QTest::addRow("%s checks %s", way, model.button)
+                << way << model.button << int(model.kind) << model.capacity << model.picture;
+        }
+    }
+}
+
+void GrowthUnTest::layoutAndBuildFollowTheCheckedButtonHoweverChecked() {
+    QFETCH(QString, way);
+    QFETCH(QString, button);
+    QFETCH(int, kind);
+    QFETCH(bool, capacityEnabled);
+    QFETCH(QString, picture);
+    TForm1& form = *form_;
+    QRadioButton* model = modelButton(button);
+    // Start from another model, so that checking the button is a change.
+    QTest::mouseClick(model == form.T3 ? form.T1 : form.T3, Qt::LeftButton);
+    ShowCount shows;
+    form.findChild<QWidget*>(picture)->installEventFilter(&shows);
+
+    CheckBy(model, way);
+    QCOMPARE(form.MEK1->isEnabled(), capacityEnabled);
+    QCOMPARE(form.SBK1->isEnabled(), capacityEnabled);
+    QCOMPARE(form.Lab2->isEnabled(), capacityEnabled);
+    for (const QWidget* shown : {static_cast<QWidget*>(form.I1), static_cast<QWidget*>(form.I2),
+                                 static_cast<QWidget*>(form.I3)}) {
+        QCOMPARE(shown->isVisible(), shown->objectName() == picture);
+    }
+    QCOMPARE(shows.count, 1); // laid out once for the change
+
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    std::vector<GrowthSample> samples;
+    GrowthParams params;
+    params.N01 = 10;
+    params.K1 = 100;
+    params.R1 = 100;
+    params.Tmax = 50;
+    const pop::GrowthResult engine = engineRun(GrowthKind(kind), params, samples);
+    QCOMPARE(form.Series1->Count(), int(samples.size()));
+    QCOMPARE(form.Series1->YValue(form.Series1->Count() - 1), samples.back().N);
+    QCOMPARE(form.Chart1->LeftAxis().Maximum(), engine.axisMaximum);
+}
+
 void GrowthUnTest::buildWithInitialValues_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("kind");
-    QTest::newRow("T1 unlimited") << "T1" << static_cast<int>(GrowthKind::Unlimited);
+    QTest::addColumn<double>("shownAxis"); // the figure a user reads, to 0.1 %
+    QTest::addColumn<bool>("capacityLine");
+    QTest::newRow("T1 unlimited") << "T1" << static_cast<int>(GrowthKind::Unlimited) << 5.505e22
+                                  << false;
     QTest::newRow("T2 limited, density-independent")
-        << "T2" << static_cast<int>(GrowthKind::LimitedDensityIndependent);
+        << "T2" << static_cast<int>(GrowthKind::LimitedDensityIndependent) << 112.1 << true;
     QTest::newRow("T3 limited, density-dependent")
-        << "T3" << static_cast<int>(GrowthKind::LimitedDensityDependent);
+        << "T3" << static_cast<int>(GrowthKind::LimitedDensityDependent) << 101.0 << true;
 }
 
 void GrowthUnTest::buildWithInitialValues() {
     QFETCH(QString, button);
     QFETCH(int, kind);
+    QFETCH(double, shownAxis);
+    QFETCH(bool, capacityLine);
     TForm1& form = *form_;
     QTest::mouseClick(modelButton(button), Qt::LeftButton);
     QSignalSpy builds(&form, &TForm1::buildFinished);
@@ -468,10 +586,9 @@ void GrowthUnTest::buildWithInitialValues() {
     QVERIFY(form.Chart1->LeftAxis().Maximum() == result.axisMaximum);
     QCOMPARE(form.Chart1->LeftAxis().Minimum(), 0.0);
 
-    if (button == QLatin1String("T1")) {
-        QCOMPARE(form.Series1->Count(), 1001);
-        QCOMPARE(form.Series1->YValue(0), 10.0);
-        QVERIFY(qAbs(form.Chart1->LeftAxis().Maximum() / 5.505e22 - 1) < 1e-3);
+    QCOMPARE(form.Series1->YValue(0), 10.0);
+    QVERIFY(qAbs(form.Chart1->LeftAxis().Maximum() / shownAxis - 1) < 1e-3);
+    if (!capacityLine) {
         QCOMPARE(form.Series2->Count(), 0);
     } else {
         QCOMPARE(form.Series2->Count(), 2);
@@ -519,6 +636,27 @@ void GrowthUnTest::enterBuildsOnce() {
     QVERIFY2(seen.count >= 1, "the focused control did not receive the key");
     QCOMPARE(form.MEN02->text(), cellText);
     QVERIFY(form.Series1->Count() > 0);
+}
+
+void GrowthUnTest::heldEnterBuildsOnlyOnItsFirstPress() {
+    TForm1& form = *form_;
+    // A failing setup: every build would bring the box back.
+    typeIntoCell(form.MaskEdit3, QStringLiteral("9999"));
+    form.MEN02->setFocus(Qt::TabFocusReason);
+    QSignalSpy builds(&form, &TForm1::buildFinished);
+    for (const bool repeated : {false, true, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                        repeated);
+        QApplication::sendEvent(form.MEN02, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(form.MEN02, &release);
+    QCOMPARE(builds.count(), 1);
+    QCOMPARE(failures_.size(), size_t{1});
+    // A new press after the release builds again.
+    QTest::keyClick(form.MEN02, Qt::Key_Return);
+    QCOMPARE(builds.count(), 2);
+    QCOMPARE(failures_.size(), size_t{2});
 }
 
 void GrowthUnTest::f1OpensHelp_data() {
@@ -601,7 +739,7 @@ void GrowthUnTest::failedBuild() {
 
 void GrowthUnTest::failureBoxLooks() {
     TForm1& form = *form_;
-    form.SetFailureBox({});
+    pop::TApplication::instance()->SetBoxHook({}); // the real box this time
     QTest::mouseClick(form.T3, Qt::LeftButton);
     typeIntoCell(form.MEK1, QStringLiteral("0"));
 
@@ -636,13 +774,21 @@ void GrowthUnTest::failureBoxGivesTheFocusBack() {
     QFETCH(QString, focus);
     QFETCH(int, key);
     TForm1& form = *form_;
-    form.SetFailureBox({});
+    pop::TApplication::instance()->SetBoxHook({}); // the real box this time
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::mouseClick(form.T3, Qt::LeftButton);
     typeIntoCell(form.MEK1, QStringLiteral("0"));
     auto* target = form.findChild<QWidget*>(focus);
     QVERIFY(target);
     target->setFocus(Qt::TabFocusReason);
+    // In a cell, a caret of its own instead of the whole selection that a new visit gives.
+    auto* cell = qobject_cast<QLineEdit*>(target);
+    if (cell) {
+        QTest::keyClick(cell, Qt::Key_Home);
+        QTest::keyClick(cell, Qt::Key_Right);
+    }
+    const QString selectedBefore = cell ? cell->selectedText() : QString();
+    const int caretBefore = cell ? cell->cursorPosition() : -1;
 
     bool seen = false;
     QTimer::singleShot(0, this, [&] {
@@ -658,6 +804,10 @@ void GrowthUnTest::failureBoxGivesTheFocusBack() {
     QTRY_COMPARE(QApplication::focusWidget(), target);
     // Focus given back, not a new visit: the cell keeps its text and the next key works.
     QCOMPARE(form.MEK1->text(), QStringLiteral("0000"));
+    if (cell) {
+        QCOMPARE(cell->selectedText(), selectedBefore);
+        QCOMPARE(cell->cursorPosition(), caretBefore);
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != target);
 }
@@ -677,6 +827,7 @@ void GrowthUnTest::zeroDuration() {
     QFETCH(bool, line);
     TForm1& form = *form_;
     QTest::mouseClick(modelButton(button), Qt::LeftButton);
+    QTest::mouseClick(form.Button1, Qt::LeftButton); // an earlier curve, to be replaced
     typeIntoCell(form.MaskEdit3, QStringLiteral("0"));
     QCOMPARE(form.Tmax->tag(), 0);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
@@ -693,7 +844,12 @@ void GrowthUnTest::zeroDuration() {
     } else {
         QCOMPARE(form.Series2->Count(), 0);
     }
-    form.Chart1->grab(); // a curve of no points and a line of no length still draw
+    // A curve of no points and a line of no length still draw: the drawing holds what the
+    // series hold, nothing of an earlier curve.
+    const QImage shot = form.Chart1->grab().toImage();
+    QCOMPARE(shot.size(), form.Chart1->size());
+    QCOMPARE(form.Series1->graph()->data()->size(), 0);
+    QCOMPARE(form.Series2->graph()->data()->size(), line ? 2 : 0);
 }
 
 void GrowthUnTest::capacityKeptWhileGreyed() {
@@ -711,6 +867,26 @@ void GrowthUnTest::capacityKeptWhileGreyed() {
     QCOMPARE(form.Series2->Count(), 2);
     QCOMPARE(form.Series2->YValue(0), 250.0);
     QCOMPARE(form.Chart1->LeftAxis().Maximum(), 250 * 1.01);
+}
+
+void GrowthUnTest::screenReaderEditsOnlyTheOpenCapacity() {
+    TForm1& form = *form_;
+    QAccessibleInterface* capacity = QAccessible::queryAccessibleInterface(form.MEK1);
+    QVERIFY(capacity != nullptr);
+    // Greyed under the unlimited model: the screen reader cannot change it either.
+    QVERIFY(form.T1->isChecked());
+    capacity->setText(QAccessible::Value, QStringLiteral("250"));
+    QCOMPARE(form.MEK1->text(), QStringLiteral("0100"));
+    QCOMPARE(form.K1->tag(), 100);
+    // Open under the limited models: a number goes in, letters never do.
+    QTest::mouseClick(form.T3, Qt::LeftButton);
+    capacity->setText(QAccessible::Value, QStringLiteral("abc"));
+    QCOMPARE(form.MEK1->text(), QStringLiteral("0100"));
+    capacity->setText(QAccessible::Value, QStringLiteral("250"));
+    QCOMPARE(form.MEK1->text(), QStringLiteral("0250"));
+    QCOMPARE(form.K1->tag(), 250);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.Series2->YValue(0), 250.0);
 }
 
 void GrowthUnTest::noModelCheckedStopsWithEmptyChart() {
@@ -744,6 +920,6 @@ void GrowthUnTest::buildEndsZoom() {
     QCOMPARE(form.Chart1->LeftAxis().VisibleMaximum(), form.Chart1->LeftAxis().Maximum());
 }
 
-GROWTH_TEST_MAIN(GrowthUnTest)
+POP_QTEST_MAIN(GrowthUnTest)
 
 #include "GrowthUn_test.moc"

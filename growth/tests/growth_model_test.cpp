@@ -2,7 +2,7 @@
 // Tests of the growth engine: sample counts, samples, lines, axis maxima and each error.
 #include "growth_model.h"
 #include "testing/case_name.h"
-#include "testing/math_error_of.h"
+#include "testing/run_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +22,10 @@ using pop::PrintTo; // table rows show their names in test listings
 using Kind = GrowthKind;
 using Params = GrowthParams;
 
-struct Trace {
-    std::vector<GrowthSample> samples;
-    std::optional<GrowthResult> result;
-    std::string error;
-};
+using Trace = RunTrace<GrowthSample, GrowthResult>;
 
 Trace Record(Kind kind, const Params& params) {
-    Trace trace;
-    trace.error = MathErrorOf([&] {
-        trace.result =
-            RunGrowth(kind, params, [&](const GrowthSample& s) { trace.samples.push_back(s); });
-    });
-    return trace;
+    return RecordRun<GrowthSample>([&](auto consumer) { return RunGrowth(kind, params, consumer); });
 }
 
 std::size_t CountSamples(Kind kind, const Params& params) {
@@ -376,15 +367,6 @@ INSTANTIATE_TEST_SUITE_P(
         // e^(rt) still fits at the 1000th grid time, e^(rt)·N0 does not.
         ErrorCase{"unlimited_sample_times_N0", Kind::Unlimited,
                   Params{.N01 = 9999, .R1 = 8766, .Tmax = 8}, "EOverflow", 999},
-        // Every sample fits; the axis fails at t_end: the exponential...
-        ErrorCase{"unlimited_axis_exponential", Kind::Unlimited,
-                  Params{.N01 = 1, .R1 = 8873, .Tmax = 8}, "EOverflow", 1000},
-        // ...the product with N0...
-        ErrorCase{"unlimited_axis_times_N0", Kind::Unlimited,
-                  Params{.N01 = 9999, .R1 = 9999, .Tmax = 7}, "EOverflow", 1001},
-        // ...or only the headroom 1.01.
-        ErrorCase{"unlimited_axis_headroom", Kind::Unlimited,
-                  Params{.N01 = 1, .R1 = 4171, .Tmax = 17}, "EOverflow", 1001},
         // The exponential overflows before it meets N0 = 0: an overflow, not 0·∞.
         ErrorCase{"unlimited_no_population", Kind::Unlimited, Params{.N01 = 0, .Tmax = 9999},
                   "EOverflow", 71},
@@ -404,29 +386,42 @@ INSTANTIATE_TEST_SUITE_P(
                   1}),
     pop::CaseName{});
 
-TEST(GrowthAxisFailureTest, CasesAreWhatTheyClaim) {
-    // Replays the arithmetic of the axis cases above, so that each one tests the operation its
-    // name says.
-    struct Check {
-        int n0;
-        int r1;
-        int tmax;
-        bool expFits;
-        bool timesN0Fits;
-    };
-    for (const Check& c : {Check{1, 8873, 8, false, false}, Check{9999, 9999, 7, true, false},
-                           Check{1, 4171, 17, true, true}}) {
-        const Grid grid = GridOf(c.tmax);
-        const double r = c.r1 * 0.01;
-        for (double t : grid.times) {
-            ASSERT_TRUE(std::isfinite(std::exp(r * t) * c.n0));
-        }
-        const double e = std::exp(r * grid.end);
-        EXPECT_EQ(std::isfinite(e), c.expFits);
-        EXPECT_EQ(std::isfinite(e * c.n0), c.timesN0Fits);
-        EXPECT_FALSE(std::isfinite(e * c.n0 * 1.01));
+// Unlimited growth whose every sample fits and whose axis fails at t_end; the columns say which
+// operation of exp(r·t_end)·N0·1.01 leaves the doubles, and the test checks that claim too.
+struct AxisFailureCase {
+    const char* name;
+    int n0;
+    int r1;
+    int tmax;
+    bool expFits;     // exp(r·t_end)
+    bool timesN0Fits; // exp(r·t_end)·N0; the headroom 1.01 never fits
+};
+
+class GrowthAxisFailureTest : public ::testing::TestWithParam<AxisFailureCase> {};
+
+TEST_P(GrowthAxisFailureTest, OverflowsAfterTheLastSample) {
+    const AxisFailureCase& c = GetParam();
+    const Grid grid = GridOf(c.tmax);
+    const Trace trace = Record(Kind::Unlimited, Params{.N01 = c.n0, .R1 = c.r1, .Tmax = c.tmax});
+    EXPECT_EQ(trace.error, "EOverflow");
+    EXPECT_FALSE(trace.result.has_value());
+    EXPECT_EQ(trace.samples.size(), grid.times.size());
+
+    const double r = c.r1 * 0.01;
+    for (double t : grid.times) {
+        ASSERT_TRUE(std::isfinite(std::exp(r * t) * c.n0));
     }
+    const double e = std::exp(r * grid.end);
+    EXPECT_EQ(std::isfinite(e), c.expFits);
+    EXPECT_EQ(std::isfinite(e * c.n0), c.timesN0Fits);
+    EXPECT_FALSE(std::isfinite(e * c.n0 * 1.01));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, GrowthAxisFailureTest,
+                         ::testing::Values(AxisFailureCase{"exponential", 1, 8873, 8, false, false},
+                                           AxisFailureCase{"times_N0", 9999, 9999, 7, true, false},
+                                           AxisFailureCase{"headroom", 1, 4171, 17, true, true}),
+                         pop::CaseName{});
 
 } // namespace
 } // namespace pop

@@ -9,9 +9,10 @@
 #include "interaction_model.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
-#include "qtest_main.h"
+#include "testing/qtest_main.h"
 #include "spin_button.h"
 #include "tchart.h"
+#include "testing/window_helpers.h"
 
 #include <QAccessible>
 #include <QFrame>
@@ -28,7 +29,7 @@
 #include <vector>
 
 using pop::InteractionKind;
-using pop::TForm1;
+using pop::interaction::TForm1;
 
 namespace {
 
@@ -68,6 +69,50 @@ void TypeInto(pop::MaskEdit* edit, const QString& digits) {
     QTest::keyClicks(edit, digits);
 }
 
+// Checks `radio` the way a user, a screen reader or the program itself does.
+void CheckBy(QRadioButton* radio, const QString& way) {
+    if (way == QLatin1String("mouse")) {
+        QTest::mouseClick(radio, Qt::LeftButton);
+    } else if (way == QLatin1String("space")) {
+        radio->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(radio, Qt::Key_Space);
+    } else if (way == QLatin1String("arrow")) {
+        // From the button above (or below, for the first one), as the arrow keys move the check.
+        const auto buttons = radio->parentWidget()->findChildren<QRadioButton*>();
+        const qsizetype index = buttons.indexOf(radio);
+        QRadioButton* from = buttons.at(index == 0 ? 1 : index - 1);
+        from->setChecked(true);
+        from->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(from, index == 0 ? Qt::Key_Up : Qt::Key_Down);
+    } else if (way == QLatin1String("setChecked")) {
+        radio->setChecked(true);
+    } else {
+        // A screen reader's action: toggle, or press (an animated click).
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(radio)->actionInterface();
+        QVERIFY(actions != nullptr);
+        const QString action = way == QLatin1String("toggle action")
+                                   ? QAccessibleActionInterface::toggleAction()
+                                   : QAccessibleActionInterface::pressAction();
+        actions->doAction(action);
+    }
+    QTRY_VERIFY(radio->isChecked());
+}
+
+// Counts how often a widget was shown or hidden.
+class ShowCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+            ++count;
+        }
+        return false;
+    }
+};
+
 const QStringList kRows = {
     QStringLiteral("Panel6"), QStringLiteral("PN0"),  QStringLiteral("PK"),
     QStringLiteral("PX"),     QStringLiteral("PR"),   QStringLiteral("PP"),
@@ -87,6 +132,8 @@ private slots:
     void startsWithTheCompetitionLayoutAndAnEmptyChart();
     void labelsReadLetterForLetter_data();
     void labelsReadLetterForLetter();
+    void alphaSitsInTheGapBeforeTheColon_data();
+    void alphaSitsInTheGapBeforeTheColon();
     void cellsAreBuiltAsTheWindowDefinitionSays_data();
     void cellsAreBuiltAsTheWindowDefinitionSays();
     void controlsSpeakTheirVisibleLabels_data();
@@ -95,6 +142,8 @@ private slots:
     void eachModelShowsItsRowsCellsAndPicture_data();
     void eachModelShowsItsRowsCellsAndPicture();
     void anyOtherSenderShowsEveryRowAndNoPicture();
+    void layoutAndBuildFollowTheCheckedButtonHoweverChecked_data();
+    void layoutAndBuildFollowTheCheckedButtonHoweverChecked();
     void tabOrderFollowsTheRows();
     void chartGrowsWithTheWindow();
     void shrinkingStopsWhereTheTopBandFits();
@@ -131,7 +180,7 @@ void InteractWindowTest::init() {
     });
     helpShown_ = 0;
     form_ = std::make_unique<TForm1>();
-    form_->SetHelpCommand([this] { ++helpShown_; });
+    connect(form_.get(), &TForm1::helpRequested, this, [this] { ++helpShown_; });
 }
 
 void InteractWindowTest::cleanup() {
@@ -228,55 +277,81 @@ void InteractWindowTest::startsWithTheCompetitionLayoutAndAnEmptyChart() {
 void InteractWindowTest::labelsReadLetterForLetter_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("L1") << "L1"
-                        << "Вид 1";
-    QTest::newRow("L2") << "L2"
-                        << "Вид 2";
-    QTest::newRow("Lab1") << "Lab1"
-                          << "Начальное количество особей (No):";
-    QTest::newRow("Lab2") << "Lab2"
-                          << "Поддерживающая ёмкость среды (K):";
-    QTest::newRow("Label1") << "Label1"
-                            << "Плотгость в отсутствие другого вида (X):";
-    QTest::newRow("Lab3 with its leading blank") << "Lab3"
-                                                 << " Скорость роста (r):";
-    QTest::newRow("Lab4") << "Lab4"
-                          << "Коэффициент хищничества (p):";
-    QTest::newRow("Label2") << "Label2"
-                            << "Коэфицент смертности хищника (d):";
-    QTest::newRow("Lab5 with the gap before the colon") << "Lab5"
-                                                        << "Коэффициент конкурентции       :";
-    QTest::newRow("Label3 with the gap before the colon")
-        << "Label3"
-        << "Коэф. симбиотического воздействия       :";
-    QTest::newRow("Label7") << "Label7"
-                            << "Длительность опыта (t):";
-    QTest::newRow("Lab51 alpha over the gap") << "Lab51"
-                                              << "(α)";
-    QTest::newRow("Label4 alpha over the gap") << "Label4"
-                                               << "(α)";
+    QTest::addColumn<int>("left");      // -1: not fixed by the window
+    QTest::addColumn<int>("rightEdge"); // -1: not a right-aligned row label
+    QTest::addColumn<int>("width");     // -1: not fixed by the window
+    QTest::addColumn<QColor>("colour"); // invalid: the default text colour
+    const auto rowLabel = [](const char* tag, const char* name, const char* text) {
+        QTest::newRow(tag) << name << QString::fromUtf8(text) << -1 << 242 << -1 << QColor();
+    };
+    const auto alpha = [](const char* tag, const char* name) {
+        QTest::newRow(tag) << name << QStringLiteral("(α)") << 223 << -1 << -1 << QColor();
+    };
+    QTest::newRow("L1") << "L1" << QStringLiteral("Вид 1") << 260 << -1 << 41 << QColor(0, 0, 255);
+    QTest::newRow("L2") << "L2" << QStringLiteral("Вид 2") << 320 << -1 << 41 << QColor(255, 0, 0);
+    rowLabel("Lab1", "Lab1", "Начальное количество особей (No):");
+    rowLabel("Lab2", "Lab2", "Поддерживающая ёмкость среды (K):");
+    rowLabel("Label1", "Label1", "Плотность в отсутствие другого вида (X):");
+    rowLabel("Lab3 with its leading blank", "Lab3", " Скорость роста (r):");
+    rowLabel("Lab4", "Lab4", "Коэффициент хищничества (p):");
+    rowLabel("Label2", "Label2", "Коэффициент смертности хищника (d):");
+    rowLabel("Lab5 with the gap before the colon", "Lab5", "Коэффициент конкуренции       :");
+    rowLabel("Label3 with the gap before the colon", "Label3",
+             "Коэф. симбиотического воздействия       :");
+    rowLabel("Label7", "Label7", "Длительность опыта (t):");
+    alpha("Lab51 alpha over the gap", "Lab51");
+    alpha("Label4 alpha over the gap", "Label4");
 }
 
 void InteractWindowTest::labelsReadLetterForLetter() {
     QFETCH(QString, name);
     QFETCH(QString, text);
+    QFETCH(int, left);
+    QFETCH(int, rightEdge);
+    QFETCH(int, width);
+    QFETCH(QColor, colour);
     auto* label = Find<QLabel>(form_.get(), name);
     QCOMPARE(label->text(), text);
-    if (name.startsWith(QLatin1String("La")) && name != QLatin1String("Lab51") &&
-        name != QLatin1String("Label4")) {
-        // Row labels end at x = 242, right-aligned.
-        QCOMPARE(label->geometry().right() + 1, 242);
+    if (left >= 0)
+        QCOMPARE(label->x(), left);
+    if (rightEdge >= 0) {
+        QCOMPARE(label->geometry().right() + 1, rightEdge);
         QVERIFY(label->alignment().testFlag(Qt::AlignRight));
     }
-    if (name == QLatin1String("Lab51") || name == QLatin1String("Label4")) {
-        QCOMPARE(label->x(), 223);
-    }
-    if (name.startsWith(QLatin1Char('L')) && name.size() == 2) {
-        QCOMPARE(label->width(), 41);
-        QCOMPARE(label->x(), name == QLatin1String("L1") ? 260 : 320);
-        QCOMPARE(label->palette().color(QPalette::WindowText),
-                 name == QLatin1String("L1") ? QColor(0, 0, 255) : QColor(255, 0, 0));
-    }
+    if (width >= 0)
+        QCOMPARE(label->width(), width);
+    if (colour.isValid())
+        QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+}
+
+void InteractWindowTest::alphaSitsInTheGapBeforeTheColon_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("letter");
+    QTest::newRow("competition coefficient") << "Lab5"
+                                             << "Lab51";
+    QTest::newRow("symbiotic coefficient") << "Label3"
+                                           << "Label4";
+}
+
+void InteractWindowTest::alphaSitsInTheGapBeforeTheColon() {
+    QFETCH(QString, label);
+    QFETCH(QString, letter);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    const auto* words = Find<QLabel>(form_.get(), label);
+    const auto* alpha = Find<QLabel>(form_.get(), letter);
+    // Where the right-aligned words end and the colon begins, in the label's own font.
+    const QFontMetrics metrics(words->font());
+    const QString text = words->text();
+    const int textLeft = words->contentsRect().right() + 1 - metrics.horizontalAdvance(text);
+    const int wordsEnd = textLeft + metrics.horizontalAdvance(text.trimmed().chopped(1).trimmed());
+    const int colonLeft = words->contentsRect().right() + 1 - metrics.horizontalAdvance(u':');
+    const QFontMetrics letterMetrics(alpha->font());
+    const int letterWidth = letterMetrics.horizontalAdvance(alpha->text());
+    QVERIFY2(wordsEnd < alpha->x(),
+             qPrintable(QStringLiteral("%1 >= %2").arg(wordsEnd).arg(alpha->x())));
+    QVERIFY2(alpha->x() + letterWidth <= colonLeft,
+             qPrintable(QStringLiteral("%1 > %2").arg(alpha->x() + letterWidth).arg(colonLeft)));
 }
 
 void InteractWindowTest::cellsAreBuiltAsTheWindowDefinitionSays_data() {
@@ -288,10 +363,13 @@ void InteractWindowTest::cellsAreBuiltAsTheWindowDefinitionSays_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("spin");
+    QTest::addColumn<int>("top");            // within the row
+    QTest::addColumn<bool>("speaksSpecies"); // the duration belongs to no species
     const auto row = [](const char* cell, const char* rowName, int column, bool hundredths, int tag,
                         const char* shown, const char* edit, const char* spin) {
+        const bool duration = qstrcmp(cell, "Tmax") == 0;
         QTest::newRow(cell) << cell << rowName << column << hundredths << tag << shown << edit
-                            << spin;
+                            << spin << (duration ? 4 : 0) << !duration;
     };
     row("N01", "PN0", 1, false, 10, "0010", "MEN02", "SBN02");
     row("N02", "PN0", 2, false, 10, "0010", "MEN01", "SBN01");
@@ -320,9 +398,11 @@ void InteractWindowTest::cellsAreBuiltAsTheWindowDefinitionSays() {
     QFETCH(QString, shown);
     QFETCH(QString, edit);
     QFETCH(QString, spin);
+    QFETCH(int, top);
+    QFETCH(bool, speaksSpecies);
     auto* host = Find<pop::ParameterCell>(form_.get(), cell);
     QCOMPARE(host->parentWidget()->objectName(), row);
-    QCOMPARE(host->pos(), QPoint(column == 1 ? 252 : 316, row == QLatin1String("P6") ? 4 : 0));
+    QCOMPARE(host->pos(), QPoint(column == 1 ? 252 : 316, top));
     QCOMPARE(host->size(), QSize(61, 25));
     QVERIFY(host->kind() ==
             (hundredths ? pop::CellKind::HundredthsCell : pop::CellKind::IntegerCell));
@@ -333,7 +413,7 @@ void InteractWindowTest::cellsAreBuiltAsTheWindowDefinitionSays() {
     // A screen reader names the row and the species.
     const QString accessible = host->edit()->accessibleName();
     QVERIFY2(!accessible.isEmpty(), qPrintable(cell));
-    if (row != QLatin1String("P6")) {
+    if (speaksSpecies) {
         QVERIFY2(accessible.endsWith(QStringLiteral("Вид %1").arg(column)), qPrintable(accessible));
     }
 }
@@ -354,15 +434,15 @@ void InteractWindowTest::controlsSpeakTheirVisibleLabels_data() {
     cell("MEN01", "Начальное количество особей (No) — Вид 2", integer);
     cell("MEK1", "Поддерживающая ёмкость среды (K) — Вид 1", integer);
     cell("MEK2", "Поддерживающая ёмкость среды (K) — Вид 2", integer);
-    cell("MaskEdit4", "Плотгость в отсутствие другого вида (X) — Вид 1", integer);
-    cell("MaskEdit8", "Плотгость в отсутствие другого вида (X) — Вид 2", integer);
+    cell("MaskEdit4", "Плотность в отсутствие другого вида (X) — Вид 1", integer);
+    cell("MaskEdit8", "Плотность в отсутствие другого вида (X) — Вид 2", integer);
     cell("MaskEdit7", "Скорость роста (r) — Вид 1", hundredths);
     cell("r222", "Скорость роста (r) — Вид 2", hundredths);
     cell("MaskEdit1", "Коэффициент хищничества (p) — Вид 1", hundredths);
     cell("MaskEdit2", "Коэффициент хищничества (p) — Вид 2", hundredths);
-    cell("MaskEdit10", "Коэфицент смертности хищника (d) — Вид 2", hundredths);
-    cell("MaskEdit5", "Коэффициент конкурентции (α) — Вид 1", hundredths);
-    cell("MaskEdit6", "Коэффициент конкурентции (α) — Вид 2", hundredths);
+    cell("MaskEdit10", "Коэффициент смертности хищника (d) — Вид 2", hundredths);
+    cell("MaskEdit5", "Коэффициент конкуренции (α) — Вид 1", hundredths);
+    cell("MaskEdit6", "Коэффициент конкуренции (α) — Вид 2", hundredths);
     cell("MaskEdit9", "Коэф. симбиотического воздействия (α) — Вид 1", hundredths);
     cell("MaskEdit11", "Коэф. симбиотического воздействия (α) — Вид 2", hundredths);
     cell("MaskEdit3", "Длительность опыта (t)", integer);
@@ -373,11 +453,11 @@ void InteractWindowTest::controlsSpeakTheirVisibleLabels_data() {
     part("Panel6", "Заголовки столбцов: Вид 1, Вид 2");
     part("PN0", "Начальное количество особей (No)");
     part("PK", "Поддерживающая ёмкость среды (K)");
-    part("PX", "Плотгость в отсутствие другого вида (X)");
+    part("PX", "Плотность в отсутствие другого вида (X)");
     part("PR", "Скорость роста (r)");
     part("PP", "Коэффициент хищничества (p)");
-    part("PD", "Коэфицент смертности хищника (d)");
-    part("PA_1", "Коэффициент конкурентции (α)");
+    part("PD", "Коэффициент смертности хищника (d)");
+    part("PA_1", "Коэффициент конкуренции (α)");
     part("PA_2", "Коэф. симбиотического воздействия (α)");
     part("P6", "Длительность опыта (t)");
     part("Bevel1", "Разделитель");
@@ -483,13 +563,71 @@ void InteractWindowTest::anyOtherSenderShowsEveryRowAndNoPicture() {
     QVERIFY(form.T1->isChecked());
 }
 
+void InteractWindowTest::layoutAndBuildFollowTheCheckedButtonHoweverChecked_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("speciesTwoLinePoints"); // after a build
+    const struct {
+        const char* button;
+        QStringList rows;
+        const char* picture;
+        int linePoints;
+    } models[] = {
+        {"T1", {"Panel6", "PN0", "PK", "PR", "PA_1"}, "I1", 2},
+        {"T2", {"Panel6", "PN0", "PK", "PR", "PP", "PD"}, "I2", 0},
+        {"T3", {"Panel6", "PN0", "PX", "PR", "PA_2"}, "I3", 2},
+    };
+    for (const char* way :
+         {"mouse", "space", "arrow", "toggle action", "press action", "setChecked"}) {
+        for (const auto& model : models) {
+            QTest::addRow("%s checks %s", way, model.button)
+                << way << model.button << model.rows << model.picture << model.linePoints;
+        }
+    }
+}
+
+void InteractWindowTest::layoutAndBuildFollowTheCheckedButtonHoweverChecked() {
+    QFETCH(QString, way);
+    QFETCH(QString, button);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, picture);
+    QFETCH(int, speciesTwoLinePoints);
+    TForm1& form = *form_;
+    form.setEnabled(true);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // Start from another model, so that checking the button is a change.
+    auto* radio = Find<QRadioButton>(&form, button);
+    QTest::mouseClick(radio == form.T3 ? form.T1 : form.T3, Qt::LeftButton);
+    ShowCount shows;
+    Find(&form, picture)->installEventFilter(&shows);
+
+    CheckBy(radio, way);
+    QStringList shown;
+    for (const QString& name : kRows) {
+        if (!Find(&form, name)->isHidden()) {
+            shown << name;
+        }
+    }
+    QCOMPARE(shown, rows);
+    for (const char* name : {"I1", "I2", "I3"}) {
+        QCOMPARE(!Find(&form, QLatin1String(name))->isHidden(), picture == QLatin1String(name));
+    }
+    QCOMPARE(shows.count, 1); // laid out once for the change
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.Series4->Count(), speciesTwoLinePoints);
+    QCOMPARE(form.Series3->Title().startsWith(QStringLiteral("Плотность")),
+             button == QLatin1String("T3"));
+}
+
 void InteractWindowTest::tabOrderFollowsTheRows() {
     TForm1& form = *form_;
     form.setEnabled(true);
     form.T1Click(form.T2); // predation: PP and PD shown, PA_1 hidden
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     form.T1->setFocus(Qt::TabFocusReason);
     QStringList order;
     for (int i = 0; i < 16; ++i) {
@@ -601,9 +739,7 @@ void InteractWindowTest::buildWithTheInitialValues() {
 void InteractWindowTest::buildResetsTheZoom() {
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     // Zoom in with the keyboard, then build again.
     form.Chart1->setFocus();
@@ -634,9 +770,7 @@ void InteractWindowTest::switchingTheModelKeepsTheLastPlot() {
 void InteractWindowTest::buildReadsTheTypedValues() {
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     QTest::mouseClick(form.T2, Qt::LeftButton);
     TypeInto(form.N01->edit(), QStringLiteral("0040"));
     TypeInto(form.D->edit(), QStringLiteral("0050"));
@@ -663,9 +797,7 @@ void InteractWindowTest::buildReadsTheTypedValues() {
 void InteractWindowTest::zeroDurationDrawsNoSamplesAndPointLines() {
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     TypeInto(form.K2->edit(), QStringLiteral("0250"));
     TypeInto(form.Tmax->edit(), QStringLiteral("0000"));
     QCOMPARE(int(form.Tmax->tag()), 0);
@@ -685,9 +817,7 @@ void InteractWindowTest::zeroDurationDrawsNoSamplesAndPointLines() {
 void InteractWindowTest::symbiosisFailureKeepsTheCompletedStepsAndTheAxis() {
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     QTest::mouseClick(form.Button1, Qt::LeftButton); // a competition build: axis to 101
     QCOMPARE(form.Chart1->LeftAxis().Maximum(), 101.0);
 
@@ -722,9 +852,7 @@ void InteractWindowTest::errorBoxGivesTheFocusBack() {
     auto* app = pop::TApplication::instance();
     app->SetErrorBoxHook({}); // the real box this time
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     QTest::mouseClick(form.T3, Qt::LeftButton);
     TypeInto(form.A1_2->edit(), QStringLiteral("0150"));
     TypeInto(form.A2_2->edit(), QStringLiteral("0150"));
@@ -766,9 +894,7 @@ void InteractWindowTest::f1OpensHelpFromAnyControlWithAnyModifiers() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     QWidget* widget = Find(&form, control);
     widget->setFocus();
     const QString textBefore =
@@ -783,9 +909,7 @@ void InteractWindowTest::f1OpensHelpFromAnyControlWithAnyModifiers() {
 void InteractWindowTest::otherKeysReachTheFocusedCell() {
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     pop::MaskEdit* edit = form.N01->edit();
     edit->setFocus(Qt::TabFocusReason);
     QTest::keyClick(edit, Qt::Key_Up);
@@ -814,9 +938,7 @@ void InteractWindowTest::enterOnAFocusedButtonPressesItOnce() {
     QFETCH(int, key);
     TForm1& form = *form_;
     form.setEnabled(true);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(pop::testing::ShowActive(form));
     auto* pushButton = Find<QPushButton>(&form, button);
     pushButton->setFocus(Qt::TabFocusReason);
     QSignalSpy clicks(pushButton, &QPushButton::clicked);
@@ -843,7 +965,7 @@ void InteractWindowTest::disabledWindowTakesNoKeys() {
 void InteractWindowTest::helpButtonShowsTheHelpWindowModally() {
     TForm1& form = *form_;
     pop::TFormAbout help(pop::InteractionAboutConfig());
-    form.SetHelpCommand([&help] { help.ShowModal(); });
+    connect(&form, &TForm1::helpRequested, &help, &pop::TFormAbout::ShowModal);
     form.setEnabled(true);
     form.show();
     QString caption;

@@ -2,7 +2,7 @@
 // Tests of the interaction engine: sample counts, samples, settle values, lines, axis, errors.
 #include "interaction_model.h"
 #include "testing/case_name.h"
-#include "testing/math_error_of.h"
+#include "testing/run_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,20 +22,11 @@ using pop::PrintTo; // table rows show their names in test listings
 using Kind = InteractionKind;
 using Params = InteractionParams;
 
-// Everything a run hands out: the samples in order, then the result or the error's kind.
-struct Trace {
-    std::vector<TrajectorySample> samples;
-    std::optional<InteractionResult> result;
-    std::string error;
-};
+using Trace = RunTrace<TrajectorySample, InteractionResult>;
 
 Trace Record(Kind kind, const Params& params) {
-    Trace trace;
-    trace.error = MathErrorOf([&] {
-        trace.result = RunInteraction(
-            kind, params, [&](const TrajectorySample& s) { trace.samples.push_back(s); });
-    });
-    return trace;
+    return RecordRun<TrajectorySample>(
+        [&](auto consumer) { return RunInteraction(kind, params, consumer); });
 }
 
 // The number of steps that accumulating t = t + 0.001·T gives, replayed independently.
@@ -60,6 +51,7 @@ struct DefaultCase {
     double peakN2;
     std::vector<double> levels;
     double peakWholePart; // running maximum the axis comes from
+    double shownAxis;     // the rounded figure a user reads on the axis
 };
 
 class DefaultRunTest : public ::testing::TestWithParam<DefaultCase> {};
@@ -100,6 +92,7 @@ TEST_P(DefaultRunTest, GivesTheKnownCurve) {
         EXPECT_EQ(trace.result->lines[i].duration, 50.0);
     }
     EXPECT_EQ(trace.result->axisMaximum, 1.01 * c.peakWholePart);
+    EXPECT_DOUBLE_EQ(trace.result->axisMaximum, c.shownAxis);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,10 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
                     76,
                     76,
                     {100, 100},
-                    100},
+                    100,
+                    101},
         // The predator peaks at 339 above the prey's line, so the axis is 342.39.
         DefaultCase{
-            "predation", Kind::Predation, {0, 10, 11}, {0.1, 11, 15}, 16, 277, 339, {100}, 339},
+            "predation", Kind::Predation, {0, 10, 11}, {0.1, 11, 15}, 16, 277, 339, {100}, 339,
+            342.39},
         // Both settle at 142, above the lines at X1 and X2: 143.42.
         DefaultCase{"symbiosis",
                     Kind::Symbiosis,
@@ -127,16 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
                     142,
                     142,
                     {100, 100},
-                    142}),
+                    142,
+                    143.42}),
     pop::CaseName{});
-
-TEST(InteractionAxisTest, DefaultAxisMaximaAreTheShownFigures) {
-    // The rounded figures a user sees on the axis.
-    auto axis = [](Kind kind) { return Record(kind, Params{}).result->axisMaximum; };
-    EXPECT_DOUBLE_EQ(axis(Kind::Competition), 101);
-    EXPECT_DOUBLE_EQ(axis(Kind::Predation), 342.39);
-    EXPECT_DOUBLE_EQ(axis(Kind::Symbiosis), 143.42);
-}
 
 // --- How many steps a duration gives ------------------------------------------------------------
 
@@ -264,6 +252,71 @@ TEST(PredationTest, WithoutPreyShortRunShrinksByAFifthPerStep) {
         EXPECT_EQ(trace.samples[i].N2, i < expected.size() ? expected[i] : 0) << "step " << i;
     }
 }
+
+// The predation samples as the engine's header describes them, read independently: Euler steps
+// of dt = 0.001·T, N1 updated first, N2 with that new N1, and a population below 1 cleared only
+// after both updates. T = 1 keeps dt·increment exact, so the doubles meet bit for bit.
+std::vector<TrajectorySample> PredationByTheEquations(const Params& p) {
+    const double T = p.Tmax;
+    const double dt = 0.001 * T;
+    const double r1 = p.R1 * 0.01;
+    const double p1 = p.P1 * 0.01;
+    const double p2 = p.P2 * 0.01;
+    const double d2 = p.D * 0.01;
+    const double K1 = p.K1;
+    double N1 = p.N01;
+    double N2 = p.N02;
+    std::vector<TrajectorySample> samples;
+    for (double t = 0; t <= T; t = t + dt) {
+        N1 = N1 + r1 * N1 * (K1 - N1 - p1 * N2) / K1 * dt;
+        if (N1 != 0) {
+            N2 = N2 + (p2 * N1 * N2 - d2 * N2 * N2 / N1) * dt;
+        } else {
+            N2 = N2 - N2 * 0.2 * T; // without prey: 0.2·T of the predators per step
+        }
+        N1 = N1 < 1 ? 0 : N1;
+        N2 = N2 < 1 ? 0 : N2;
+        samples.push_back({t, std::floor(N1), std::floor(N2)});
+    }
+    return samples;
+}
+
+struct PredationCase {
+    const char* name;
+    Params params;
+};
+
+class PredationEquationsTest : public ::testing::TestWithParam<PredationCase> {};
+
+TEST_P(PredationEquationsTest, SamplesFollowTheEquations) {
+    const PredationCase& c = GetParam();
+    const Trace trace = Record(Kind::Predation, c.params);
+    ASSERT_EQ(trace.error, "");
+    const std::vector<TrajectorySample> expected = PredationByTheEquations(c.params);
+    ASSERT_EQ(trace.samples.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(trace.samples[i].t, expected[i].t) << "step " << i;
+        ASSERT_EQ(trace.samples[i].N1, expected[i].N1) << "step " << i;
+        ASSERT_EQ(trace.samples[i].N2, expected[i].N2) << "step " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PredationEquationsTest,
+    ::testing::Values(
+        PredationCase{"initial_cells_short_run", Params{.Tmax = 1}},
+        // The first update leaves the prey at 0.98: it still feeds the predators in that step
+        // and is cleared afterwards.
+        PredationCase{"prey_below_one_still_feeds",
+                      Params{.N01 = 1, .N02 = 5554, .K1 = 11, .R1 = 39, .P1 = 8, .P2 = 1070,
+                             .D = 1, .Tmax = 1}},
+        PredationCase{"prey_wiped_out_by_many_predators",
+                      Params{.N01 = 3, .N02 = 9000, .K1 = 50, .R1 = 200, .P1 = 30, .P2 = 500,
+                             .D = 5, .Tmax = 1}},
+        PredationCase{"strong_predators",
+                      Params{.N01 = 500, .N02 = 20, .K1 = 900, .R1 = 250, .P1 = 5, .P2 = 40,
+                             .D = 80, .Tmax = 1}}),
+    pop::CaseName{});
 
 TEST(PredationTest, IgnoresK2) {
     const Trace withK2 = Record(Kind::Predation, Params{});

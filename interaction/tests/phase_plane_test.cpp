@@ -7,7 +7,7 @@
 #include "interaction_model.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
-#include "qtest_main.h"
+#include "testing/qtest_main.h"
 #include "tchart.h"
 
 #include <QAction>
@@ -26,7 +26,7 @@
 
 using pop::InteractionKind;
 using pop::PhasePlane;
-using pop::TForm1;
+using pop::interaction::TForm1;
 
 namespace {
 

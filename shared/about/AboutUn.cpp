@@ -4,9 +4,11 @@
 
 #include "about_settings.h"
 #include "active_focus_keeper.h"
+#include "key_preview.h"
 #include "link_caption.h"
 #include "load_stream.h"
 #include "page_control.h"
+#include "pop_version.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -21,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -173,6 +176,11 @@ TFormAbout::TFormAbout(const AboutConfig& config, QWidget* parent)
     Memo1->setPlainText(SourceText(config.instructionsDocument, config.instructionsSource));
     Memo2->setPlainText(SourceText(config.theoryDocument, config.theorySource));
     BuildAboutPage(config);
+    // Keyboard preview: sees every key pressed in this window before the focused control.
+    new KeyPreview(this, [this](QKeyEvent* key) {
+        return isVisible() && FormKeyDown(QApplication::focusWidget(), key->key(), key->modifiers());
+    });
+    // Sees a blocked window's activation, to come back to the front (eventFilter).
     qApp->installEventFilter(this);
     try {
         FormCreate();
@@ -186,18 +194,17 @@ TFormAbout::TFormAbout(const AboutConfig& config, QWidget* parent)
     }
 }
 
-TFormAbout::~TFormAbout() {
-    if (qApp != nullptr) {
-        qApp->removeEventFilter(this);
-    }
-}
+TFormAbout::~TFormAbout() = default;
 
 void TFormAbout::BuildWindow() {
     setObjectName(QStringLiteral("FormAbout"));
     // The caption is exactly this text; the program never sets an application display name,
     // which some platforms would append to it.
     setWindowTitle(QStringLiteral("Справка"));
-    setFixedSize(kClientWidth, kClientHeight);
+    // Opens at the design size; the user may make it larger for the long documents, which
+    // reflow with it. Never smaller: the about page's captions are placed for this size.
+    resize(kClientWidth, kClientHeight);
+    setMinimumSize(kClientWidth, kClientHeight);
     setFont(PageFont());
     setAutoFillBackground(true);
     QPalette colours = palette();
@@ -208,6 +215,9 @@ void TFormAbout::BuildWindow() {
     PageControl1 = pages;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 0, kClientWidth, kClientHeight);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(PageControl1);
     PageControl1->setDocumentMode(true);
     PageControl1->setUsesScrollButtons(false);
     PageControl1->setElideMode(Qt::ElideNone);
@@ -267,8 +277,19 @@ void TFormAbout::BuildAboutPage(const AboutConfig& config) {
     auto* label6 = MakeCaption(TabSheet3, QStringLiteral("Label6"),
                                QString::fromUtf8(about_settings::kAuthor));
 
+    // The version and the licence notice an interactive program owes its users (GPL 3, 5 d):
+    // one line above the years and one below the author, in the same 16 px rhythm.
+    auto* version =
+        MakeCaption(TabSheet3, QStringLiteral("VersionLabel"),
+                    QStringLiteral("Версия %1").arg(QString::fromUtf8(version::kShortVersion)));
+    auto* licence = MakeCaption(
+        TabSheet3, QStringLiteral("LicenceLabel"),
+        QStringLiteral("Свободная программа: GPL 3 или новее. Без каких-либо гарантий."));
+
+    CentreAt(version, 204);
     CentreAt(label5, 220);
     CentreAt(label6, 236);
+    CentreAt(licence, 252);
     CentreAt(label1, 272);
     CentreAt(Label4, 288);
     CentreAt(label2, 307);
@@ -370,16 +391,36 @@ void TFormAbout::Label3Click(QObject* sender) {
 }
 
 bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && isVisible() && watched->isWidgetType()) {
-        const auto* widget = static_cast<QWidget*>(watched);
-        if (widget->window() == this) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (FormKeyDown(watched, key->key(), key->modifiers())) {
-                return true;
-            }
-        }
+    if (event->type() == QEvent::WindowActivate && isVisible() && watched != this &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
+        QApplication::activeModalWidget() == this) {
+        // A window this one blocks was activated (a click on it, the taskbar): the help
+        // window comes back to the front, or the program would look dead. A box above the
+        // help window keeps its place.
+        BringToFront();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TFormAbout::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // Minimised, the modal window would leave the program without a window to work in.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        BringToFront();
+    }
+}
+
+void TFormAbout::BringToFront() {
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible()) {
+            return;
+        }
+        if (isMinimized()) {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+        }
+        raise();
+        activateWindow();
+    });
 }
 
 void TFormAbout::hideEvent(QHideEvent* event) {

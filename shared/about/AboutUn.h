@@ -62,8 +62,12 @@ public:
     explicit TFormAbout(const AboutConfig& config, QWidget* parent = nullptr);
     ~TFormAbout() override;
 
-    // Shows the window modally; returns when it closes (always the cancel result).
+public slots:
+    // Shows the window modally; returns when it closes (always the cancel result). A slot, so
+    // that the start-up connects a main window's helpRequested() to it by name.
     int ShowModal();
+
+public:
 
     // Tests inject the opener of the links; by default QDesktopServices::openUrl.
     using UrlOpener = std::function<bool(const QUrl&)>;
@@ -77,14 +81,16 @@ public:
     void Label3Click(QObject* sender);
 
 protected:
-    // Keyboard preview: sees every key pressed in this window before the focused control.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Never minimised on its own: it is restored at once.
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildWindow();
     void BuildAboutPage(const AboutConfig& config);
     void FormCreate();
+    void BringToFront(); // from the event loop: restored, raised and activated while shown
 
     UrlOpener opener_;
     bool shownBefore_ = false;

@@ -2,6 +2,7 @@
 // The link caption: look, mouse and keyboard activation, and its accessible interface.
 #include "link_caption.h"
 
+#include "accessible_factory.h"
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -39,22 +40,10 @@ public:
     }
 };
 
-QAccessibleInterface* LinkCaptionFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(TLinkCaption::staticMetaObject.className()) && object &&
-        object->isWidgetType()) {
-        return new LinkCaptionAccessible(static_cast<TLinkCaption*>(object));
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TLinkCaption::TLinkCaption(QWidget* parent) : QLabel(parent) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(LinkCaptionFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
+    InstallAccessible<TLinkCaption, LinkCaptionAccessible>();
 
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::StrongFocus);
@@ -73,27 +62,23 @@ void TLinkCaption::Activate() {
 }
 
 void TLinkCaption::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        pressed_ = true;
-        event->accept();
-        return;
+    if (!click_.press(event)) {
+        QLabel::mousePressEvent(event);
     }
-    QLabel::mousePressEvent(event);
 }
 
 void TLinkCaption::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        const bool inside = rect().contains(event->position().toPoint());
-        const bool wasPressed = pressed_;
-        pressed_ = false;
-        event->accept();
-        // A click is a press and a release on the caption, as for a button.
-        if (wasPressed && inside) {
-            Activate();
-        }
-        return;
+    // A click is a press and a release on the caption, as for a button.
+    switch (click_.release(event, rect())) {
+    case LeftClick::Release::Clicked:
+        Activate();
+        break;
+    case LeftClick::Release::Ended:
+        break;
+    case LeftClick::Release::NotOurs:
+        QLabel::mouseReleaseEvent(event);
+        break;
     }
-    QLabel::mouseReleaseEvent(event);
 }
 
 void TLinkCaption::keyPressEvent(QKeyEvent* event) {

@@ -2,6 +2,8 @@
 // A link caption of the about page: a label that a click, Enter or Space activates.
 #pragma once
 
+#include "left_click.h"
+
 #include <QLabel>
 
 namespace pop {
@@ -27,7 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool pressed_ = false;
+    LeftClick click_;
 };
 
 } // namespace pop

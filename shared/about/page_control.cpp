@@ -2,12 +2,12 @@
 // The page control: the tab row's accessible interface with its page tabs, and the focus page.
 #include "page_control.h"
 
+#include "accessible_factory.h"
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QPointer>
 
-#include <mutex>
 #include <vector>
 
 namespace pop {
@@ -137,19 +137,10 @@ private:
     mutable std::vector<QAccessible::Id> tabs_;
 };
 
-QAccessibleInterface* TabRowAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(TTabRow::staticMetaObject.className()) && object != nullptr &&
-        object->isWidgetType()) {
-        return new TabRowAccessible(static_cast<TTabRow*>(object));
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TTabRow::TTabRow(QWidget* parent) : QTabBar(parent) {
-    static std::once_flag factoryInstalled;
-    std::call_once(factoryInstalled, [] { QAccessible::installFactory(&TabRowAccessibleFactory); });
+    InstallAccessible<TTabRow, TabRowAccessible>();
 }
 
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {

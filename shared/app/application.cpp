@@ -6,6 +6,7 @@
 #include "SpUn.h"
 #include "error_text.h"
 #include "form_support.h"
+#include "key_preview.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace pop {
@@ -36,10 +38,10 @@ TApplication* TApplication::instance() {
 }
 
 void TApplication::SetTitle(const QString& title) {
+    // Kept apart from the application name, which must stay the ASCII WM_CLASS; no display name
+    // is set either, as the xcb and wayland backends would append it to every window caption,
+    // and each caption must read exactly as its window gives it.
     title_ = title;
-    // The name only: a display name would be appended by the xcb and wayland backends to every
-    // window caption, and each caption must read exactly as its window gives it.
-    setApplicationName(title);
 }
 
 const QString& TApplication::Title() const {
@@ -68,14 +70,38 @@ int TApplication::Run() {
     return result;
 }
 
+void TApplication::SetBoxHook(BoxHook hook) {
+    boxHook_ = std::move(hook);
+}
+
 void TApplication::SetErrorBoxHook(ErrorBoxHook hook) {
-    errorBoxHook_ = std::move(hook);
+    if (!hook) {
+        boxHook_ = nullptr;
+        return;
+    }
+    boxHook_ = [hook = std::move(hook)](QWidget*, const QString& caption, const QString& text) {
+        hook(caption, text);
+    };
+}
+
+void TApplication::ShowFailureBox(QWidget* owner, const QString& caption, const QString& text) {
+    if (boxHook_) {
+        boxHook_(owner, caption, text);
+        return;
+    }
+    const ActiveFocusKeeper keeper;
+    {
+        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner);
+        box.setWindowModality(Qt::WindowModal);
+        box.exec();
+    }
+    keeper.Restore();
 }
 
 void TApplication::ShowException(const std::exception& error) {
     const QString text = QString::fromStdString(ErrorBoxText(error.what()));
-    if (errorBoxHook_) {
-        errorBoxHook_(title_, text);
+    if (boxHook_) {
+        boxHook_(activeWindow(), title_, text);
         return;
     }
     const ActiveFocusKeeper keeper;
@@ -88,19 +114,11 @@ void TApplication::ShowException(const std::exception& error) {
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
-    const bool keyPress = event->type() == QEvent::KeyPress;
-    if (keyPress) {
-        keyDeliveries_.emplace_back(receiver, event);
+    // Key presses are tracked for the keyboard previews of the windows.
+    std::optional<KeyDeliveryScope> keyDelivery;
+    if (event->type() == QEvent::KeyPress) {
+        keyDelivery.emplace(receiver, event);
     }
-    struct KeyDeliveryEnd {
-        TApplication* app;
-        bool active;
-        ~KeyDeliveryEnd() {
-            if (active) {
-                app->keyDeliveries_.pop_back();
-            }
-        }
-    } keyDeliveryEnd{this, keyPress};
 
     try {
         const bool closingMainForm = event->type() == QEvent::Close && receiver == mainForm_.data();
@@ -121,8 +139,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 bool TApplication::IsFirstKeyReceiver(const QObject* watched, const QEvent* event) const {
-    return !keyDeliveries_.empty() && keyDeliveries_.back().first == watched &&
-           keyDeliveries_.back().second == event;
+    return KeyDeliveryScope::IsFirstReceiver(watched, event);
 }
 
 void HandleException(const std::exception& error) noexcept {
@@ -144,6 +161,9 @@ void HandleUnknownException() noexcept {
 StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
     StartedProgram started;
     app.SetTitle(values.title);
+    if (!values.applicationName.isEmpty()) {
+        QCoreApplication::setApplicationName(values.applicationName);
+    }
     if (!values.applicationIcon.isEmpty()) {
         app.setWindowIcon(IconFromPrefix(values.applicationIcon));
     }
@@ -160,6 +180,11 @@ StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
         }
         return form;
     });
+    // A window without a caption is named after the application on the desktop: the splash
+    // goes on showing the program's title there, not the ASCII application name.
+    if (splash->windowTitle().isEmpty()) {
+        splash->setWindowTitle(values.title);
+    }
     started.splash = splash.get();
     started.mainForm = splash->Form1();
     app.AdoptForm(splash.release());
@@ -168,8 +193,10 @@ StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
         started.help = values.createHelpWindow();
         app.AdoptForm(started.help);
     }
-    if (values.connectHelp && started.mainForm != nullptr && started.help != nullptr) {
-        values.connectHelp(started.mainForm, started.help);
+    if (started.mainForm != nullptr && started.help != nullptr) {
+        // By name: the application layer knows neither program's window class.
+        QObject::connect(started.mainForm, SIGNAL(helpRequested()), started.help,
+                         SLOT(ShowModal()));
     }
     return started;
 }

@@ -46,7 +46,17 @@ public:
     // Once it closes, the window that was active is active again, with its focus where it was.
     void ShowException(const std::exception& error);
 
-    // Tests replace the modal box by a recorder; an empty function restores the box.
+    // The box a window shows for a failure it explains itself (a build its values cannot give):
+    // no icon, one OK button, caption and text as given, modal to `owner`; once it closes, the
+    // window is active again with its focus where it was.
+    void ShowFailureBox(QWidget* owner, const QString& caption, const QString& text);
+
+    // The one test seam of both boxes: a recorder replaces them (owner: the failure box's
+    // window, or the window active under the error box); an empty function restores the boxes.
+    using BoxHook =
+        std::function<void(QWidget* owner, const QString& caption, const QString& text)>;
+    void SetBoxHook(BoxHook hook);
+    // The same seam for tests that need no owner.
     using ErrorBoxHook = std::function<void(const QString& caption, const QString& text)>;
     void SetErrorBoxHook(ErrorBoxHook hook);
 
@@ -67,8 +77,7 @@ private:
     bool running_ = false;
     QPointer<QWidget> mainForm_;
     std::vector<QPointer<QWidget>> forms_;
-    ErrorBoxHook errorBoxHook_;
-    std::vector<std::pair<const QObject*, const QEvent*>> keyDeliveries_;
+    BoxHook boxHook_;
 };
 
 // How the framework ends a handler that threw: shown in the error box, the program goes on.
@@ -94,10 +103,12 @@ struct ProgramValues {
     QString applicationIcon; // resource path prefix of the application icon
     // Builds and returns the main window (not yet shown); called inside the splash creation.
     std::function<QWidget*()> createMainForm;
-    // Builds the hidden help window; called after the splash window is complete.
+    // Builds the hidden help window; called after the splash window is complete. The main
+    // window's signal helpRequested() (F1, "Помощь") is then connected to its ShowModal().
     std::function<TFormAbout*()> createHelpWindow;
-    // Connects the main window's help commands to the help window.
-    std::function<void(QWidget* mainForm, TFormAbout* help)> connectHelp;
+    // The ASCII program name: on X11 the class of WM_CLASS (the instance is argv[0]'s name),
+    // which the desktop entry's StartupWMClass names, so the window is tied to its launcher.
+    QString applicationName;
 };
 
 // The three windows of a started program, all adopted by the application object.

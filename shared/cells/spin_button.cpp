@@ -2,15 +2,18 @@
 // SpinButton: hit halves, the repeat timer and the bevelled painting of the two halves.
 #include "spin_button.h"
 
+#include "accessible_factory.h"
+#include "mouse_hold_watch.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <qdrawutil.h>
 
-#include <mutex>
 
 namespace pop {
 
@@ -43,19 +46,12 @@ public:
     }
 };
 
-QAccessibleInterface* SpinButtonAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(SpinButton::staticMetaObject.className()) && object != nullptr &&
-        object->isWidgetType())
-        return new SpinButtonAccessible(static_cast<SpinButton*>(object));
-    return nullptr;
-}
-
 } // namespace
 
-SpinButton::SpinButton(QWidget* parent) : QWidget(parent), repeatTimer_(new QTimer(this)) {
-    static std::once_flag factoryInstalled;
-    std::call_once(factoryInstalled,
-                   [] { QAccessible::installFactory(&SpinButtonAccessibleFactory); });
+SpinButton::SpinButton(QWidget* parent)
+    : QWidget(parent), repeatTimer_(new QTimer(this)),
+      holdWatch_(new MouseHoldWatch(this, [this] { release(); })) {
+    InstallAccessible<SpinButton, SpinButtonAccessible>();
     // Clicking it must never take the focus from the edit the user is typing into.
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Увеличить / уменьшить"));
@@ -106,6 +102,12 @@ void SpinButton::click(Half half) {
 void SpinButton::tick() {
     if (held_ == Half::None)
         return;
+    // A release this button never heard of (the window lost the mouse in between) must not
+    // leave it stepping: the tick steps only while the left button is really down.
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        release();
+        return;
+    }
     if (repeatTimer_->interval() != kRepeatMs)
         repeatTimer_->setInterval(kRepeatMs);
     if (over_)
@@ -113,6 +115,7 @@ void SpinButton::tick() {
 }
 
 void SpinButton::release() {
+    holdWatch_->stop();
     repeatTimer_->stop();
     held_ = Half::None;
     over_ = false;
@@ -128,6 +131,7 @@ void SpinButton::mousePressEvent(QMouseEvent* event) {
         return;
     held_ = half;
     over_ = true;
+    holdWatch_->start(Qt::LeftButton);
     repeatTimer_->start(kFirstRepeatMs);
     update();
 }
@@ -184,11 +188,18 @@ void SpinButton::paintEvent(QPaintEvent*) {
             tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
             tint.fillRect(image.rect(), palette().color(QPalette::Disabled, QPalette::WindowText));
         }
-        QPoint topLeft(rect.x() + (rect.width() - kGlyphWidth) / 2,
-                       rect.y() + (rect.height() - kGlyphHeight) / 2);
+        // A button enlarged with its window to twice the cell's 20 pixels draws the glyph with
+        // every pixel doubled, as crisp as at 100 %.
+        const int zoom = height() >= 40 ? 2 : 1;
+        const QSize glyphSize(kGlyphWidth * zoom, kGlyphHeight * zoom);
+        QPoint topLeft(rect.x() + (rect.width() - glyphSize.width()) / 2,
+                       rect.y() + (rect.height() - glyphSize.height()) / 2);
         if (sunken)
             topLeft += QPoint(1, 1);
-        painter.drawImage(topLeft, image);
+        if (zoom == 1)
+            painter.drawImage(topLeft, image);
+        else
+            painter.drawImage(QRect(topLeft, glyphSize), image);
     }
 }
 

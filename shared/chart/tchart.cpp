@@ -2,14 +2,19 @@
 // The chart widget over QCustomPlot: series, axes, the bevelled frame, zoom and panning.
 #include "tchart.h"
 
+#include "accessible_factory.h"
 #include "exceptions.h"
+#include "mouse_hold_watch.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QImage>
 #include <QLinearGradient>
+#include <QLoggingCategory>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
 #include <QTimer>
@@ -18,13 +23,110 @@
 #include <qcustomplot.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <mutex>
+#include <ctime>
 #include <string>
+#include <utility>
 
 namespace pop {
 
 namespace {
+
+// Off unless enabled (QT_LOGGING_RULES="pop.chart.timing.debug=true"): the start and end of every
+// paint of the plot and of every zoom-animation tick, on the CLOCK_MONOTONIC clock in ms, so that
+// frames can be timed against outside observations of the screen.
+Q_LOGGING_CATEGORY(lcChartTiming, "pop.chart.timing", QtWarningMsg)
+
+class TimingScope {
+public:
+    explicit TimingScope(const char* what, int step = -1) : what_(what), step_(step) {
+        Log("begin");
+    }
+    ~TimingScope() { Log("end"); }
+    TimingScope(const TimingScope&) = delete;
+    TimingScope& operator=(const TimingScope&) = delete;
+
+private:
+    void Log(const char* phase) const {
+        if (!lcChartTiming().isDebugEnabled())
+            return;
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const double ms = static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+        if (step_ >= 0)
+            qCDebug(lcChartTiming, "%s %d %s %.3f ms", what_, step_, phase, ms);
+        else
+            qCDebug(lcChartTiming, "%s %s %.3f ms", what_, phase, ms);
+    }
+
+    const char* what_;
+    int step_;
+};
+
+// A point as the library stores it, built without its out-of-line constructor.
+struct RawPoint {
+    double key;
+    double value;
+};
+static_assert(sizeof(RawPoint) == sizeof(QCPGraphData) && std::is_trivially_copyable_v<QCPGraphData>);
+
+inline QCPGraphData MakePoint(double x, double y) {
+    return std::bit_cast<QCPGraphData>(RawPoint{x, y});
+}
+
+// The plot's drawing buffer, kept when the plot shrinks and reused when it grows back within
+// what it already holds: a resize or a maximise then draws without allocating (and faulting in)
+// a new buffer. Only the plot's own size is cleared, drawn into and shown.
+class ReusablePaintBuffer : public QCPAbstractPaintBuffer {
+public:
+    ReusablePaintBuffer(const QSize& size, double devicePixelRatio)
+        : QCPAbstractPaintBuffer(size, devicePixelRatio) {
+        ReusablePaintBuffer::reallocateBuffer();
+    }
+
+    QCPPainter* startPainting() override {
+        auto* painter = new QCPPainter(&image_);
+        painter->setClipRect(QRect(QPoint(0, 0), mSize));
+        return painter;
+    }
+
+    void draw(QCPPainter* painter) const override {
+        if (painter != nullptr && painter->isActive())
+            painter->drawImage(QPointF(0, 0), image_, QRectF(QPointF(0, 0), Pixels()));
+    }
+
+    void clear(const QColor& colour) override {
+        const QSize used = Pixels();
+        if (used == image_.size()) {
+            image_.fill(colour);
+            return;
+        }
+        const QRgb pixel = qPremultiply(colour.rgba());
+        for (int y = 0; y < used.height(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(y)), used.width(), pixel);
+    }
+
+protected:
+    void reallocateBuffer() override {
+        setInvalidated();
+        const QSize wanted = Pixels();
+        if (image_.width() >= wanted.width() && image_.height() >= wanted.height() &&
+            qFuzzyCompare(image_.devicePixelRatio(), mDevicePixelRatio))
+            return;
+        // Grown to hold both the old and the new size, so that flipping between two sizes
+        // allocates once.
+        image_ = QImage(wanted.expandedTo(image_.size()), QImage::Format_ARGB32_Premultiplied);
+        image_.setDevicePixelRatio(mDevicePixelRatio);
+    }
+
+private:
+    QSize Pixels() const {
+        return qFuzzyCompare(1.0, mDevicePixelRatio) ? mSize : mSize * mDevicePixelRatio;
+    }
+
+    QImage image_;
+};
 
 // The value axis starts this far below the top of the plot area; the band above stays free.
 constexpr double kValueAxisSpan = 0.9;
@@ -81,16 +183,8 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 };
 
-QAccessibleInterface* ChartAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(TChart::staticMetaObject.className()) && object != nullptr &&
-        object->isWidgetType())
-        return new ChartAccessible(static_cast<TChart*>(object));
-    return nullptr;
-}
-
 void InstallChartAccessibleFactory() {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(&ChartAccessibleFactory); });
+    InstallAccessible<TChart, ChartAccessible>();
 }
 
 } // namespace
@@ -137,22 +231,91 @@ private:
 
 // A graph drawn over the whole chart rather than cut at the plot area, as the desktop chart
 // draws its points when clipping is off.
+//
+// A curve of many points is drawn from its envelope: the library's own reduction to the lowest
+// and highest value of each pixel column, kept and reused while the points, the time range and
+// the plot's width stay the same (a repaint, a change of the value axis, the focus frame), so
+// that only a change of those walks the million points again. The lines drawn are the ones the
+// library would draw.
 class UnclippedGraph : public QCPGraph {
 public:
     using QCPGraph::QCPGraph;
 
+    // The points were replaced or changed: the next drawing reduces them afresh.
+    void DataReplaced() { ++generation_; }
+
 protected:
     QRect clipRect() const override { return mParentPlot->viewport(); }
+
+    void getOptimizedLineData(QVector<QCPGraphData>* lineData,
+                              const QCPGraphDataContainer::const_iterator& begin,
+                              const QCPGraphDataContainer::const_iterator& end) const override {
+        const QCPAxis* key = keyAxis();
+        if (lineData == nullptr || key == nullptr || !mAdaptiveSampling) {
+            QCPGraph::getOptimizedLineData(lineData, begin, end);
+            return;
+        }
+        const EnvelopeKey wanted{begin == end ? nullptr : &*begin,
+                                 static_cast<qsizetype>(end - begin),
+                                 generation_,
+                                 key->range().lower,
+                                 key->range().upper,
+                                 key->axisRect()->left(),
+                                 key->axisRect()->width(),
+                                 key->axisRect()->top(),
+                                 key->axisRect()->height(),
+                                 key->rangeReversed(),
+                                 key->scaleType()};
+        if (!envelopeValid_ || !(wanted == envelopeKey_)) {
+            envelope_.clear();
+            QCPGraph::getOptimizedLineData(&envelope_, begin, end);
+            envelopeKey_ = wanted;
+            envelopeValid_ = true;
+        }
+        *lineData = envelope_;
+    }
+
+private:
+    struct EnvelopeKey {
+        const QCPGraphData* first;
+        qsizetype count;
+        quint64 generation;
+        double lower, upper;
+        int left, width, top, height;
+        bool reversed;
+        QCPAxis::ScaleType scale;
+        bool operator==(const EnvelopeKey&) const = default;
+    };
+
+    quint64 generation_ = 0;
+    mutable bool envelopeValid_ = false;
+    mutable EnvelopeKey envelopeKey_{};
+    mutable QVector<QCPGraphData> envelope_;
 };
 
 // The plot itself: draws lazily (once per paint after a change), shows the zoom rectangle and
 // turns mouse drags into zooming and panning.
 class ChartPlot : public QCustomPlot {
 public:
-    explicit ChartPlot(TChart* chart) : QCustomPlot(chart), chart_(chart) {}
+    explicit ChartPlot(TChart* chart)
+        : QCustomPlot(chart), chart_(chart),
+          holdWatch_(new MouseHoldWatch(this, [this] { endDrag(); })) {
+        // The first buffer is one that survives resizes; the library draws all layers into it
+        // (the overlay layer goes there too, see TChart's constructor).
+        mPaintBuffers.clear();
+        mPaintBuffers.append(QSharedPointer<QCPAbstractPaintBuffer>(
+            new ReusablePaintBuffer(viewport().size(), bufferDevicePixelRatio())));
+    }
+
+    // Inside a paint, a drawing goes on the screen with this very paint: the update the library
+    // asks for at the end of it would only paint the same pixels a second time.
+    bool InPaint() const { return inPaint_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        const TimingScope timing("paint");
+        // A paint of part of the plot still asks for the rest.
+        const PaintFlag inPaint(inPaint_, event->region() == QRegion(rect()));
         chart_->ReplotIfNeeded();
         QCustomPlot::paintEvent(event);
         if (!leftDrag_ && !chart_->hasFocus())
@@ -184,17 +347,25 @@ protected:
             chart_->StopAnimation();
             leftDrag_ = true;
             dragStart_ = dragNow_ = event->position().toPoint();
+            holdWatch_->start(Qt::LeftButton);
             event->accept();
         } else if (event->button() == Qt::RightButton) {
             chart_->FinishZoomAnimation();
             rightDrag_ = true;
             dragNow_ = event->position().toPoint();
+            holdWatch_->start(Qt::RightButton);
             event->accept();
         }
     }
 
     void mouseMoveEvent(QMouseEvent* event) override {
         const QPoint at = event->position().toPoint();
+        // A move without the dragging button: its release went elsewhere.
+        if ((leftDrag_ && !(event->buttons() & Qt::LeftButton)) ||
+            (rightDrag_ && !(event->buttons() & Qt::RightButton))) {
+            endDrag();
+            return;
+        }
         if (leftDrag_) {
             dragNow_ = at;
             update(); // only the rectangle changes: the plot is not drawn again
@@ -207,6 +378,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         const QPoint at = event->position().toPoint();
         if (leftDrag_ && event->button() == Qt::LeftButton) {
+            holdWatch_->stop();
             leftDrag_ = false;
             const int dx = at.x() - dragStart_.x();
             const int dy = at.y() - dragStart_.y();
@@ -218,6 +390,20 @@ protected:
             }
             update();
         } else if (rightDrag_ && event->button() == Qt::RightButton) {
+            holdWatch_->stop();
+            rightDrag_ = false;
+            emit chart_->zoomChanged();
+        }
+    }
+
+    // The drag's button went up elsewhere, or a modal window or another program took the
+    // mouse: a zoom rectangle is dropped without zooming, a pan keeps how far it got.
+    void endDrag() {
+        holdWatch_->stop();
+        if (leftDrag_) {
+            leftDrag_ = false;
+            update();
+        } else if (rightDrag_) {
             rightDrag_ = false;
             emit chart_->zoomChanged();
         }
@@ -227,7 +413,17 @@ protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 
 private:
+    struct PaintFlag {
+        PaintFlag(bool& flag, bool value) : flag_(flag) { flag_ = value; }
+        ~PaintFlag() { flag_ = false; }
+        PaintFlag(const PaintFlag&) = delete;
+        PaintFlag& operator=(const PaintFlag&) = delete;
+        bool& flag_;
+    };
+
     TChart* chart_;
+    bool inPaint_ = false;
+    MouseHoldWatch* holdWatch_;
     bool leftDrag_ = false;
     bool rightDrag_ = false;
     QPoint dragStart_;
@@ -251,30 +447,46 @@ void TChartSeries::Clear() {
     // Release the graph's share first: the buffer is then ours alone and clearing it keeps its
     // capacity, so the next build appends without growing or copying.
     graph_->data()->set(QVector<QCPGraphData>(), true);
+    static_cast<UnclippedGraph*>(graph_)->DataReplaced();
     store_->points.clear();
     store_->handedOver = true;
     chart_->DataChanged();
 }
 
+void TChartSeries::Reserve(int count) {
+    QVector<QCPGraphData>& points = store_->points;
+    if (count <= points.capacity())
+        return;
+    points.reserve(count);
+    // Reserving a buffer the graph shares gives the series a new one: hand that over at once,
+    // so that the graph never keeps the old copy.
+    if (store_->handedOver && !points.isEmpty()) {
+        graph_->data()->set(points, true);
+        static_cast<UnclippedGraph*>(graph_)->DataReplaced();
+    }
+}
+
 void TChartSeries::AddXY(double x, double y, const QString&, const QColor&) {
     QVector<QCPGraphData>& points = store_->points;
-    if (points.isEmpty() || !(x < points.constLast().key)) {
-        points.append(QCPGraphData(x, y));
+    if (points.isEmpty() || !(x < points.constLast().key)) [[likely]] {
+        points.append(MakePoint(x, y));
     } else {
         // After the points of equal X, so that they keep their order of arrival.
         const auto at =
             std::upper_bound(points.begin(), points.end(), x,
                              [](double key, const QCPGraphData& point) { return key < point.key; });
-        points.insert(at, QCPGraphData(x, y));
+        points.insert(at, MakePoint(x, y));
     }
     store_->handedOver = false;
-    chart_->MarkDirty();
+    if (!chart_->dirty_) // marked once per change, not once per point
+        chart_->MarkDirty();
 }
 
 void TChartSeries::HandOver() {
     if (store_->handedOver)
         return;
     graph_->data()->set(store_->points, true); // implicitly shared: no copy
+    static_cast<UnclippedGraph*>(graph_)->DataReplaced();
     store_->handedOver = true;
 }
 
@@ -366,6 +578,10 @@ TChart::TChart(QWidget* parent)
     plot_->setPlottingHint(QCP::phCacheLabels, true);
     plot_->setNoAntialiasingOnDrag(true);
     plot_->legend->setVisible(false);
+    // Nothing is drawn on the overlay layer: drawn with the others, it needs no buffer of its own
+    // (a buffer the size of the plot, cleared and composited on every paint).
+    if (QCPLayer* overlay = plot_->layer(QStringLiteral("overlay")))
+        overlay->setMode(QCPLayer::lmLogical);
 
     QCPAxisRect* rect = plot_->axisRect();
     rect->setBackground(Qt::NoBrush); // the back wall is not painted
@@ -427,7 +643,9 @@ QString TChart::AccessibleSummary() const {
     for (const auto& series : series_)
         anyPoints = anyPoints || !series->store_->points.isEmpty();
     if (!anyPoints)
-        return QStringLiteral("График пуст");
+        return summaryAddition_.isEmpty()
+                   ? QStringLiteral("График пуст")
+                   : QStringLiteral("График пуст. ") + summaryAddition_;
     const View shown = CurrentView();
     // The windows add their reference lines first, so that the curves are drawn over them; a
     // listener wants the curves first, then the levels.
@@ -437,11 +655,39 @@ QString TChart::AccessibleSummary() const {
                                SpokenNumber(shown.yLower), SpokenNumber(shown.yUpper));
     for (const QString& part : parts)
         summary += QStringLiteral(". ") + part;
+    if (!summaryAddition_.isEmpty())
+        summary += QStringLiteral(". ") + summaryAddition_;
     return summary;
 }
 
+void TChart::SetSummaryAddition(const QString& addition) {
+    summaryAddition_ = addition;
+    UpdateAccessibleSummary();
+    MarkDirty();
+}
+
+void TChart::SetExtraTimeSpan(double lower, double upper) {
+    extraTimeLower_ = lower;
+    extraTimeUpper_ = upper;
+    DataChanged();
+}
+
+void TChart::SetDescriptionExtra(std::function<QString()> extra) {
+    descriptionExtra_ = std::move(extra);
+    UpdateAccessibleSummary();
+}
+
+void TChart::UpdateDescription() {
+    UpdateAccessibleSummary();
+}
+
 void TChart::UpdateAccessibleSummary() {
-    const QString summary = AccessibleSummary();
+    QString summary = AccessibleSummary();
+    if (descriptionExtra_) {
+        const QString extra = descriptionExtra_();
+        if (!extra.isEmpty())
+            summary += QStringLiteral(". ") + extra;
+    }
     // Qt tells a listening screen reader about the change itself.
     if (summary != accessibleDescription())
         setAccessibleDescription(summary);
@@ -532,8 +778,16 @@ void TChart::ReplotIfNeeded() {
         return;
     dirty_ = false;
     PrepareReplot();
-    // Draws into the plot's buffers now; the widget shows them on its next paint.
+    // Draws into the plot's buffers now; the widget shows them on its next paint, or on the
+    // paint under way, which then asks for no second one.
+    if (!plot_->InPaint()) {
+        plot_->replot(QCustomPlot::rpQueuedRefresh);
+        return;
+    }
+    const bool updatesWereDisabled = plot_->testAttribute(Qt::WA_UpdatesDisabled);
+    plot_->setAttribute(Qt::WA_UpdatesDisabled, true);
     plot_->replot(QCustomPlot::rpQueuedRefresh);
+    plot_->setAttribute(Qt::WA_UpdatesDisabled, updatesWereDisabled);
 }
 
 void TChart::PrepareReplot() {
@@ -570,6 +824,11 @@ TChart::View TChart::HomeView() const {
         last = any ? std::max(last, hi) : hi;
         any = true;
     }
+    if (extraTimeLower_ <= extraTimeUpper_) {
+        first = any ? std::min(first, extraTimeLower_) : extraTimeLower_;
+        last = any ? std::max(last, extraTimeUpper_) : extraTimeUpper_;
+        any = true;
+    }
     if (!any) {
         first = 0.0;
         last = 1.0;
@@ -604,6 +863,7 @@ void TChart::AnimateTo(const View& target, bool endsZoomed) {
 
 void TChart::AnimationTick() {
     ++animationStep_;
+    const TimingScope timing("zoom tick", animationStep_);
     const double t = static_cast<double>(animationStep_) / kZoomSteps;
     auto between = [t](double from, double to) { return from + (to - from) * t; };
     if (animationStep_ >= kZoomSteps) {

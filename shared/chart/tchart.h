@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     // Appends a point; the label is not shown and the point takes the series' own colour. A point
     // with a smaller X than the last is inserted at its sorted place.
     void AddXY(double x, double y, const QString& label, const QColor& colour);
+    // Makes room for this many points, so that adding them neither grows nor copies the buffer
+    // (a run that knows its sample count reserves it first). Changes no point.
+    void Reserve(int count);
     int Count() const;
     double XValue(int index) const; // throws pop::Exception outside 0..Count()-1
     double YValue(int index) const; // throws pop::Exception outside 0..Count()-1
@@ -132,9 +136,21 @@ public:
     // line: its level), or "График пуст". Looks at the last point only. The chart keeps its
     // accessible description equal to this after every drawing.
     QString AccessibleSummary() const;
+    // A sentence the summary ends with, for what is drawn on the plot besides the series (the
+    // measured data); empty for none.
+    void SetSummaryAddition(const QString& addition);
+
+    // A time span the home view covers besides the series' points, for points drawn on the plot
+    // outside the series; lower > upper (the default) for none.
+    void SetExtraTimeSpan(double lower, double upper);
 
     // What the keys and the mouse do with the chart, spoken as the chart's help text.
     static QString UsageHint();
+
+    // A line that tools on the chart append to its accessible description (". " and the line)
+    // while it is not empty; UpdateDescription() takes a changed line at once.
+    void SetDescriptionExtra(std::function<QString()> extra);
+    void UpdateDescription();
 
 signals:
     void zoomChanged(); // after every zoom, pan or reset, once the animation has ended
@@ -184,6 +200,9 @@ private:
     View animationTo_{};
     int animationStep_ = 0;
     bool animationEndsZoomed_ = false;
+    QString summaryAddition_;
+    double extraTimeLower_ = 1, extraTimeUpper_ = 0;
+    std::function<QString()> descriptionExtra_;
 };
 
 } // namespace pop

@@ -23,21 +23,26 @@ public:
 class EMathError : public Exception {
 public:
     using Exception::Exception;
+    // The class name ("EOverflow"...): the kind of failure that poprun reports.
+    virtual const char* ClassName() const noexcept = 0;
 };
 
 class EOverflow : public EMathError {
 public:
     EOverflow() : EMathError("Floating point overflow") {}
+    const char* ClassName() const noexcept override { return "EOverflow"; }
 };
 
 class EZeroDivide : public EMathError {
 public:
     EZeroDivide() : EMathError("Floating point division by zero") {}
+    const char* ClassName() const noexcept override { return "EZeroDivide"; }
 };
 
 class EInvalidOp : public EMathError {
 public:
     EInvalidOp() : EMathError("Invalid floating point operation") {}
+    const char* ClassName() const noexcept override { return "EInvalidOp"; }
 };
 
 } // namespace pop

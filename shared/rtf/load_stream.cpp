@@ -44,6 +44,8 @@ QTextBlockFormat ToQt(const rtf::ParagraphFormat& format) {
     block.setTextIndent(TwipsToPixels(format.firstLineIndent));
     block.setTopMargin(TwipsToPixels(format.spaceBefore));
     block.setBottomMargin(TwipsToPixels(format.spaceAfter));
+    // A heading block, so the document's structure (and its HTML and Markdown) knows it as one.
+    block.setHeadingLevel(format.headingLevel);
     return block;
 }
 

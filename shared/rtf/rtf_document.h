@@ -37,6 +37,7 @@ struct ParagraphFormat {
     int firstLineIndent = 0; // \fi, relative to the left indent, may be negative
     int spaceBefore = 0;     // \sb
     int spaceAfter = 0;      // \sa
+    int headingLevel = 0;    // \outlinelevelN gives N + 1 (1 = top heading); 0 = body text
     bool operator==(const ParagraphFormat&) const = default;
 };
 

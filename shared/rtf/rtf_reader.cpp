@@ -430,6 +430,10 @@ private:
             state.paragraph.spaceBefore = parameter.value_or(0);
         } else if (word == "sa") {
             state.paragraph.spaceAfter = parameter.value_or(0);
+        } else if (word == "outlinelevel") {
+            // RTF counts outline levels from 0 and knows nine of them; other values mean body.
+            const int level = parameter.value_or(-1);
+            state.paragraph.headingLevel = level >= 0 && level <= 8 ? level + 1 : 0;
         } else if (word == "uc") {
             if (parameter.has_value() && *parameter >= 0) {
                 state.unicodeSkip = *parameter;

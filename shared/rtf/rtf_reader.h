@@ -28,7 +28,7 @@ private:
 // another) or of the current font's \fcharset; \\ \{ \}; \~ \_ and typographic symbols such as
 // \emdash. Skipped: \* destinations and fonttbl, colortbl, stylesheet, info, pict, object,
 // headers, footers, footnotes, field instructions and the other non-text tables; \binN data.
-// Other control words are ignored.
+// Other control words are ignored. \outlinelevelN (N from 0 to 8) makes its paragraph a heading.
 //
 // Refused with FormatError: input that does not begin with "{\rtf", braces that do not balance,
 // anything but whitespace or NUL bytes after the closing brace, a truncated or non-hex \'hh,

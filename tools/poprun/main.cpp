@@ -2,11 +2,15 @@
 // poprun: runs one model of either engine and streams its trace as JSON on stdout.
 #include "equilibria_writer.h"
 #include "exceptions.h"
+#include "pop_version.h"
+#include "fit_command.h"
 #include "poprun_args.h"
 #include "trace_writer.h"
 
 #include <array>
+#include <csignal>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,12 +25,8 @@ template <class Run> void RunAndWrite(pop::TraceWriter& writer, Run run) {
     writer.Begin();
     try {
         run();
-    } catch (const pop::EOverflow& e) {
-        writer.Fail("EOverflow", e.what());
-    } catch (const pop::EZeroDivide& e) {
-        writer.Fail("EZeroDivide", e.what());
-    } catch (const pop::EInvalidOp& e) {
-        writer.Fail("EInvalidOp", e.what());
+    } catch (const pop::EMathError& e) {
+        writer.Fail(e.ClassName(), e.what());
     }
 }
 
@@ -57,13 +57,45 @@ void Run(const pop::PoprunCommand& command, pop::TraceWriter& writer) {
     }
 }
 
+void ReportWriteFailure() {
+    std::fputs("poprun: cannot write the output\n", stderr);
+}
+
+int RunFit(std::span<const std::string_view> args) {
+    const pop::FitArgs parsed = pop::ParseFitArgs(args);
+    if (!parsed.command) {
+        std::fprintf(stderr, "poprun: %s\n(run 'poprun --help' for the usage)\n",
+                     parsed.error.c_str());
+        return kExitBadInput;
+    }
+    const std::string json = pop::FitJson(*parsed.command);
+    if (std::fputs(json.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+        ReportWriteFailure();
+        return kExitWriteFailed;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // A reader that went away is a write failure like a full disk, reported and exit status 1,
+    // not a silent end by signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (args.size() == 1 && args[0] == "--version") {
+        std::printf("poprun %s\n", pop::version::kVersion);
+        return 0;
+    }
+    if (!args.empty() && args[0] == "fit") {
+        return RunFit(std::span(args).subspan(1));
+    }
     const pop::PoprunArgs parsed = pop::ParsePoprunArgs(args);
     if (parsed.help) {
-        std::fputs(pop::PoprunUsage().c_str(), stdout);
+        if (std::fputs((pop::PoprunUsage() + pop::FitUsage()).c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+            ReportWriteFailure();
+            return kExitWriteFailed;
+        }
         return 0;
     }
     if (!parsed.command) {
@@ -74,8 +106,8 @@ int main(int argc, char** argv) {
     if (parsed.command->engine == pop::PoprunEngine::Equilibria) {
         const std::string json = pop::EquilibriaJson(pop::FindEquilibria(
             parsed.command->interactionKind, parsed.command->interactionParams));
-        if (std::fputs(json.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
-            std::fputs("poprun: cannot write the output\n", stderr);
+        if (std::fputs(json.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+            ReportWriteFailure();
             return kExitWriteFailed;
         }
         return 0;
@@ -83,7 +115,7 @@ int main(int argc, char** argv) {
     pop::TraceWriter writer(stdout);
     Run(*parsed.command, writer);
     if (!writer.Flush()) {
-        std::fputs("poprun: cannot write the output\n", stderr);
+        ReportWriteFailure();
         return kExitWriteFailed;
     }
     return 0;

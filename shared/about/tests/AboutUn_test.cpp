@@ -5,10 +5,12 @@
 #include "growth_about.h"
 #include "interaction_about.h"
 #include "load_stream.h"
+#include "testing/window_helpers.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,8 +18,10 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -55,7 +59,9 @@ struct ModalRun {
 ModalRun ShowModalAndAct(TFormAbout& form, const std::function<void()>& action) {
     ModalRun run;
     QTimer::singleShot(0, &form, [&] {
-        (void)QTest::qWaitForWindowActive(&form);
+        // Inside the modal loop no QVERIFY can return from the test: record the failure.
+        if (!QTest::qWaitForWindowActive(&form))
+            QTest::qFail("the help window became active", __FILE__, __LINE__);
         action();
         run.closedByAction = !form.isVisible();
         if (form.isVisible()) {
@@ -94,7 +100,12 @@ private slots:
     void escClosesOtherKeysDoNot();
     void closeButtonEndsTheShowing();
     void closingGivesTheOpenerBackItsFocus();
+    void helpWindowComesBackToTheFront_data();
+    void helpWindowComesBackToTheFront();
     void positionKeptAcrossShowings();
+    void sizeKeptAcrossShowingsAndDocumentsReflow();
+    void shippedDocumentsKeepFormulasWholeAndMarkHeadings_data();
+    void shippedDocumentsKeepFormulasWholeAndMarkHeadings();
     void firstFocusPerProgram_data();
     void firstFocusPerProgram();
     void focusedControlKeptAcrossShowings();
@@ -120,7 +131,7 @@ void AboutUnTest::windowDefinition() {
     QCOMPARE(form.windowTitle(), QStringLiteral("Справка"));
     QCOMPARE(form.size(), QSize(431, 375));
     QCOMPARE(form.minimumSize(), QSize(431, 375));
-    QCOMPARE(form.maximumSize(), QSize(431, 375));
+    QVERIFY(form.maximumWidth() > 431 && form.maximumHeight() > 375); // resizable
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
@@ -214,9 +225,10 @@ void AboutUnTest::aboutPageLayout() {
         const char* label;
         int top;
     };
-    for (const Caption& caption :
-         {Caption{"Label5", 220}, Caption{"Label6", 236}, Caption{"Label1", 272},
-          Caption{"Label4", 288}, Caption{"Label2", 307}, Caption{"Label3", 323}}) {
+    const QList<Caption> captions{{"VersionLabel", 204}, {"Label5", 220}, {"Label6", 236},
+                                  {"LicenceLabel", 252}, {"Label1", 272}, {"Label4", 288},
+                                  {"Label2", 307},       {"Label3", 323}};
+    for (const Caption& caption : captions) {
         const QLabel* label = Child<QLabel>(form, caption.label);
         QCOMPARE(label->parentWidget(), page);
         QCOMPARE(label->y(), caption.top);
@@ -225,6 +237,23 @@ void AboutUnTest::aboutPageLayout() {
         QVERIFY(!label->text().isEmpty());
     }
     QVERIFY(Child<QLabel>(form, "Label6")->text().startsWith(QStringLiteral("Автор:")));
+    // The version as configured, and the licence notice; neither may touch another caption or
+    // leave the page at its design width.
+    const QString version =
+        QStringLiteral("%1.%2").arg(POP_PROJECT_VERSION_MAJOR).arg(POP_PROJECT_VERSION_MINOR);
+    QCOMPARE(Child<QLabel>(form, "VersionLabel")->text(), QStringLiteral("Версия ") + version);
+    QCOMPARE(Child<QLabel>(form, "LicenceLabel")->text(),
+             QStringLiteral("Свободная программа: GPL 3 или новее. Без каких-либо гарантий."));
+    for (const char* added : {"VersionLabel", "LicenceLabel"}) {
+        const QLabel* label = Child<QLabel>(form, added);
+        QVERIFY2(label->x() >= 0 && label->geometry().right() < 431, added);
+        for (const QLabel* other : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (other != label) {
+                QVERIFY2(!label->geometry().intersects(other->geometry()),
+                         qPrintable(other->objectName()));
+            }
+        }
+    }
     for (const char* invitation : {"Label1", "Label2"}) {
         const QString text = Child<QLabel>(form, invitation)->text();
         QVERIFY(text.startsWith(QStringLiteral("Посетите сайт ")));
@@ -348,9 +377,7 @@ void AboutUnTest::closingGivesTheOpenerBackItsFocus() {
     QWidget opener;
     auto* edit = new QLineEdit(&opener);
     new QLineEdit(&opener); // a second control, so the focus has somewhere else to go
-    opener.show();
-    opener.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&opener));
+    QVERIFY(pop::testing::ShowActive(opener));
     edit->setFocus(Qt::OtherFocusReason);
     QCOMPARE(QApplication::focusWidget(), edit);
 
@@ -359,6 +386,36 @@ void AboutUnTest::closingGivesTheOpenerBackItsFocus() {
     // The window system delivers the activation as an event.
     QTRY_COMPARE(QApplication::activeWindow(), &opener);
     QCOMPARE(QApplication::focusWidget(), edit);
+}
+
+void AboutUnTest::helpWindowComesBackToTheFront_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("minimised by the window manager") << "minimised";
+    QTest::newRow("the blocked main window activated") << "main window activated";
+}
+
+void AboutUnTest::helpWindowComesBackToTheFront() {
+    QFETCH(QString, what);
+    QWidget opener; // the main window that the help window blocks
+    opener.show();
+    opener.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&opener));
+    TFormAbout form(pop::InteractionAboutConfig());
+    bool minimised = true;
+    bool active = false;
+    ShowModalAndAct(form, [&] {
+        if (what == QLatin1String("minimised")) {
+            form.showMinimized();
+        } else {
+            opener.activateWindow();
+            QTest::qWait(10);
+        }
+        QTRY_VERIFY(!form.isMinimized());
+        minimised = form.isMinimized();
+        active = QTest::qWaitForWindowActive(&form);
+    });
+    QVERIFY(!minimised);
+    QVERIFY(active);
 }
 
 void AboutUnTest::positionKeptAcrossShowings() {
@@ -381,6 +438,114 @@ void AboutUnTest::positionKeptAcrossShowings() {
     QPoint third;
     ShowModalAndAct(form, [&] { third = form.pos(); });
     QCOMPARE(third, QPoint(120, 90));
+}
+
+void AboutUnTest::sizeKeptAcrossShowingsAndDocumentsReflow() {
+    AboutConfig config = pop::InteractionAboutConfig();
+    config.theoryDocument =
+        pop::ReadDocumentSource(QStringLiteral(POP_DOCS_DIR "/popinteract-theory.rtf"));
+    QVERIFY(!config.theoryDocument.isEmpty());
+    TFormAbout form(config);
+    auto* view = Child<QTextEdit>(form, "RichEdit2");
+    int narrowHeight = 0;
+    int narrowWidth = 0;
+    ShowModalAndAct(form, [&] {
+        QCOMPARE(form.size(), QSize(431, 375));
+        Pages(form)->setCurrentIndex(1);
+        QApplication::processEvents();
+        narrowWidth = view->width();
+        narrowHeight = qRound(view->document()->size().height());
+        form.resize(760, 520); // the user drags the window's corner
+        form.move(30, 20);
+    });
+    QSize reopened;
+    QPoint reopenedAt;
+    ShowModalAndAct(form, [&] {
+        reopened = form.size();
+        reopenedAt = form.pos();
+        QApplication::processEvents();
+    });
+    QCOMPARE(reopened, QSize(760, 520));
+    QCOMPARE(reopenedAt, QPoint(30, 20));
+    // The page control and its text view grew with the window, and the text was laid out again
+    // to the new width: fewer, longer lines.
+    QCOMPARE(Pages(form)->size(), QSize(760, 520));
+    QCOMPARE(view->width(), narrowWidth + 760 - 431);
+    QCOMPARE(view->document()->textWidth(), view->viewport()->width());
+    QVERIFY2(view->document()->size().height() < narrowHeight * 0.75,
+             qPrintable(QString::number(view->document()->size().height())));
+
+    // Never smaller than the design size: the about page's captions are placed for it.
+    form.resize(300, 200);
+    QCOMPARE(form.size(), QSize(431, 375));
+}
+
+void AboutUnTest::shippedDocumentsKeepFormulasWholeAndMarkHeadings_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"popinteract-instructions", "popinteract-theory",
+                             "popgrowth-instructions", "popgrowth-theory"}) {
+        QTest::newRow(name) << QString::fromLatin1(name);
+    }
+}
+
+// Laid out at several window widths, no line of a shipped document starts or ends beside a
+// formula's operator, so "r = 1,00" or "dN/dt = rN" is never split; and the document's headings
+// are heading blocks, the ones its source marks with #, ## and ###.
+void AboutUnTest::shippedDocumentsKeepFormulasWholeAndMarkHeadings() {
+    QFETCH(QString, name);
+    AboutConfig config = pop::GrowthAboutConfig();
+    config.theoryDocument =
+        pop::ReadDocumentSource(QStringLiteral(POP_DOCS_DIR "/%1.rtf").arg(name));
+    QVERIFY(!config.theoryDocument.isEmpty());
+    TFormAbout form(config);
+    auto* view = Child<QTextEdit>(form, "RichEdit2");
+    Pages(form)->setCurrentIndex(1);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    const QString operators = QStringLiteral("=≈≠<>≤≥+−·×/");
+    for (const int width : {431, 480, 560, 640, 800}) {
+        form.resize(width, 375);
+        QApplication::processEvents();
+        const QTextDocument* document = view->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            QString text = block.text();
+            text.replace(QChar(0x2060), QChar::Nbsp); // a word joiner is as invisible as a space
+            const QTextLayout* layout = block.layout();
+            for (int i = 1; i < layout->lineCount(); ++i) {
+                const int start = layout->lineAt(i).textStart();
+                const QString before = text.left(start).trimmed();
+                const QString after = text.mid(start).trimmed();
+                const bool split = (!before.isEmpty() && operators.contains(before.back())) ||
+                                   (!after.isEmpty() && operators.contains(after.front()));
+                QVERIFY2(!split, qPrintable(QStringLiteral("%1 px: …%2 | %3…")
+                                                .arg(width)
+                                                .arg(before.right(20), after.left(20))));
+            }
+        }
+    }
+
+    QFile source(QStringLiteral(POP_DOCS_DIR "/src/%1.txt").arg(name));
+    QVERIFY(source.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList marked;
+    for (const QString& line : QString::fromUtf8(source.readAll()).split(QLatin1Char('\n'))) {
+        const qsizetype hashes = line.indexOf(QLatin1Char(' '));
+        if (line.startsWith(QLatin1Char('#')) && hashes > 0 && hashes <= 3 &&
+            line.left(hashes) == QString(hashes, QLatin1Char('#'))) {
+            marked << QStringLiteral("%1 %2").arg(hashes).arg(line.mid(hashes + 1).trimmed());
+        }
+    }
+    QStringList headings;
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0) {
+            QString text = block.text();
+            text.replace(QChar::Nbsp, QLatin1Char(' '));
+            headings << QStringLiteral("%1 %2").arg(block.blockFormat().headingLevel()).arg(text);
+        }
+    }
+    QVERIFY(marked.size() > 3);
+    QVERIFY(marked.first().startsWith(QStringLiteral("1 "))); // the title
+    QCOMPARE(headings, marked);
 }
 
 void AboutUnTest::firstFocusPerProgram_data() {

@@ -1,22 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tests of the application object, keyboard preview, the picture control and window captions.
+// Tests of the application object: the event guard, the error box, the main-form rule.
 #include "application.h"
+#include "error_text.h"
 #include "exceptions.h"
 #include "form_support.h"
-#include "qtest_main.h"
+#include "testing/qtest_main.h"
+#include "testing/window_helpers.h"
 
-#include <QDir>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <algorithm>
 #include <stdexcept>
@@ -74,48 +72,6 @@ private:
     Thrown what_;
 };
 
-// A form with an edit and a button, with its keyboard preview counting keys.
-struct PreviewForm {
-    QWidget form;
-    QLineEdit* edit = new QLineEdit(&form);
-    QPushButton* button = new QPushButton(QStringLiteral("OK"), &form);
-    std::vector<int> seen;
-    std::vector<bool> autoRepeat;
-    pop::KeyPreview* preview;
-
-    PreviewForm() {
-        auto* layout = new QVBoxLayout(&form);
-        layout->addWidget(edit);
-        layout->addWidget(button);
-        preview = new pop::KeyPreview(&form, [this](QKeyEvent* event) {
-            seen.push_back(event->key());
-            autoRepeat.push_back(event->isAutoRepeat());
-            // The key reaches the focused control after the preview.
-            textWhenSeen = edit->text();
-        });
-        form.show();
-        form.activateWindow();
-        edit->setFocus();
-    }
-    QString textWhenSeen;
-};
-
-// Writes a JPEG of the given size: left half red, right half blue.
-QString WriteJpeg(const QTemporaryDir& dir, const QString& name, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width() / 2; ++x) {
-            image.setPixelColor(x, y, Qt::red);
-        }
-    }
-    const QString path = dir.filePath(name);
-    if (!image.save(path, "JPG", 100)) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-    return path;
-}
-
 } // namespace
 
 class ApplicationTest : public QObject {
@@ -125,56 +81,31 @@ private slots:
         pop::TApplication::instance()->SetTitle(QStringLiteral("Взаимодействие популяций"));
     }
 
-    void errorBoxText_data();
     void errorBoxText();
     void handlerFailureReachesErrorBoxThroughTheEventGuard_data();
     void handlerFailureReachesErrorBoxThroughTheEventGuard();
     void runHandlerShowsTheFailureAndGoesOn();
     void errorBoxIsAStopBoxWithOneOkButton();
+    void errorBoxBlocksEveryWindowOfTheProgram();
     void errorBoxGivesTheFocusBack_data();
     void errorBoxGivesTheFocusBack();
 
     void closingTheMainFormEndsTheProgramOtherWindowsDoNot();
-
-    void keyPreviewSeesEachKeyOnceBeforeTheControl_data();
-    void keyPreviewSeesEachKeyOnceBeforeTheControl();
-    void keyPreviewSeesAutoRepeat();
-    void keyPreviewIgnoresDisabledFormsAndOtherWindows();
-
-    void pictureIsDrawnUnscaledFromTheTopLeft();
-    void pictureSizesItselfOnlyWhenAsked();
-    void pictureClickNeedsLeftPressAndReleaseOnIt();
-    void brokenPictureFails();
-
-    void captionIsExactAndIconHasEverySize();
-
-private:
-    QTemporaryDir dir_;
 };
 
-void ApplicationTest::errorBoxText_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("arithmetic error gets a full stop") << "Invalid floating point operation"
-                                                       << "Invalid floating point operation.";
-    QTest::newRow("message with its own full stop") << "Failed to Load Stream."
-                                                    << "Failed to Load Stream.";
-    QTest::newRow("last character below the full stop") << "Ошибка!"
-                                                        << "Ошибка!";
-    QTest::newRow("Russian message") << "Ошибка переполнения"
-                                     << "Ошибка переполнения.";
-    QTest::newRow("empty message") << ""
-                                   << "";
-}
-
 void ApplicationTest::errorBoxText() {
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
+    // The box shows the application's title and the message as the error text writes it (its
+    // rules are error_text_test's).
     ErrorBoxRecorder recorder;
-    pop::TApplication::instance()->ShowException(std::runtime_error(message.toStdString()));
+    const std::string message = "Ошибка переполнения";
+    pop::TApplication::instance()->ShowException(std::runtime_error(message));
     QCOMPARE(recorder.boxes.size(), 1u);
     QCOMPARE(recorder.boxes[0].caption, QStringLiteral("Взаимодействие популяций"));
-    QCOMPARE(recorder.boxes[0].text, shown);
+    QCOMPARE(recorder.boxes[0].text, QString::fromStdString(pop::ErrorBoxText(message)));
+    // The title is neither the application's name (the ASCII WM_CLASS) nor a display name that
+    // captions would carry.
+    QVERIFY(QCoreApplication::applicationName() != pop::TApplication::instance()->Title());
+    QVERIFY(QGuiApplication::applicationDisplayName() != pop::TApplication::instance()->Title());
 }
 
 void ApplicationTest::handlerFailureReachesErrorBoxThroughTheEventGuard_data() {
@@ -243,6 +174,33 @@ void ApplicationTest::errorBoxIsAStopBoxWithOneOkButton() {
     QVERIFY(modal);
 }
 
+void ApplicationTest::errorBoxBlocksEveryWindowOfTheProgram() {
+    // Not only the window it was raised over: a click on any other window of the program is
+    // refused while the box is up.
+    QWidget owner;
+    QPushButton other(QStringLiteral("Построить"));
+    other.resize(120, 40);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QVERIFY(pop::testing::ShowActive(owner));
+    QSignalSpy clicks(&other, &QPushButton::clicked);
+    bool boxSeen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        boxSeen = true;
+        QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, QPoint(60, 20));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    pop::TApplication::instance()->ShowException(pop::EOverflow());
+    QVERIFY(boxSeen);
+    QCOMPARE(clicks.count(), 0);
+    QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, QPoint(60, 20));
+    QCOMPARE(clicks.count(), 1);
+}
+
 void ApplicationTest::errorBoxGivesTheFocusBack_data() {
     QTest::addColumn<int>("activeForm");         // which of two windows is active before the box
     QTest::addColumn<bool>("focusDeletedInBox"); // the focused control goes while the box is up
@@ -274,6 +232,9 @@ void ApplicationTest::errorBoxGivesTheFocusBack() {
     QVERIFY(QTest::qWaitForWindowActive(&active.window));
     active.second->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), active.second.data());
+    // A caret inside the text, which a new visit by Tab would replace by a whole selection.
+    active.second->setText(QStringLiteral("12345"));
+    active.second->setCursorPosition(3);
 
     bool boxSeen = false;
     QTimer::singleShot(0, [&] {
@@ -297,6 +258,8 @@ void ApplicationTest::errorBoxGivesTheFocusBack() {
                 QApplication::focusWidget()->window() == &active.window);
     } else {
         QTRY_COMPARE(QApplication::focusWidget(), active.second.data());
+        QCOMPARE(active.second->selectedText(), QString());
+        QCOMPARE(active.second->cursorPosition(), 3);
     }
 }
 
@@ -320,143 +283,6 @@ void ApplicationTest::closingTheMainFormEndsTheProgramOtherWindowsDoNot() {
     mainForm.close();
     QCOMPARE(closed.count(), 1);
     app->SetMainForm(nullptr);
-}
-
-void ApplicationTest::keyPreviewSeesEachKeyOnceBeforeTheControl_data() {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<QString>("editText");
-    QTest::newRow("letter the edit takes") << int(Qt::Key_A) << Qt::KeyboardModifiers() << "a";
-    QTest::newRow("F1 the edit ignores and Qt passes to the form")
-        << int(Qt::Key_F1) << Qt::KeyboardModifiers() << "";
-    QTest::newRow("F1 with Shift")
-        << int(Qt::Key_F1) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "";
-    QTest::newRow("F1 with Ctrl and Alt")
-        << int(Qt::Key_F1) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << "";
-    QTest::newRow("Up") << int(Qt::Key_Up) << Qt::KeyboardModifiers() << "";
-}
-
-void ApplicationTest::keyPreviewSeesEachKeyOnceBeforeTheControl() {
-    QFETCH(int, key);
-    QFETCH(Qt::KeyboardModifiers, modifiers);
-    QFETCH(QString, editText);
-    PreviewForm form;
-    QTest::keyClick(form.edit, Qt::Key(key), modifiers);
-    // The modifier keys come first, each a key press of its own, as the keyboard sends them.
-    QCOMPARE(std::count(form.seen.begin(), form.seen.end(), key), 1);
-    QCOMPARE(form.seen.back(), key);
-    const int modifierKeys = int(modifiers.testFlag(Qt::ShiftModifier)) +
-                             int(modifiers.testFlag(Qt::ControlModifier)) +
-                             int(modifiers.testFlag(Qt::AltModifier));
-    QCOMPARE(int(form.seen.size()), 1 + modifierKeys);
-    QCOMPARE(form.textWhenSeen, QString()); // seen before the edit handled it
-    QCOMPARE(form.edit->text(), editText);  // and not consumed
-}
-
-void ApplicationTest::keyPreviewSeesAutoRepeat() {
-    PreviewForm form;
-    QTest::keyPress(form.edit, Qt::Key_B);
-    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"), true);
-    QApplication::sendEvent(form.edit, &repeat);
-    QTest::keyRelease(form.edit, Qt::Key_B);
-    QCOMPARE(form.seen, (std::vector<int>{Qt::Key_B, Qt::Key_B}));
-    QCOMPARE(form.autoRepeat, (std::vector<bool>{false, true}));
-    QCOMPARE(form.edit->text(), QStringLiteral("bb"));
-}
-
-void ApplicationTest::keyPreviewIgnoresDisabledFormsAndOtherWindows() {
-    PreviewForm form;
-    QWidget otherWindow;
-    auto* otherEdit = new QLineEdit(&otherWindow);
-    otherWindow.show();
-    QTest::keyClick(otherEdit, Qt::Key_F1);
-    QTest::keyClick(&otherWindow, Qt::Key_F1);
-    form.form.setEnabled(false);
-    QTest::keyClick(form.edit, Qt::Key_F1);
-    QTest::keyClick(&form.form, Qt::Key_F1);
-    QVERIFY(form.seen.empty());
-    form.form.setEnabled(true);
-    QTest::keyClick(&form.form, Qt::Key_F2);
-    QTest::keyClick(form.button, Qt::Key_F3);
-    QCOMPARE(form.seen, (std::vector<int>{Qt::Key_F2, Qt::Key_F3}));
-}
-
-void ApplicationTest::pictureIsDrawnUnscaledFromTheTopLeft() {
-    pop::TImage image;
-    image.resize(200, 100);
-    image.LoadPicture(WriteJpeg(dir_, QStringLiteral("small.jpg"), QSize(40, 20)), false);
-    QCOMPARE(image.size(), QSize(200, 100));
-    QCOMPARE(image.Picture().size(), QSize(40, 20));
-    const QImage shot = image.grab().toImage();
-    const auto near = [](QColor a, QColor b) {
-        return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 &&
-               qAbs(a.blue() - b.blue()) < 24;
-    };
-    QVERIFY(near(shot.pixelColor(2, 2), Qt::red));
-    QVERIFY(near(shot.pixelColor(37, 17), Qt::blue));
-    // Unscaled: outside the picture's 40 x 20 nothing of it is drawn.
-    QVERIFY(!near(shot.pixelColor(100, 50), Qt::blue));
-    QVERIFY(!near(shot.pixelColor(10, 50), Qt::red));
-}
-
-void ApplicationTest::pictureSizesItselfOnlyWhenAsked() {
-    const QString path = WriteJpeg(dir_, QStringLiteral("sized.jpg"), QSize(165, 74));
-    pop::TImage fixed;
-    fixed.resize(165, 93);
-    fixed.LoadPicture(path, false);
-    QCOMPARE(fixed.size(), QSize(165, 93));
-    pop::TImage autoSized;
-    autoSized.resize(10, 10);
-    autoSized.LoadPicture(path, true);
-    QCOMPARE(autoSized.size(), QSize(165, 74));
-}
-
-void ApplicationTest::pictureClickNeedsLeftPressAndReleaseOnIt() {
-    pop::TImage image;
-    image.resize(100, 100);
-    image.show();
-    QSignalSpy clicks(&image, &pop::TImage::clicked);
-    QTest::mouseClick(&image, Qt::RightButton, {}, QPoint(50, 50));
-    QCOMPARE(clicks.count(), 0);
-    QTest::mousePress(&image, Qt::LeftButton, {}, QPoint(50, 50));
-    QTest::mouseRelease(&image, Qt::LeftButton, {}, QPoint(150, 50)); // released off the picture
-    QCOMPARE(clicks.count(), 0);
-    QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(50, 50));
-    QCOMPARE(clicks.count(), 1);
-}
-
-void ApplicationTest::brokenPictureFails() {
-    pop::TImage image;
-    QFile broken(dir_.filePath(QStringLiteral("broken.jpg")));
-    QVERIFY(broken.open(QIODevice::WriteOnly));
-    broken.write("\xff\xd8\xff\xe0 not really a picture");
-    broken.close();
-    QVERIFY_THROWS_EXCEPTION(pop::Exception, image.LoadPicture(broken.fileName(), true));
-    QVERIFY_THROWS_EXCEPTION(pop::Exception,
-                             image.LoadPicture(dir_.filePath(QStringLiteral("missing.jpg")), true));
-    QVERIFY(image.Picture().isNull());
-}
-
-void ApplicationTest::captionIsExactAndIconHasEverySize() {
-    QImage png(256, 256, QImage::Format_ARGB32);
-    png.fill(Qt::darkRed);
-    for (const int size : {16, 32, 48, 256}) {
-        QVERIFY(png.scaled(size, size).save(dir_.filePath(QStringLiteral("win-%1.png").arg(size))));
-    }
-    QWidget form;
-    pop::SetFormCaptionAndIcon(&form, QStringLiteral("Моделирование взаимодействия популяций"),
-                               dir_.filePath(QStringLiteral("win")));
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Моделирование взаимодействия популяций"));
-    QCOMPARE(form.windowHandle()->title(),
-             QStringLiteral("Моделирование взаимодействия популяций"));
-    // The application's title is its name, never a display name that captions would carry.
-    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Взаимодействие популяций"));
-    const QList<QSize> sizes = form.windowIcon().availableSizes();
-    for (const int size : {16, 32, 48, 256}) {
-        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
-    }
 }
 
 POP_QTEST_MAIN(ApplicationTest)

@@ -4,13 +4,16 @@
 #include "application.h"
 #include "exceptions.h"
 #include "form_support.h"
-#include "qtest_main.h"
+#include "testing/qtest_main.h"
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 #include <vector>
@@ -47,7 +50,14 @@ private slots:
     void clickInsideTheEllipseDismisses_data();
     void clickInsideTheEllipseDismisses();
     void timerDismissesAndNeverFiresAgain();
+    void dismissalLeavesTheActivationOfAnotherWindow();
+    void keysDismissAsAClickDoes_data();
+    void keysDismissAsAClickDoes();
+    void boxShownUnderTheSplashComesAboveIt_data();
+    void boxShownUnderTheSplashComesAboveIt();
+    void disabledMainFormIgnoresCloseRequestsUntilTheDismissal();
     void closingTheSplashOnlyHidesItAndItsTimerStillEnablesTheMainForm();
+    void splashIsRaisedOverWindowsShownWhileItIsUp();
     void failingMainFormCreationIsShownAndTheSplashIsKept();
     void startUpMakesTheMainFormTheApplicationsMainForm();
     void startUpWithAnUnreadablePictureFails();
@@ -120,6 +130,7 @@ void SplashTest::splashIsABorderlessEllipseOnTopInTheScreenCentre() {
 
     QVERIFY(splash->Timer1()->isActive());
     QCOMPARE(splash->Timer1()->interval(), 5000);
+    QCOMPARE(splash->Timer1()->timerType(), Qt::PreciseTimer); // never early
 }
 
 void SplashTest::splashShowsFirstThenBuildsTheDisabledMainFormBeneath() {
@@ -179,6 +190,123 @@ void SplashTest::timerDismissesAndNeverFiresAgain() {
     QVERIFY(form->isEnabled());
 }
 
+void SplashTest::dismissalLeavesTheActivationOfAnotherWindow() {
+    Observed observed;
+    QWidget* form = nullptr;
+    auto splash = MakeSplash(observed, form);
+    // Another program has the keyboard when the time is up: no window of ours is active.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.hide();
+    QTRY_VERIFY(QApplication::activeWindow() == nullptr);
+    QVERIFY(QMetaObject::invokeMethod(splash->Timer1(), "timeout"));
+    QVERIFY(splash->Dismissed());
+    QVERIFY(form->isEnabled());
+    QTest::qWait(20); // an activation request would be handled by now
+    QVERIFY(QApplication::activeWindow() == nullptr);
+}
+
+void SplashTest::keysDismissAsAClickDoes_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("dismisses");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("a letter") << int(Qt::Key_A) << false;
+    QTest::newRow("F1") << int(Qt::Key_F1) << false;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << false;
+}
+
+void SplashTest::keysDismissAsAClickDoes() {
+    QFETCH(int, key);
+    QFETCH(bool, dismisses);
+    Observed observed;
+    QWidget* form = nullptr;
+    auto splash = MakeSplash(observed, form);
+    splash->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(splash.get()));
+    QTest::keyClick(splash.get(), Qt::Key(key));
+    QCOMPARE(splash->Dismissed(), dismisses);
+    QCOMPARE(splash->isVisible(), !dismisses);
+    QCOMPARE(splash->Timer1()->isActive(), !dismisses);
+    QCOMPARE(form->isEnabled(), dismisses);
+    if (dismisses) {
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+    }
+}
+
+void SplashTest::boxShownUnderTheSplashComesAboveIt_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("a message box of the main window") << "message box";
+    QTest::newRow("the application's error box") << "error box";
+}
+
+void SplashTest::boxShownUnderTheSplashComesAboveIt() {
+    QFETCH(QString, box);
+    Observed observed;
+    QWidget* form = nullptr;
+    auto splash = MakeSplash(observed, form);
+    splash->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(splash.get()));
+    // A window that is no box (the help window is one) stays beneath the splash.
+    QWidget plain(form, Qt::Window);
+    plain.show();
+    QVERIFY(!plain.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+
+    bool onTop = false;
+    bool active = false;
+    QPointer<QWidget> shown;
+    const auto look = [&] {
+        shown = QApplication::activeModalWidget();
+        if (shown != nullptr) {
+            onTop = shown->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+            active = QTest::qWaitForWindowActive(shown);
+        }
+    };
+    if (box == QLatin1String("message box")) {
+        QMessageBox message(QMessageBox::NoIcon, QStringLiteral("Ошибка переполнения"),
+                            QStringLiteral("Попробуйте изменить параметры"), QMessageBox::Ok, form);
+        message.setWindowModality(Qt::WindowModal);
+        message.show();
+        look();
+        QVERIFY(onTop);
+        QVERIFY(active);
+        // Once the splash is gone, the box is an ordinary window again.
+        QVERIFY(QMetaObject::invokeMethod(splash->Timer1(), "timeout"));
+        QVERIFY(!message.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    } else {
+        // The real box, closed from its own modal loop once looked at.
+        QTimer::singleShot(0, [&] {
+            look();
+            if (shown != nullptr) {
+                QTest::keyClick(shown, Qt::Key_Return);
+            }
+        });
+        pop::TApplication::instance()->ShowException(pop::Exception("Ошибка"));
+        QVERIFY(shown.isNull() || shown->isHidden());
+        QVERIFY(onTop);
+        QVERIFY(active);
+    }
+}
+
+void SplashTest::disabledMainFormIgnoresCloseRequestsUntilTheDismissal() {
+    Observed observed;
+    QWidget* form = nullptr;
+    auto splash = MakeSplash(observed, form);
+    auto* app = pop::TApplication::instance();
+    app->SetMainForm(form);
+    QSignalSpy closed(app, &pop::TApplication::mainFormClosed);
+    QVERIFY(!form->close()); // Alt+F4 or the title bar's close button on the disabled form
+    QVERIFY(form->isVisible());
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(QMetaObject::invokeMethod(splash->Timer1(), "timeout"));
+    QVERIFY(form->close());
+    QCOMPARE(closed.count(), 1);
+}
+
 void SplashTest::closingTheSplashOnlyHidesItAndItsTimerStillEnablesTheMainForm() {
     Observed observed;
     QWidget* form = nullptr;
@@ -195,6 +323,34 @@ void SplashTest::closingTheSplashOnlyHidesItAndItsTimerStillEnablesTheMainForm()
     QVERIFY(form->isEnabled());
     QVERIFY(!splash->Timer1()->isActive());
     QCOMPARE(closed.count(), 0);
+}
+
+// Counts the raises of a window: Qt tells each restacked widget with a ZOrderChange event.
+class RaiseCounter : public QObject {
+public:
+    int raises = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        raises += event->type() == QEvent::ZOrderChange;
+        return false;
+    }
+};
+
+void SplashTest::splashIsRaisedOverWindowsShownWhileItIsUp() {
+    Observed observed;
+    QWidget* form = nullptr;
+    auto splash = MakeSplash(observed, form);
+    RaiseCounter counter;
+    splash->installEventFilter(&counter);
+    QWidget help;
+    help.show();
+    QTRY_VERIFY(counter.raises > 0);
+    // Once dismissed it stays below a window shown later.
+    QVERIFY(QMetaObject::invokeMethod(splash->Timer1(), "timeout"));
+    const int raisesBeforeDismissal = counter.raises;
+    help.hide();
+    help.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.raises, raisesBeforeDismissal);
 }
 
 void SplashTest::failingMainFormCreationIsShownAndTheSplashIsKept() {
@@ -220,6 +376,7 @@ void SplashTest::startUpMakesTheMainFormTheApplicationsMainForm() {
     QWidget* built = nullptr;
     pop::ProgramValues values;
     values.title = QStringLiteral("Рост популяций");
+    values.applicationName = QStringLiteral("popgrowth");
     values.splashPicture = picture_;
     values.createMainForm = [&]() -> QWidget* {
         order.push_back(QStringLiteral("main form"));
@@ -227,15 +384,15 @@ void SplashTest::startUpMakesTheMainFormTheApplicationsMainForm() {
         built = forms_.back().get();
         return built;
     };
-    values.connectHelp = [&](QWidget*, pop::TFormAbout*) {
-        order.push_back(QStringLiteral("help"));
-    };
     const pop::StartedProgram started = pop::StartProgram(*app, values);
     QCOMPARE(app->Title(), QStringLiteral("Рост популяций"));
+    // The ASCII name is the X11 WM_CLASS; the captionless splash still shows the title.
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("popgrowth"));
+    QCOMPARE(started.splash->windowHandle()->title(), QStringLiteral("Рост популяций"));
     QCOMPARE(started.mainForm, built);
     QCOMPARE(app->MainForm(), built);
     QVERIFY(started.splash != nullptr && started.splash->isVisible());
-    QVERIFY(started.help == nullptr); // no help window asked for, none connected
+    QVERIFY(started.help == nullptr); // no help window asked for
     QCOMPARE(order, std::vector<QString>{QStringLiteral("main form")});
 
     QSignalSpy closed(app, &pop::TApplication::mainFormClosed);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the masked edit alone: text from code, caret on entry, clipboard, keys for the window.
 #include "mask_edit.h"
+#include "testing/window_helpers.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -19,7 +20,8 @@ namespace {
 
 constexpr CellKind kInt = CellKind::IntegerCell;
 constexpr CellKind kHund = CellKind::HundredthsCell;
-constexpr int kTab = -1;
+using pop::testing::BoundaryPoint;
+using pop::testing::kTab;
 
 int g_beeps = 0;
 void countBeep() {
@@ -44,9 +46,7 @@ struct EditWindow {
         edit = new MaskEdit(kind, &window);
         edit->setGeometry(80, 0, 57, 24);
         edit->setText(text);
-        window.show();
-        window.activateWindow();
-        ok = QTest::qWaitForWindowActive(&window);
+        ok = pop::testing::ShowActive(window);
         before->setFocus(Qt::OtherFocusReason);
     }
     KeyWindow window;
@@ -55,17 +55,8 @@ struct EditWindow {
     bool ok = false;
 };
 
-QPoint boundaryPoint(MaskEdit* edit, int p) {
-    edit->setCursorPosition(p);
-    const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    return QPoint(cursor.center().x() + 1, edit->height() / 2);
-}
-
 void enter(EditWindow& w, int entry) {
-    if (entry == kTab)
-        QTest::keyClick(w.before, Qt::Key_Tab);
-    else
-        QTest::mouseClick(w.edit, Qt::LeftButton, {}, boundaryPoint(w.edit, entry));
+    pop::testing::EnterEdit(w.before, w.edit, entry);
 }
 
 } // namespace
@@ -93,6 +84,7 @@ private slots:
     void keyDownHandlerRunsFirst();
     void cyrillicLetterBeeps();
     void contextMenuKeepsTheMask();
+    void contextMenuOffersWhatApplies();
 };
 
 void MaskEditTest::initTestCase() {
@@ -178,7 +170,7 @@ void MaskEditTest::tabSelectsEverything() {
     QCOMPARE(QApplication::focusWidget(), w.edit);
     QCOMPARE(w.edit->selectedText(), QStringLiteral("12,34"));
     // Backtab from the next control selects everything too.
-    QTest::mouseClick(w.edit, Qt::LeftButton, {}, boundaryPoint(w.edit, 1));
+    QTest::mouseClick(w.edit, Qt::LeftButton, {}, BoundaryPoint(w.edit, 1));
     QCOMPARE(w.edit->selectedText(), QStringLiteral("2"));
     QTest::keyClick(w.edit, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), w.before);
@@ -208,7 +200,7 @@ void MaskEditTest::clickPutsTheCaret() {
     QFETCH(QString, selected);
     EditWindow w(kind, kind == kInt ? QStringLiteral("1234") : QStringLiteral("12,34"));
     QVERIFY(w.ok);
-    QTest::mouseClick(w.edit, Qt::LeftButton, {}, boundaryPoint(w.edit, boundary));
+    QTest::mouseClick(w.edit, Qt::LeftButton, {}, BoundaryPoint(w.edit, boundary));
     QCOMPARE(QApplication::focusWidget(), w.edit);
     QCOMPARE(w.edit->caretPosition(), caret);
     QCOMPARE(w.edit->selectedText(), selected);
@@ -217,15 +209,15 @@ void MaskEditTest::clickPutsTheCaret() {
 void MaskEditTest::dragAndDoubleClickSelect() {
     EditWindow w(kInt, QStringLiteral("1234"));
     QVERIFY(w.ok);
-    const QPoint from = boundaryPoint(w.edit, 1);
-    const QPoint to = boundaryPoint(w.edit, 3);
+    const QPoint from = BoundaryPoint(w.edit, 1);
+    const QPoint to = BoundaryPoint(w.edit, 3);
     QTest::mousePress(w.edit, Qt::LeftButton, {}, from);
     QTest::mouseMove(w.edit, to);
     QTest::mouseRelease(w.edit, Qt::LeftButton, {}, to);
     QCOMPARE(w.edit->selectedText(), QStringLiteral("23"));
     QTest::keyClick(w.edit, '9');
     QCOMPARE(w.edit->text(), QStringLiteral("1904"));
-    QTest::mouseDClick(w.edit, Qt::LeftButton, {}, boundaryPoint(w.edit, 2));
+    QTest::mouseDClick(w.edit, Qt::LeftButton, {}, BoundaryPoint(w.edit, 2));
     QCOMPARE(w.edit->selectedText(), QStringLiteral("1904"));
 }
 
@@ -262,6 +254,12 @@ void MaskEditTest::clipboard_data() {
     QTest::newRow("hundredths: paste a short number with the comma")
         << kHund << "00,00" << kTab << "1,5" << paste << "01,50"
         << "1,5" << 1 << 0;
+    QTest::newRow("hundredths: paste decimals alone after a leading comma")
+        << kHund << "12,34" << kTab << ",5" << paste << "00,50"
+        << ",5" << 1 << 0;
+    QTest::newRow("hundredths: paste a leading comma at the caret goes behind the comma")
+        << kHund << "12,34" << 0 << ",07" << paste << "12,07"
+        << ",07" << 1 << 0;
     QTest::newRow("cut everything leaves zeros and the comma")
         << kHund << "12,34" << kTab << QString() << cut << "00,00"
         << "12,34" << 1 << 0;
@@ -430,6 +428,35 @@ void MaskEditTest::contextMenuKeepsTheMask() {
     menu->close();
     QCOMPARE(w.edit->text(), QStringLiteral("02,50"));
     QCOMPARE(spy.count(), 1);
+}
+
+void MaskEditTest::contextMenuOffersWhatApplies() {
+    // Cut, copy and delete need a selection, paste a text on the clipboard.
+    const auto enabledCommands = [](MaskEdit* edit) {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                edit->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(edit, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList enabled;
+        if (menu == nullptr)
+            return enabled;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && action->isEnabled())
+                enabled << action->text();
+        menu->close();
+        return enabled;
+    };
+    EditWindow w(kHund, QStringLiteral("00,30"));
+    QVERIFY(w.ok);
+    QGuiApplication::clipboard()->clear();
+    enter(w, 5); // the caret after the last digit selects nothing
+    QVERIFY(!w.edit->hasSelectedText());
+    QCOMPARE(enabledCommands(w.edit), QStringList({"Выделить все"}));
+    QGuiApplication::clipboard()->setText(QStringLiteral("1"));
+    w.before->setFocus();
+    enter(w, kTab); // everything selected
+    QCOMPARE(enabledCommands(w.edit),
+             QStringList({"Вырезать", "Копировать", "Вставить", "Удалить", "Выделить все"}));
 }
 
 QTEST_MAIN(MaskEditTest)

@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the spin button: halves, left button only, the repeat ticks and their intervals.
+// Mouse events go through the window system, as a user's do, so that the application knows
+// which buttons are down (the spin button looks at that on every repeat tick).
+#define QTEST_QPA_MOUSE_HANDLING
 #include "spin_button.h"
+#include "testing/window_helpers.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -14,11 +22,11 @@ Q_DECLARE_METATYPE(SpinButton::Half)
 namespace {
 
 // One action of a mouse sequence on the spin button.
-enum class Act { Press, Move, Release, Tick };
+enum class Act { Press, Move, Release, Tick, Disable, Hide };
 
 struct Step {
     Act act;
-    QPoint where; // unused for Tick
+    QPoint where; // unused for Tick, Disable and Hide
 };
 
 const QPoint kUp(8, 4);        // inside the up half only
@@ -46,20 +54,29 @@ private slots:
 
     void repeatIntervals();
     void onlyTheLeftButton();
+    void holdEndsWhenTheButtonIsLetGoOfElsewhere_data();
+    void holdEndsWhenTheButtonIsLetGoOfElsewhere();
+    void holdGoesOnWhenAnotherWindowLosesTheActivation();
 
 private:
     void run(const QList<Step>& steps);
+    QWidget* window_ = nullptr;
     SpinButton* spin_ = nullptr;
 };
 
 void SpinButtonTest::init() {
-    spin_ = new SpinButton;
+    // In a window larger than the button, so that "off the button" is still inside it.
+    window_ = new QWidget;
+    window_->resize(60, 60);
+    spin_ = new SpinButton(window_);
     spin_->setGeometry(0, 0, 16, 20);
-    spin_->show();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
 
 void SpinButtonTest::cleanup() {
-    delete spin_;
+    delete window_;
+    window_ = nullptr;
     spin_ = nullptr;
 }
 
@@ -77,6 +94,12 @@ void SpinButtonTest::run(const QList<Step>& steps) {
             break;
         case Act::Tick:
             spin_->tick();
+            break;
+        case Act::Disable:
+            spin_->setEnabled(false);
+            break;
+        case Act::Hide:
+            spin_->hide();
             break;
         }
     }
@@ -125,9 +148,22 @@ void SpinButtonTest::glyphs() {
 }
 
 void SpinButtonTest::notFocusable() {
+    // The cell's edit keeps the keyboard: a click on the button and Tab both pass it by.
     QWidget window;
+    auto* edit = new QLineEdit(&window);
     auto* spin = new SpinButton(&window);
-    QCOMPARE(spin->focusPolicy(), Qt::NoFocus);
+    auto* next = new QLineEdit(&window);
+    edit->setGeometry(0, 0, 60, 20);
+    spin->setGeometry(60, 0, 16, 20);
+    next->setGeometry(80, 0, 60, 20);
+    QVERIFY(pop::testing::ShowActive(window));
+    edit->setFocus();
+    QSignalSpy upSpy(spin, &SpinButton::upClick);
+    QTest::mouseClick(spin, Qt::LeftButton, {}, kUp);
+    QCOMPARE(upSpy.count(), 1);
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), next);
     QVERIFY(!spin->accessibleName().isEmpty());
 }
 
@@ -161,6 +197,11 @@ void SpinButtonTest::sequences_data() {
         << QList<S>{{Act::Press, kShared}, tick, {Act::Release, kDown}} << 0 << 2 << false;
     QTest::newRow("ticks after the release do nothing")
         << QList<S>{press, {Act::Release, kUp}, tick, tick} << 1 << 0 << false;
+    QTest::newRow("disabled while held lets go: later ticks and the release step nothing")
+        << QList<S>{press, tick, {Act::Disable, {}}, tick, {Act::Release, kUp}} << 1 << 0
+        << false;
+    QTest::newRow("hidden while held lets go: later ticks and the release step nothing")
+        << QList<S>{press, tick, {Act::Hide, {}}, tick, {Act::Release, kUp}} << 1 << 0 << false;
 }
 
 void SpinButtonTest::sequences() {
@@ -208,6 +249,86 @@ void SpinButtonTest::onlyTheLeftButton() {
     QCOMPARE(spin_->heldHalf(), Half::Up);
     QTest::mouseRelease(spin_, Qt::LeftButton, {}, kUp);
     QCOMPARE(upSpy.count(), 1);
+}
+
+void SpinButtonTest::holdEndsWhenTheButtonIsLetGoOfElsewhere_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a modal window comes up during the hold") << "modal window";
+    QTest::newRow("the release is delivered to another window") << "release elsewhere";
+    QTest::newRow("another window takes the activation") << "activation lost";
+    QTest::newRow("the application goes inactive") << "application inactive";
+    QTest::newRow("the window system never saw the button go down") << "button not down";
+}
+
+void SpinButtonTest::holdEndsWhenTheButtonIsLetGoOfElsewhere() {
+    QFETCH(QString, what);
+    QSignalSpy upSpy(spin_, &SpinButton::upClick);
+    QWidget other;
+    other.resize(100, 60);
+    other.move(200, 0);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+
+    if (what == QLatin1String("button not down")) {
+        // Delivered straight to the button: the application's button state stays up.
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(kUp), spin_->mapToGlobal(QPointF(kUp)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(spin_, &press);
+        QCOMPARE(spin_->heldHalf(), Half::Up);
+    } else {
+        QTest::mousePress(spin_, Qt::LeftButton, {}, kUp);
+        spin_->tick();
+        QCOMPARE(upSpy.count(), 1);
+    }
+    QDialog modal(&other);
+    if (what == QLatin1String("modal window")) {
+        modal.setModal(true);
+        modal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&modal));
+    } else if (what == QLatin1String("release elsewhere")) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5),
+                            other.mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(&other, &release);
+    } else if (what == QLatin1String("activation lost")) {
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    } else if (what == QLatin1String("application inactive")) {
+        QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+        QApplication::sendEvent(qApp, &inactive);
+    }
+    const int steps = upSpy.count();
+    spin_->tick();
+    spin_->tick();
+    QCOMPARE(spin_->heldHalf(), Half::None);
+    QVERIFY(!spin_->isShownPressed());
+    QVERIFY(!spin_->repeatTimer()->isActive());
+    QCOMPARE(upSpy.count(), steps);
+    // The next press holds and repeats as usual.
+    modal.hide();
+    QTest::mousePress(spin_, Qt::LeftButton, {}, kUp);
+    spin_->tick();
+    QTest::mouseRelease(spin_, Qt::LeftButton, {}, kUp);
+    QCOMPARE(upSpy.count(), steps + 2);
+}
+
+void SpinButtonTest::holdGoesOnWhenAnotherWindowLosesTheActivation() {
+    QWidget other;
+    other.setGeometry(200, 0, 100, 60);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QSignalSpy upSpy(spin_, &SpinButton::upClick);
+    QTest::mousePress(spin_, Qt::LeftButton, {}, kUp);
+    // The click brings the button's own window to the front; the other one is deactivated.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    spin_->tick();
+    QCOMPARE(spin_->heldHalf(), Half::Up);
+    QTest::mouseRelease(spin_, Qt::LeftButton, {}, kUp);
+    QCOMPARE(upSpy.count(), 2);
 }
 
 QTEST_MAIN(SpinButtonTest)

@@ -3,15 +3,25 @@
 // and keyboard, and a million-point curve.
 #include "exceptions.h"
 #include "tchart.h"
+#include "testing/window_helpers.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTestEventList>
 
 #include <qcustomplot.h>
 
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 
 using pop::SeriesKind;
 using pop::TChart;
@@ -95,9 +105,13 @@ private slots:
     void dragUpLeftUndoesZoom_data();
     void dragUpLeftUndoesZoom();
     void shortDragIsNotAZoom();
+    void dragEndsWhenTheMouseGoesElsewhere_data();
+    void dragEndsWhenTheMouseGoesElsewhere();
     void rightButtonPans();
     void clearUndoesZoomAtOnce();
     void keysZoomAndReset();
+    void arrowKeysPanOneAxisEach();
+    void focusedChartShowsAFrame();
     void millionPointsPaintOnce();
     void accessibleSummary_data();
     void accessibleSummary();
@@ -105,6 +119,12 @@ private slots:
     void pointCountPluralForms();
     void accessibleRoleIsChart();
     void summaryFollowsEachDrawing();
+    void reserveKeepsThePoints_data();
+    void reserveKeepsThePoints();
+    void envelopeFollowsEachChange_data();
+    void envelopeFollowsEachChange();
+    void oneChangeIsPaintedOnce();
+    void timingCategoryLogsPaints();
 };
 
 void TChartTest::addXYKeepsAscendingX_data() {
@@ -115,6 +135,9 @@ void TChartTest::addXYKeepsAscendingX_data() {
     QTest::newRow("equal X keep their order of arrival")
         << QList<QPointF>{{0, 5}, {0, 5}, {3, 1}, {3, 2}}
         << QList<QPointF>{{0, 5}, {0, 5}, {3, 1}, {3, 2}};
+    QTest::newRow("a late point of equal X goes after the equal points")
+        << QList<QPointF>{{0, 1}, {2, 2}, {2, 3}, {5, 5}, {2, 9}}
+        << QList<QPointF>{{0, 1}, {2, 2}, {2, 3}, {2, 9}, {5, 5}};
     QTest::newRow("a smaller X goes to its sorted place")
         << QList<QPointF>{{0, 1}, {2, 2}, {3, 3}, {1, 9}}
         << QList<QPointF>{{0, 1}, {1, 9}, {2, 2}, {3, 3}};
@@ -223,28 +246,29 @@ void TChartTest::seriesAreNotClippedToPlotArea() {
 }
 
 void TChartTest::chartSettings() {
-    TChart chart;
-    QCustomPlot* plot = chart.plot();
-    QVERIFY(!plot->legend->visible());
-    QCOMPARE(plot->plotLayout()->elementCount(), 1); // no title row
-    QCOMPARE(plot->xAxis->label(), QString("Время"));
-    QCOMPARE(plot->yAxis->label(), QString("Количество особей"));
-    QCOMPARE(plot->xAxis->basePen().style(), Qt::NoPen);
-    QCOMPARE(plot->yAxis->basePen().style(), Qt::NoPen);
-    QVERIFY(!plot->xAxis2->visible());
-    QVERIFY(!plot->yAxis2->visible());
-    QCOMPARE(plot->axisRect()->backgroundBrush().style(), Qt::NoBrush);
-    QVERIFY(plot->plottingHints().testFlag(QCP::phFastPolylines));
-    QCOMPARE(chart.LeftAxis().Minimum(), 0.0);
-    QCOMPARE(chart.LeftAxis().Maximum(), 10.0);
-    QVERIFY(chart.focusPolicy() & Qt::TabFocus);
+    // What a user meets on an empty chart: the Russian axis captions in the chart's own font,
+    // an axis from 0 to 10, and the chart reachable by Tab.
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* chart = new TChart(&window);
+    before->setGeometry(0, 0, 60, 20);
+    chart->setGeometry(0, 30, 640, 259);
     QFont font("Liberation Sans");
     font.setPointSize(8);
-    chart.setFont(font);
+    chart->setFont(font);
+    QVERIFY(pop::testing::ShowActive(window));
+    QCustomPlot* plot = chart->plot();
+    QCOMPARE(plot->xAxis->label(), QString("Время"));
+    QCOMPARE(plot->yAxis->label(), QString("Количество особей"));
     QCOMPARE(plot->yAxis->tickLabelFont(), font);
     QCOMPARE(plot->xAxis->labelFont(), font);
-    QVERIFY(!chart.accessibleName().isEmpty());
-    QVERIFY(!chart.accessibleDescription().isEmpty());
+    QCOMPARE(chart->LeftAxis().Minimum(), 0.0);
+    QCOMPARE(chart->LeftAxis().Maximum(), 10.0);
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), chart);
+    QVERIFY(!chart->accessibleName().isEmpty());
+    QVERIFY(!chart->accessibleDescription().isEmpty());
 }
 
 void TChartTest::setMaximum_data() {
@@ -436,6 +460,9 @@ void TChartTest::dragUpLeftUndoesZoom_data() {
     QTest::newRow("up and left") << QPoint(-60, -40);
     QTest::newRow("left only") << QPoint(-60, 0);
     QTest::newRow("up only") << QPoint(0, -40);
+    // Only a drag down and to the right is a zoom.
+    QTest::newRow("down only") << QPoint(0, 40);
+    QTest::newRow("right only") << QPoint(60, 0);
 }
 
 void TChartTest::dragUpLeftUndoesZoom() {
@@ -468,6 +495,88 @@ void TChartTest::shortDragIsNotAZoom() {
     Drag(chart.plot(), Qt::LeftButton, centre, centre + QPoint(10, 10));
     QVERIFY(!chart.IsZoomAnimating());
     QVERIFY(!chart.IsZoomed());
+}
+
+void TChartTest::dragEndsWhenTheMouseGoesElsewhere_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("what");
+    for (const char* what : {"modal window", "release elsewhere", "activation lost",
+                             "application inactive", "move without the button", "hidden"}) {
+        QTest::addRow("zoom rectangle, %s", what) << int(Qt::LeftButton) << what;
+    }
+    QTest::newRow("pan, modal window") << int(Qt::RightButton) << "modal window";
+    QTest::newRow("pan, move without the button")
+        << int(Qt::RightButton) << "move without the button";
+}
+
+void TChartTest::dragEndsWhenTheMouseGoesElsewhere() {
+    QFETCH(int, button);
+    QFETCH(QString, what);
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    AddPoints(chart.AddSeries("Series1", SeriesKind::FastLine, kBlue), {{0, 0}, {50, 100}});
+    chart.LeftAxis().SetMaximum(101);
+    QWidget other;
+    other.setGeometry(700, 0, 100, 60);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    chart.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&chart));
+    QWidget* plot = chart.plot();
+    chart.ReplotIfNeeded();
+    const QPoint centre = chart.plot()->axisRect()->rect().center();
+    const auto mouseButton = Qt::MouseButton(button);
+    chart.clearFocus();
+    const QImage undragged = plot->grab().toImage();
+
+    QTest::mousePress(plot, mouseButton, {}, centre - QPoint(50, 40));
+    QTest::mouseMove(plot, centre + QPoint(50, 40));
+    const Range panned = Visible(chart.BottomAxis());
+    QSignalSpy zoomed(&chart, &TChart::zoomChanged);
+    QDialog modal(&other);
+    if (what == QLatin1String("modal window")) {
+        modal.setModal(true);
+        modal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&modal));
+        QTest::mouseRelease(&modal, mouseButton, {}, QPoint(5, 5)); // where the release goes
+        modal.hide();
+    } else if (what == QLatin1String("release elsewhere")) {
+        QTest::mouseRelease(&other, mouseButton, {}, QPoint(5, 5));
+    } else if (what == QLatin1String("activation lost")) {
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    } else if (what == QLatin1String("application inactive")) {
+        QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+        QApplication::sendEvent(qApp, &inactive);
+    } else if (what == QLatin1String("move without the button")) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(centre), plot->mapToGlobal(QPointF(centre)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(plot, &move);
+    } else if (what == QLatin1String("hidden")) {
+        chart.hide();
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    }
+    // A pan keeps how far it got and says so once; a zoom rectangle is dropped.
+    QCOMPARE(zoomed.count(), mouseButton == Qt::RightButton ? 1 : 0);
+    QCOMPARE(Visible(chart.BottomAxis()).lower, panned.lower);
+    QCOMPARE(Visible(chart.BottomAxis()).upper, panned.upper);
+    QVERIFY(!chart.IsZoomAnimating());
+    chart.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&chart));
+
+    // The mouse without a button pans nothing, and the next single click zooms nothing.
+    QTest::mouseMove(plot, centre);
+    QTest::mouseClick(plot, Qt::LeftButton, {}, centre + QPoint(60, 60));
+    QVERIFY(!chart.IsZoomAnimating());
+    QCOMPARE(Visible(chart.BottomAxis()).lower, panned.lower);
+    QCOMPARE(Visible(chart.BottomAxis()).upper, panned.upper);
+    if (mouseButton == Qt::LeftButton) {
+        QVERIFY(!chart.IsZoomed());
+        // No dashed rectangle is left: the plot looks as it did before the drag.
+        chart.clearFocus(); // without the focus frame, as before the drag
+        QCOMPARE(plot->grab().toImage(), undragged);
+    }
 }
 
 void TChartTest::rightButtonPans() {
@@ -535,11 +644,60 @@ void TChartTest::keysZoomAndReset() {
     QCOMPARE(Visible(chart.LeftAxis()).upper, 100.0);
 }
 
+void TChartTest::arrowKeysPanOneAxisEach() {
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    AddPoints(chart.AddSeries("Series1", SeriesKind::FastLine, kBlue), {{0, 0}, {40, 100}});
+    chart.LeftAxis().SetMaximum(100);
+    chart.setFocus();
+    QTest::keyClick(&chart, Qt::Key_Plus);
+    chart.FinishZoomAnimation();
+    const Range bottom = Visible(chart.BottomAxis());
+    const Range left = Visible(chart.LeftAxis());
+    // Up and Down move the value axis only, in opposite directions.
+    QTest::keyClick(&chart, Qt::Key_Up);
+    QCOMPARE(Visible(chart.BottomAxis()).lower, bottom.lower);
+    QCOMPARE(Visible(chart.BottomAxis()).upper, bottom.upper);
+    const double byUp = Visible(chart.LeftAxis()).lower - left.lower;
+    QVERIFY(byUp != 0);
+    QTest::keyClick(&chart, Qt::Key_Down);
+    QTest::keyClick(&chart, Qt::Key_Down);
+    QCOMPARE(Visible(chart.BottomAxis()).lower, bottom.lower);
+    QCOMPARE(Visible(chart.BottomAxis()).upper, bottom.upper);
+    QVERIFY((Visible(chart.LeftAxis()).lower - left.lower) * byUp < 0);
+    QTest::keyClick(&chart, Qt::Key_Left);
+    QVERIFY(Visible(chart.BottomAxis()).lower < bottom.lower);
+}
+
+void TChartTest::focusedChartShowsAFrame() {
+    // A keyboard user sees where the focus is: a dotted frame around the plot while it has it.
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* chart = new TChart(&window);
+    before->setGeometry(0, 0, 60, 20);
+    chart->setGeometry(0, 30, 640, 259);
+    QVERIFY(pop::testing::ShowActive(window));
+    const auto framePixels = [chart] {
+        const QImage image = chart->plot()->grab().toImage();
+        const QColor ink = chart->plot()->palette().color(QPalette::WindowText);
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, 0) == ink;
+        return count;
+    };
+    before->setFocus();
+    const int unfocused = framePixels();
+    chart->setFocus();
+    QCOMPARE(QApplication::focusWidget(), chart);
+    QVERIFY(framePixels() > unfocused + 100);
+}
+
 void TChartTest::millionPointsPaintOnce() {
     ShownChart shown;
     TChart& chart = shown.chart;
     TChartSeries* line = chart.AddSeries("Series2", SeriesKind::Line, kBlue);
     TChartSeries* curve = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    QSignalSpy replots(chart.plot(), &QCustomPlot::afterReplot);
     const int samples = 999901;
     const double tmax = 9999;
     for (int i = 0; i < samples; ++i) {
@@ -549,8 +707,12 @@ void TChartTest::millionPointsPaintOnce() {
     line->AddXY(0, 100, QString(), kBlue);
     line->AddXY(tmax, 100, QString(), kBlue);
     chart.LeftAxis().SetMaximum(101);
+    QCOMPARE(replots.count(), 0); // adding points only marks the chart for drawing
     QCOMPARE(curve->Count(), samples);
     const QImage image = chart.grab().toImage();
+    QCoreApplication::processEvents();
+    chart.grab(); // nothing changed since: no second drawing
+    QCOMPARE(replots.count(), 1);
     QCOMPARE(image.size(), QSize(640, 259));
     QCOMPARE(chart.BottomAxis().Maximum(), tmax);
     QCOMPARE(curve->graph()->data()->size(), samples); // the drawing had every point
@@ -671,6 +833,211 @@ void TChartTest::summaryFollowsEachDrawing() {
     curve->Clear();
     chart.ReplotIfNeeded();
     QCOMPARE(chart.accessibleDescription(), QString("График пуст"));
+}
+
+void TChartTest::reserveKeepsThePoints_data() {
+    QTest::addColumn<int>("before"); // points added before Reserve
+    QTest::addColumn<bool>("drawnBefore");
+    QTest::addColumn<int>("reserved");
+    QTest::newRow("empty series") << 0 << false << 1000;
+    QTest::newRow("points not yet drawn") << 3 << false << 1000;
+    QTest::newRow("points already drawn") << 3 << true << 1000;
+    QTest::newRow("less than it holds") << 5 << true << 2;
+}
+
+void TChartTest::reserveKeepsThePoints() {
+    QFETCH(int, before);
+    QFETCH(bool, drawnBefore);
+    QFETCH(int, reserved);
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    TChartSeries* curve = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    QList<QPointF> expected;
+    for (int i = 0; i < before; ++i)
+        expected.append(QPointF(i, i * i));
+    AddPoints(curve, expected);
+    if (drawnBefore)
+        chart.ReplotIfNeeded();
+    curve->Reserve(reserved);
+    QCOMPARE(Points(*curve), expected);
+    QCOMPARE(curve->graph()->data()->size(), drawnBefore ? before : 0);
+    // Points added afterwards keep their sorted place; the drawing has them all.
+    AddPoints(curve, {QPointF(100, 1), QPointF(0.5, 2)});
+    expected.append(QPointF(100, 1));
+    expected.insert(std::min<qsizetype>(1, expected.size() - 1), QPointF(0.5, 2));
+    QCOMPARE(Points(*curve), expected);
+    chart.ReplotIfNeeded();
+    QCOMPARE(curve->graph()->data()->size(), expected.size());
+    QCOMPARE(curve->graph()->data()->at(curve->Count() - 1)->key, expected.last().x());
+}
+
+namespace {
+
+// A curve of many points per pixel column, so that it is drawn from its envelope.
+QList<QPointF> Wave(int count, double phase) {
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i) {
+        const double t = i * 0.01;
+        points.append(QPointF(t, 50 + 40 * std::sin(t * 0.7 + phase) + 9 * std::sin(t * 13)));
+    }
+    return points;
+}
+
+struct WaveChart {
+    ShownChart shown;
+    TChartSeries* curve;
+    explicit WaveChart(double phase) {
+        curve = shown.chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+        AddPoints(curve, Wave(20000, phase));
+        shown.chart.LeftAxis().SetMaximum(100);
+    }
+};
+
+} // namespace
+
+void TChartTest::envelopeFollowsEachChange_data() {
+    QTest::addColumn<int>("change");
+    QTest::newRow("value axis maximum") << 0;
+    QTest::newRow("points replaced by as many others") << 1;
+    QTest::newRow("one point appended") << 2;
+    QTest::newRow("plot resized") << 3;
+    QTest::newRow("time range zoomed") << 4;
+    QTest::newRow("time range panned by a key") << 5;
+    QTest::newRow("zoom undone") << 6;
+}
+
+// A chart drawn before a change and again after it shows what a chart drawn only after it shows.
+void TChartTest::envelopeFollowsEachChange() {
+    QFETCH(int, change);
+    WaveChart warm(0);
+    const QImage before = warm.shown.chart.grab().toImage();
+    WaveChart cold(change == 1 ? 2 : 0);
+    auto apply = [change](WaveChart& target) {
+        TChart& chart = target.shown.chart;
+        switch (change) {
+        case 0:
+            chart.LeftAxis().SetMaximum(70);
+            break;
+        case 1:
+            target.curve->Clear();
+            AddPoints(target.curve, Wave(20000, 2));
+            chart.LeftAxis().SetMaximum(100);
+            break;
+        case 2:
+            target.curve->AddXY(230, 95, QString(), kBlue);
+            break;
+        case 3:
+            chart.resize(500, 300);
+            break;
+        case 4:
+            chart.ZoomTo(40, 120, 0, 100, false);
+            break;
+        case 5:
+            chart.ZoomTo(40, 120, 0, 100, false);
+            chart.setFocus();
+            QTest::keyClick(&chart, Qt::Key_Left);
+            break;
+        case 6:
+            chart.ZoomTo(40, 120, 0, 100, false);
+            chart.grab();
+            chart.ResetZoom();
+            break;
+        }
+    };
+    apply(warm);
+    if (change != 1)
+        apply(cold);
+    if (change == 5)
+        cold.shown.chart.clearFocus(), warm.shown.chart.clearFocus();
+    const QImage after = warm.shown.chart.grab().toImage();
+    QCOMPARE(after, cold.shown.chart.grab().toImage());
+    if (change != 6)
+        QVERIFY(after != before); // the change shows
+}
+
+namespace {
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+void DeliverPendingPaints() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+void TChartTest::oneChangeIsPaintedOnce() {
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    TChartSeries* curve = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    DeliverPendingPaints();
+    PaintCounter counter;
+    chart.plot()->installEventFilter(&counter);
+    AddPoints(curve, Wave(5000, 0));
+    DeliverPendingPaints();
+    QCOMPARE(counter.paints, 1);
+    QCOMPARE(curve->graph()->data()->size(), 5000); // drawn in that paint
+    chart.LeftAxis().SetMaximum(200);
+    DeliverPendingPaints();
+    QCOMPARE(counter.paints, 2);
+}
+
+namespace {
+
+QStringList timingLines;
+
+void CollectTiming(QtMsgType, const QMessageLogContext& context, const QString& text) {
+    if (QByteArray(context.category) == "pop.chart.timing")
+        timingLines.append(text);
+}
+
+} // namespace
+
+void TChartTest::timingCategoryLogsPaints() {
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    TChartSeries* curve = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    DeliverPendingPaints();
+    timingLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CollectTiming);
+    AddPoints(curve, Wave(100, 0));
+    DeliverPendingPaints(); // off by default: nothing logged
+    const int whileOff = static_cast<int>(timingLines.size());
+    QLoggingCategory::setFilterRules(QStringLiteral("pop.chart.timing.debug=true"));
+    curve->AddXY(5, 5, QString(), kBlue);
+    DeliverPendingPaints();
+    chart.ZoomTo(0, 0.5, 0, 10, true);
+    chart.AdvanceZoomAnimation();
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+    QCOMPARE(whileOff, 0);
+    QCOMPARE(timingLines.size(), 4);
+    const QRegularExpression line(QStringLiteral("^(paint|zoom tick 1) (begin|end) (\\d+\\.\\d{3}) ms$"));
+    double last = 0;
+    const char* expected[] = {"paint begin", "paint end", "zoom tick 1 begin", "zoom tick 1 end"};
+    for (int i = 0; i < 4; ++i) {
+        const QRegularExpressionMatch match = line.match(timingLines.at(i));
+        QVERIFY2(match.hasMatch(), qPrintable(timingLines.at(i)));
+        QCOMPARE(match.captured(1) + " " + match.captured(2), QString(expected[i]));
+        const double ms = match.captured(3).toDouble();
+        QVERIFY(ms >= last); // one clock, in order
+        last = ms;
+    }
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    QVERIFY(last <= now.tv_sec * 1e3 + now.tv_nsec / 1e6 + 1);
+    QVERIFY(last >= now.tv_sec * 1e3 + now.tv_nsec / 1e6 - 60000); // the monotonic clock
 }
 
 QTEST_MAIN(TChartTest)

@@ -64,7 +64,7 @@ void LoadStreamTest::readsAsRtfElsePlainText() {
 
 void LoadStreamTest::rtfFormattingReachesTheDocument() {
     QTextDocument document;
-    const QByteArray rtf = R"({\rtf1\pard\qc\b Title\b0\par)"
+    const QByteArray rtf = R"({\rtf1\pard\qc\outlinelevel1\b Title\b0\par)"
                            R"(\pard\qj\li720\fi-360 N\sub 0\nosupersub  is \i italic\i0 )"
                            R"(and \ul underlined\ulnone ,\line {\fs28 large}\par})";
     QCOMPARE(LoadStream(document, rtf), StreamFormat::Rtf);
@@ -73,12 +73,14 @@ void LoadStreamTest::rtfFormattingReachesTheDocument() {
     const QTextBlock title = document.firstBlock();
     QCOMPARE(title.text(), QStringLiteral("Title"));
     QCOMPARE(title.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(title.blockFormat().headingLevel(), 2);
     QTextCursor cursor(title);
     cursor.movePosition(QTextCursor::NextCharacter);
     QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
 
     const QTextBlock body = title.next();
     QCOMPARE(body.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+    QCOMPARE(body.blockFormat().headingLevel(), 0); // \pard ended the heading
     QCOMPARE(body.blockFormat().leftMargin(), 48.0);  // 720 twips at 96 dpi
     QCOMPARE(body.blockFormat().textIndent(), -24.0); // -360 twips
     const QString text = body.text();

@@ -102,6 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Uc0SkipsNothing", R"({\rtf1\uc0\u1055\u1088 x})", "Прx"},
         TextCase{"UcIsScopedToItsGroup", R"({\rtf1{\uc2\u1055xx}\u1088?})", "Пр"},
         TextCase{"FallbackStopsAtGroupEnd", R"({\rtf1\uc3{\u1055}x})", "Пx"},
+        // A control symbol or a control word is one fallback character.
+        TextCase{"FallbackIsAControlSymbol", R"({\rtf1\uc1\u1055\~x})", "Пx"},
+        TextCase{"FallbackIsAControlWord", R"({\rtf1\uc1\u1055\emdash x})", "Пx"},
         TextCase{"NegativeUnicodeWrapsAt16Bits", R"({\rtf1\u-4064?})", "\uF020"},
         TextCase{"SurrogatePairJoined", R"({\rtf1\u-10179?\u-8704?})", "\U0001F600"},
         TextCase{"LoneSurrogateReplaced", R"({\rtf1\u-10179?x})", "\uFFFDx"},
@@ -216,6 +219,7 @@ TEST_P(ParagraphFormats, ApplyToTheParagraph) {
     EXPECT_EQ(got.firstLineIndent, c.first.firstLineIndent);
     EXPECT_EQ(got.spaceBefore, c.first.spaceBefore);
     EXPECT_EQ(got.spaceAfter, c.first.spaceAfter);
+    EXPECT_EQ(got.headingLevel, c.first.headingLevel);
 }
 
 ParagraphFormat Aligned(Alignment alignment) {
@@ -229,6 +233,12 @@ ParagraphFormat Indented(int left, int right, int first) {
     format.leftIndent = left;
     format.rightIndent = right;
     format.firstLineIndent = first;
+    return format;
+}
+
+ParagraphFormat Heading(int level) {
+    ParagraphFormat format;
+    format.headingLevel = level;
     return format;
 }
 
@@ -249,7 +259,17 @@ INSTANTIATE_TEST_SUITE_P(
         ParagraphCase{"ExplicitLeft", R"({\rtf1\qc\ql x\par})", Aligned(Alignment::Left)},
         ParagraphCase{"Indents", R"({\rtf1\li720\ri360\fi-360 x\par})", Indented(720, 360, -360)},
         ParagraphCase{"Spacing", R"({\rtf1\sb120\sa200 x\par})", Spaced(120, 200)},
-        ParagraphCase{"PardResets", R"({\rtf1\qc\li720\pard x\par})", ParagraphFormat{}},
+        ParagraphCase{"PardResets", R"({\rtf1\qc\li720\outlinelevel0\pard x\par})",
+                      ParagraphFormat{}},
+        ParagraphCase{"OutlineLevelZeroIsTopHeading", R"({\rtf1\outlinelevel0 x\par})",
+                      Heading(1)},
+        ParagraphCase{"OutlineLevelTwoIsThirdHeading", R"({\rtf1\outlinelevel2 x\par})",
+                      Heading(3)},
+        ParagraphCase{"OutlineLevelEightIsLast", R"({\rtf1\outlinelevel8 x\par})", Heading(9)},
+        ParagraphCase{"OutlineLevelNineIsBody", R"({\rtf1\outlinelevel9 x\par})",
+                      ParagraphFormat{}},
+        ParagraphCase{"OutlineLevelWithoutNumberIsBody", R"({\rtf1\outlinelevel x\par})",
+                      ParagraphFormat{}},
         ParagraphCase{"FormatAtTheMarkCounts", R"({\rtf1 x\qc\par})", Aligned(Alignment::Center)},
         ParagraphCase{"LastParagraphWithoutMark", R"({\rtf1{\qr x}})", Aligned(Alignment::Right)}),
     pop::CaseName{});

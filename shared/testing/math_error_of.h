@@ -13,12 +13,8 @@ namespace pop {
 template <class Run> std::string MathErrorOf(Run&& run) {
     try {
         run();
-    } catch (const EOverflow&) {
-        return "EOverflow";
-    } catch (const EZeroDivide&) {
-        return "EZeroDivide";
-    } catch (const EInvalidOp&) {
-        return "EInvalidOp";
+    } catch (const EMathError& error) {
+        return error.ClassName();
     }
     return {};
 }

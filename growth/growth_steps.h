@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The loops of the growth engine, templated on the consumer so that a caller's consumer inlines
+// into the loop; RunGrowth in growth_model.h is their only user.
+#pragma once
+
+#include "model_units.h"
+#include "reference_line.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace pop {
+
+struct GrowthSample;
+struct GrowthResult;
+
+namespace growth_steps {
+
+inline constexpr double kGridFraction = 0.001;
+inline constexpr double kFixedStep = 0.01;
+inline constexpr double kRateAdjustment = 0.05;
+inline constexpr double kExtinctionThreshold = 1.0;
+
+// Out of line (growth_model.cpp) so that each check inlines into the loops as a single test.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowNonFinite(double value);
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowZeroQuotient(double numerator);
+
+// Every value the models store or hand on must be a double. The operands are finite at each
+// check, so an infinity here is an overflow of the operation just made; traps are not used,
+// so that the engines behave the same under any floating-point environment.
+inline double Stored(double value) {
+    if (!std::isfinite(value)) [[unlikely]] {
+        ThrowNonFinite(value);
+    }
+    return value;
+}
+
+// The quotient of the logistic form. A zero denominator is tested before dividing so that
+// 0/0 and x/0 are told apart from an overflowing quotient.
+inline double Quotient(double numerator, double denominator) {
+    if (denominator == 0) [[unlikely]] {
+        ThrowZeroQuotient(numerator);
+    }
+    return Stored(numerator / denominator);
+}
+
+inline bool SampleAt(double t, double tmax) {
+    return t <= tmax && tmax != 0;
+}
+
+template <class Result, class Sample, class Consumer>
+Result RunUnlimited(double n0, double r, double tmax, Consumer& consumer) {
+    double t = 0;
+    while (SampleAt(t, tmax)) {
+        const double rt = Stored(r * t);
+        const double e = Stored(std::exp(rt));
+        consumer(Sample{t, std::floor(Stored(e * n0))});
+        t = Stored(kGridFraction * tmax + t);
+    }
+    // The axis is taken at t_end, one grid step beyond the last sample, and can overflow
+    // after every sample succeeded.
+    const double e = Stored(std::exp(Stored(r * t)));
+    Result result;
+    result.axisMaximum = Stored(Stored(e * n0) * kAxisHeadroom);
+    return result;
+}
+
+template <class Result, class Sample, class Consumer>
+Result RunLimitedDensityIndependent(double n0, double k, double r, double tmax,
+                                    Consumer& consumer) {
+    double n = n0;
+    double rate = r;
+    double peak = 0;
+    double t = 0;
+    const double adjustment = kRateAdjustment * r;
+    while (SampleAt(t, tmax)) {
+        n = Stored(n * rate * kFixedStep + n);
+        // The rate reacts only to the sign of N − K; it has no lower bound.
+        if (n > k) {
+            rate = Stored(rate - adjustment);
+        } else if (n < k && rate < r) {
+            rate = Stored(rate + adjustment);
+        }
+        if (rate > r) {
+            rate = r;
+        }
+        if (!(n >= kExtinctionThreshold)) {
+            n = 0;
+        }
+        if (n > peak) {
+            peak = n;
+        }
+        consumer(Sample{t, std::floor(n)});
+        t = Stored(t + kFixedStep);
+    }
+    Result result;
+    result.line = ReferenceLine{k, tmax};
+    result.axisMaximum = Stored(peak * kAxisHeadroom);
+    return result;
+}
+
+template <class Result, class Sample, class Consumer>
+Result RunLimitedDensityDependent(double n0, double k, double r, double tmax, Consumer& consumer) {
+    double t = 0;
+    while (SampleAt(t, tmax)) {
+        const double rt = Stored(r * t);
+        const double e = Stored(std::exp(rt));
+        // Negative numerator, (−K)·N0 first, and the denominator (N0 − K) − e·N0: this order
+        // fixes the rounding of the curve and where it fails.
+        const double a = Stored(e * ((-k) * n0));
+        const double d = Stored((n0 - k) - e * n0);
+        consumer(Sample{t, std::floor(Quotient(a, d))});
+        t = Stored(kGridFraction * tmax + t);
+    }
+    Result result;
+    result.line = ReferenceLine{k, tmax};
+    result.axisMaximum = Stored((k > n0 ? k : n0) * kAxisHeadroom);
+    return result;
+}
+
+} // namespace growth_steps
+} // namespace pop

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Helpers of the window tests: showing a window active, entering an edit as a user does.
+#pragma once
+
+#include <QPoint>
+
+class QLineEdit;
+class QWidget;
+
+namespace pop::testing {
+
+// Shows `window`, activates it and waits for the activation; false when it never came.
+[[nodiscard]] bool ShowActive(QWidget& window);
+
+// What `entry` in EnterEdit means when it is not a caret position.
+inline constexpr int kTab = -1;
+
+// The point that puts the edit's caret on boundary (position) p when clicked.
+QPoint BoundaryPoint(QLineEdit* edit, int p);
+
+// Enters `edit` with Tab from `before` (entry kTab) or with a click on boundary `entry`.
+void EnterEdit(QWidget* before, QLineEdit* edit, int entry);
+
+} // namespace pop::testing
