@@ -414,6 +414,7 @@ ProgramValues GrowthProgramValues() {
         // A document that cannot be loaded is reported like any handler failure; the window
         // is still created.
         config.reportCreateError = HandleException;
+        config.documentsOnDemand = true; // loaded after the first frame, see StartProgram
         return new TFormAbout(config);
     };
     return values;

@@ -3,6 +3,7 @@
 #include "growth_experiment.h"
 
 #include "GrowthUn.h"
+#include "application.h"
 #include "experiment_fit.h"
 #include "experiment_overlay.h"
 #include "parameter_cell.h"
@@ -90,7 +91,8 @@ ExperimentOverlay* AttachExperimentData(TForm1* form) {
         return notes;
     };
     auto* overlay = new ExperimentOverlay(form->Chart1, std::move(hooks));
-    QObject::connect(form, &TForm1::buildFinished, overlay, &ExperimentOverlay::afterBuild);
+    QObject::connect(form, &TForm1::buildFinished, overlay,
+                     [overlay] { RunHandler([overlay] { overlay->afterBuild(); }); });
     return overlay;
 }
 

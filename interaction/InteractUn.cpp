@@ -561,6 +561,7 @@ ProgramValues InteractionProgramValues() {
         // A document that cannot be loaded is reported like any handler failure; the window
         // is still created.
         config.reportCreateError = HandleException;
+        config.documentsOnDemand = true; // loaded after the first frame, see StartProgram
         return new TFormAbout(config);
     };
     return values;

@@ -3,6 +3,7 @@
 #include "interaction_experiment.h"
 
 #include "InteractUn.h"
+#include "application.h"
 #include "experiment_fit.h"
 #include "experiment_overlay.h"
 #include "parameter_cell.h"
@@ -99,7 +100,8 @@ ExperimentOverlay* AttachExperimentData(TForm1* form) {
     };
     auto* overlay = new ExperimentOverlay(form->Chart1, std::move(hooks));
     // Connected after the window's own handler, so the note follows the build it describes.
-    QObject::connect(form->Button1, &QPushButton::clicked, overlay, &ExperimentOverlay::afterBuild);
+    QObject::connect(form->Button1, &QPushButton::clicked, overlay,
+                     [overlay] { RunHandler([overlay] { overlay->afterBuild(); }); });
     return overlay;
 }
 

@@ -15,11 +15,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 
 #include <qcustomplot.h>
@@ -62,6 +64,7 @@ private slots:
     void hoverReadsTheEnginesSamples_data();
     void hoverReadsTheEnginesSamples();
     void comparesThreeBuildsByWhatDiffers();
+    void buildIsOnTheScreenWithoutHelp();
     void scaledTo200PercentKeepsEveryLabelWhole();
     void startValuesPutTheWindowBack();
     void ctrlCInACellCopiesTheCell();
@@ -168,6 +171,27 @@ void GrowthChartToolsTest::comparesThreeBuildsByWhatDiffers() {
     QCOMPARE(form_->Chart1->plot()->graphCount(), 2);
 }
 
+// What the screen shows after a build and a compare toggle, with only the event loop drawing.
+void GrowthChartToolsTest::buildIsOnTheScreenWithoutHelp() {
+    const auto curveShown = [this] {
+        QTest::qWait(50);
+        const QImage shown = form_->Chart1->plot()->grab().toImage();
+        int blue = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                blue += shown.pixelColor(x, y) == QColor(0, 0, 255) ? 1 : 0;
+        return blue > 100;
+    };
+    QVERIFY(!curveShown());
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QVERIFY(curveShown());
+    tools()->Action("compareAction")->trigger();
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QVERIFY(curveShown());
+    tools()->Action("compareAction")->trigger();
+    QVERIFY(curveShown());
+}
+
 void GrowthChartToolsTest::scaledTo200PercentKeepsEveryLabelWhole() {
     const std::map<QString, QRect> before = Geometries(*form_);
     const QSize size = form_->size();
@@ -185,6 +209,10 @@ void GrowthChartToolsTest::scaledTo200PercentKeepsEveryLabelWhole() {
     QCOMPARE(shown, sharp);
     QCOMPARE(form_->Series1->graph()->pen().widthF(), 2.0);
     QCOMPARE(form_->Chart1->geometry().top(), 2 * 137);
+    const QStyle* style = QApplication::style();
+    QCOMPARE(
+        form_->T1->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, form_->T1),
+        2 * style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, form_->T1));
     for (const QLabel* label : form_->findChildren<QLabel*>()) {
         if (!label->isVisibleTo(form_.get()) || label->text().isEmpty())
             continue;
@@ -206,6 +234,7 @@ void GrowthChartToolsTest::scaledTo200PercentKeepsEveryLabelWhole() {
     QTest::keyClick(form_->MEN02, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(form_->size(), size);
     QVERIFY(Geometries(*form_) == before);
+    QCOMPARE(form_->T1->style(), QApplication::style());
     QCOMPARE(form_->Series1->graph()->pen().widthF(), 1.0);
 }
 

@@ -156,7 +156,7 @@ void InteractChartToolsTest::scaledTo200PercentKeepsEveryLabelWhole() {
     for (const char* model : {"T1", "T2", "T3"}) {
         QTest::mouseClick(form_->findChild<QRadioButton*>(model), Qt::LeftButton);
         for (int step = 0; step < 4; ++step)
-            QTest::keyClick(form_->Button1, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+            QTest::keyClick(form_->Button1, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(form_->size(), size * 2);
         QCOMPARE(form_->Chart1->geometry().top(), 2 * 213);
         for (const QLabel* label : form_->findChildren<QLabel*>()) {

@@ -27,6 +27,8 @@
 #include <QVBoxLayout>
 #include <QtDebug>
 
+#include <utility>
+
 namespace pop {
 namespace {
 
@@ -173,8 +175,6 @@ TFormAbout::TFormAbout(const AboutConfig& config, QWidget* parent)
       opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
       firstFocus_(config.firstFocus) {
     BuildWindow();
-    Memo1->setPlainText(SourceText(config.instructionsDocument, config.instructionsSource));
-    Memo2->setPlainText(SourceText(config.theoryDocument, config.theorySource));
     BuildAboutPage(config);
     // Keyboard preview: sees every key pressed in this window before the focused control.
     new KeyPreview(this, [this](QKeyEvent* key) {
@@ -182,12 +182,28 @@ TFormAbout::TFormAbout(const AboutConfig& config, QWidget* parent)
     });
     // Sees a blocked window's activation, to come back to the front (eventFilter).
     qApp->installEventFilter(this);
+    pendingInstructions_ = SourceText(config.instructionsDocument, config.instructionsSource);
+    pendingTheory_ = SourceText(config.theoryDocument, config.theorySource);
+    reportCreateError_ = config.reportCreateError;
+    documentsPending_ = true;
+    if (!config.documentsOnDemand) {
+        LoadDocuments();
+    }
+}
+
+void TFormAbout::LoadDocuments() {
+    if (!documentsPending_) {
+        return;
+    }
+    documentsPending_ = false;
+    Memo1->setPlainText(std::exchange(pendingInstructions_, QString()));
+    Memo2->setPlainText(std::exchange(pendingTheory_, QString()));
     try {
         FormCreate();
     } catch (const std::exception& error) {
         // As for every window, a failed creation handler is reported and the window is kept.
-        if (config.reportCreateError) {
-            config.reportCreateError(error);
+        if (reportCreateError_) {
+            reportCreateError_(error);
         } else {
             qWarning("Help window: %s", error.what());
         }
@@ -333,6 +349,7 @@ int TFormAbout::ShowModal() {
     if (isVisible()) {
         return QDialog::Rejected; // already shown: the caller's window is disabled meanwhile
     }
+    LoadDocuments();
     // The previously active window is activated again when the help window closes.
     const ActiveFocusKeeper keeper;
     if (!shownBefore_) {

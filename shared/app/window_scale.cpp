@@ -4,9 +4,14 @@
 
 #include "form_support.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QProxyStyle>
+#include <QRadioButton>
 #include <QResizeEvent>
+#include <QStyleFactory>
 #include <QWidget>
 
 #include <algorithm>
@@ -20,6 +25,34 @@ namespace {
 int Round(double value) {
     return static_cast<int>(std::lround(value));
 }
+
+// The application's style with the check and radio indicators, which the style draws at a fixed
+// size of its own, grown by the window's factor.
+class ScaledIndicatorStyle : public QProxyStyle {
+public:
+    // A fresh instance of the application's style underneath, owned by the proxy.
+    explicit ScaledIndicatorStyle(double factor)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), factor_(factor) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_RadioButtonLabelSpacing:
+        case PM_CheckBoxLabelSpacing:
+            return static_cast<int>(std::lround(base * factor_));
+        default:
+            return base;
+        }
+    }
+
+private:
+    double factor_;
+};
 
 bool PlacedByLayout(const QWidget* widget) {
     const QWidget* parent = widget->parentWidget();
@@ -38,8 +71,9 @@ int WindowScale::Scaled(int pixels) const {
 
 QFont WindowScale::ScaledFont(const QFont& font) const {
     QFont scaled = font;
+    // Rounded down: text a pixel taller than the proportion would outgrow its scaled label.
     if (font.pixelSize() > 0)
-        scaled.setPixelSize(std::max(1, Round(font.pixelSize() * factor_)));
+        scaled.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * factor_))));
     else if (font.pointSizeF() > 0)
         scaled.setPointSizeF(font.pointSizeF() * factor_);
     return scaled;
@@ -99,6 +133,16 @@ void WindowScale::SetFactor(double factor) {
     }
     for (TImage* image : window_->findChildren<TImage*>())
         image->SetDrawScale(factor_);
+    // At 100 % the buttons go back to the application's style itself.
+    QStyle* previousStyle = indicatorStyle_;
+    indicatorStyle_ = factor_ == kSmallest ? nullptr : new ScaledIndicatorStyle(factor_);
+    if (indicatorStyle_ != nullptr)
+        indicatorStyle_->setParent(this);
+    for (QAbstractButton* button : window_->findChildren<QAbstractButton*>())
+        if (qobject_cast<QRadioButton*>(button) != nullptr ||
+            qobject_cast<QCheckBox*>(button) != nullptr)
+            button->setStyle(indicatorStyle_);
+    delete previousStyle;
 
     window_->setMinimumSize(ScaledSize(windowMinimum_));
     window_->resize(Round(size.width() * factor_ / previous),

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class QStyle;
 class QWidget;
 
 namespace pop {
@@ -62,6 +63,7 @@ private:
     std::vector<Base> bases_;
     QFont windowFont_;
     QSize windowMinimum_;
+    QStyle* indicatorStyle_ = nullptr; // the buttons' style above 100 %
 };
 
 } // namespace pop

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QChildEvent>
 #include <QClipboard>
 #include <QDate>
 #include <QDir>
@@ -155,7 +156,8 @@ private:
 };
 
 ChartTools::ChartTools(TChart* chart, std::vector<ChartCurve> curves)
-    : QObject(chart), chart_(chart), curves_(std::move(curves)), menu_(new QMenu(chart)) {
+    : QObject(chart), chart_(chart), chartWidget_(chart), chartLayout_(chart->layout()),
+      plotWidget_(chart->plot()), curves_(std::move(curves)), menu_(new QMenu(chart)) {
     menu_->setObjectName(QStringLiteral("chartMenu"));
     menu_->setAccessibleName(QStringLiteral("Команды графика"));
     QCustomPlot* plot = chart_->plot();
@@ -223,16 +225,17 @@ void ChartTools::AddWindowCommands(WindowScale* scale, QAbstractButton* firstMod
     auto* separator = new QAction(chart_);
     separator->setSeparator(true);
     chart_->addAction(separator);
-    // Layouts put plus, equals and minus on different keys, with or without Shift.
+    // Layouts put plus, equals and minus on different keys, with or without Shift. A key that
+    // Shift turns into another symbol also matches as that symbol: Ctrl+Shift+= is Ctrl++ and
+    // Ctrl+Shift+- is Ctrl+_. Listing both forms would make such a key ambiguous, and Qt then
+    // runs neither.
     AddCommand("zoomInWindowAction", QStringLiteral("Увеличить окно"),
-               {Keys(kCtrl, Qt::Key_Plus), Keys(kCtrl, Qt::Key_Equal),
-                Keys(kCtrlShift, Qt::Key_Plus), Keys(kCtrlShift, Qt::Key_Equal),
-                Keys(kCtrlPad, Qt::Key_Plus), Keys(kCtrlShiftPad, Qt::Key_Plus)},
+               {Keys(kCtrl, Qt::Key_Plus), Keys(kCtrl, Qt::Key_Equal), Keys(kCtrlPad, Qt::Key_Plus),
+                Keys(kCtrlShiftPad, Qt::Key_Plus)},
                [scale] { scale->ZoomIn(); });
     AddCommand("zoomOutWindowAction", QStringLiteral("Уменьшить окно"),
-               {Keys(kCtrl, Qt::Key_Minus), Keys(kCtrlShift, Qt::Key_Minus),
-                Keys(kCtrlShift, Qt::Key_Underscore), Keys(kCtrlPad, Qt::Key_Minus),
-                Keys(kCtrlShiftPad, Qt::Key_Minus)},
+               {Keys(kCtrl, Qt::Key_Minus), Keys(kCtrl, Qt::Key_Underscore),
+                Keys(kCtrlPad, Qt::Key_Minus), Keys(kCtrlShiftPad, Qt::Key_Minus)},
                [scale] { scale->ZoomOut(); });
     AddCommand("normalSizeAction", QStringLiteral("Обычный размер окна"),
                {Keys(kCtrl, Qt::Key_0), Keys(kCtrlPad, Qt::Key_0)}, [scale] { scale->Reset(); });
@@ -273,7 +276,14 @@ void ChartTools::OpenMenu(QPoint globalPos, bool byKeyboard) {
 }
 
 bool ChartTools::eventFilter(QObject* watched, QEvent* event) {
-    QWidget* plot = chart_->plot();
+    // A dying chart first deletes its layout; from then on it is a chart no more, and the events
+    // its parts still get are none of the tools' business.
+    if (watched == chartWidget_ && event->type() == QEvent::ChildRemoved &&
+        static_cast<QChildEvent*>(event)->child() == chartLayout_)
+        chartDying_ = true;
+    if (chartDying_)
+        return false;
+    QWidget* plot = plotWidget_;
     if (watched == plot) {
         switch (event->type()) {
         case QEvent::Resize:
@@ -329,7 +339,7 @@ bool ChartTools::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (watched == chart_) {
+    if (watched == chartWidget_) {
         if (event->type() == QEvent::ContextMenu) {
             const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
             if (menuEvent->reason() != QContextMenuEvent::Mouse)
@@ -545,7 +555,7 @@ void ChartTools::RedrawKept() {
             lines.append(QStringLiteral("%1) %2").arg(i + 1).arg(caption[i]));
         keptCaption_->setText(lines.join(QLatin1Char('\n')));
     }
-    plot->replot(QCustomPlot::rpQueuedReplot);
+    chart_->RequestRedraw();
 }
 
 void ChartTools::SetLineScale(double scale) {
@@ -563,7 +573,7 @@ void ChartTools::SetLineScale(double scale) {
     }
     if (keptCaption_ != nullptr)
         keptCaption_->setFont(chart_->font());
-    chart_->plot()->replot(QCustomPlot::rpQueuedReplot);
+    chart_->RequestRedraw();
 }
 
 // ---- pictures ----

@@ -139,6 +139,11 @@ private:
     void PaintReport(QCPPainter* painter, int width, int plotHeight) const;
 
     TChart* chart_;
+    // The chart's parts as plain objects, compared with while the chart is destroyed.
+    QObject* chartWidget_;
+    QObject* chartLayout_;
+    QWidget* plotWidget_;
+    bool chartDying_ = false;
     std::vector<ChartCurve> curves_;
     QMenu* menu_;
     QWidget* overlay_;

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <cmath>
 #include <ctime>
 #include <string>
@@ -262,13 +263,11 @@ protected:
                                  key->range().upper,
                                  key->axisRect()->left(),
                                  key->axisRect()->width(),
-                                 key->axisRect()->top(),
-                                 key->axisRect()->height(),
                                  key->rangeReversed(),
                                  key->scaleType()};
         if (!envelopeValid_ || !(wanted == envelopeKey_)) {
             envelope_.clear();
-            QCPGraph::getOptimizedLineData(&envelope_, begin, end);
+            Envelope(&envelope_, begin, end);
             envelopeKey_ = wanted;
             envelopeValid_ = true;
         }
@@ -276,12 +275,91 @@ protected:
     }
 
 private:
+    // The library's reduction (QCPGraph::getOptimizedLineData) step for step, giving the same
+    // points: per pixel column the first value where the curve jumps in, the lowest, the highest
+    // and the last where it jumps out. Only the scan of a column is tighter: its end is computed
+    // once and the lowest and highest are kept without branches (the same values: a value below
+    // the lowest is never above the highest, and a NaN changes neither).
+    void Envelope(QVector<QCPGraphData>* lineData,
+                  const QCPGraphDataContainer::const_iterator& begin,
+                  const QCPGraphDataContainer::const_iterator& end) const {
+        const QCPAxis* keyAxis = mKeyAxis.data();
+        if (begin == end || keyAxis->scaleType() != QCPAxis::stLinear) {
+            QCPGraph::getOptimizedLineData(lineData, begin, end);
+            return;
+        }
+        const int dataCount = int(end - begin);
+        int maxCount = (std::numeric_limits<int>::max)();
+        const double keyPixelSpan =
+            qAbs(keyAxis->coordToPixel(begin->key) - keyAxis->coordToPixel((end - 1)->key));
+        if (2 * keyPixelSpan + 2 < static_cast<double>((std::numeric_limits<int>::max)()))
+            maxCount = int(2 * keyPixelSpan + 2);
+        if (dataCount < maxCount) { // fewer than two points a pixel: every point is drawn
+            lineData->resize(dataCount);
+            std::copy(begin, end, lineData->begin());
+            return;
+        }
+        const QCPGraphData* it = &*begin;
+        const QCPGraphData* const last = it + dataCount;
+        double minValue = it->value;
+        double maxValue = it->value;
+        const QCPGraphData* intervalFirst = it;
+        const int reversedFactor = keyAxis->pixelOrientation();
+        const int reversedRound = reversedFactor == -1 ? 1 : 0;
+        double intervalStart =
+            keyAxis->pixelToCoord(int(keyAxis->coordToPixel(begin->key) + reversedRound));
+        double lastIntervalEnd = intervalStart;
+        const double keyEpsilon = qAbs(
+            intervalStart -
+            keyAxis->pixelToCoord(keyAxis->coordToPixel(intervalStart) + 1.0 * reversedFactor));
+        int intervalCount = 1;
+        auto closeInterval = [&](const QCPGraphData* next) {
+            if (intervalCount >= 2) {
+                if (lastIntervalEnd < intervalStart - keyEpsilon)
+                    lineData->append(MakePoint(intervalStart + keyEpsilon * 0.2, intervalFirst->value));
+                lineData->append(MakePoint(intervalStart + keyEpsilon * 0.25, minValue));
+                lineData->append(MakePoint(intervalStart + keyEpsilon * 0.75, maxValue));
+                if (next != nullptr && next->key > intervalStart + keyEpsilon * 2)
+                    lineData->append(MakePoint(intervalStart + keyEpsilon * 0.8, (next - 1)->value));
+            } else {
+                lineData->append(MakePoint(intervalFirst->key, intervalFirst->value));
+            }
+        };
+        ++it;
+        while (it != last) {
+            const double intervalEnd = intervalStart + keyEpsilon;
+            const QCPGraphData* scan = it;
+            double low = minValue;
+            double high = maxValue;
+            for (; scan != last && scan->key < intervalEnd; ++scan) {
+                const double value = scan->value;
+                low = value < low ? value : low;
+                high = value > high ? value : high;
+            }
+            intervalCount += int(scan - it);
+            minValue = low;
+            maxValue = high;
+            it = scan;
+            if (it == last)
+                break;
+            closeInterval(it); // a new pixel column starts at it
+            lastIntervalEnd = (it - 1)->key;
+            minValue = it->value;
+            maxValue = it->value;
+            intervalFirst = it;
+            intervalStart = keyAxis->pixelToCoord(int(keyAxis->coordToPixel(it->key) + reversedRound));
+            intervalCount = 1;
+            ++it;
+        }
+        closeInterval(nullptr);
+    }
+
     struct EnvelopeKey {
         const QCPGraphData* first;
         qsizetype count;
         quint64 generation;
         double lower, upper;
-        int left, width, top, height;
+        int left, width;
         bool reversed;
         QCPAxis::ScaleType scale;
         bool operator==(const EnvelopeKey&) const = default;
@@ -446,6 +524,8 @@ TChartSeries::~TChartSeries() = default;
 void TChartSeries::Clear() {
     // Release the graph's share first: the buffer is then ours alone and clearing it keeps its
     // capacity, so the next build appends without growing or copying.
+    appendOpen_ = false;
+    staged_ = 0;
     graph_->data()->set(QVector<QCPGraphData>(), true);
     static_cast<UnclippedGraph*>(graph_)->DataReplaced();
     store_->points.clear();
@@ -453,7 +533,24 @@ void TChartSeries::Clear() {
     chart_->DataChanged();
 }
 
+void TChartSeries::FlushStaged() const {
+    if (staged_ == 0)
+        return;
+    static_assert(sizeof(QCPGraphData) == 2 * sizeof(double));
+    const auto* first = reinterpret_cast<const QCPGraphData*>(stage_);
+    // Copied as bytes into the buffer, grown geometrically when full.
+    store_->points.append(QVector<QCPGraphData>::const_iterator(first),
+                          QVector<QCPGraphData>::const_iterator(first + staged_));
+    staged_ = 0;
+}
+
+const QVector<QCPGraphData>& TChartSeries::Points() const {
+    FlushStaged();
+    return store_->points;
+}
+
 void TChartSeries::Reserve(int count) {
+    FlushStaged();
     QVector<QCPGraphData>& points = store_->points;
     if (count <= points.capacity())
         return;
@@ -466,7 +563,8 @@ void TChartSeries::Reserve(int count) {
     }
 }
 
-void TChartSeries::AddXY(double x, double y, const QString&, const QColor&) {
+void TChartSeries::AddXYSlow(double x, double y, const QString&, const QColor&) {
+    FlushStaged();
     QVector<QCPGraphData>& points = store_->points;
     if (points.isEmpty() || !(x < points.constLast().key)) [[likely]] {
         points.append(MakePoint(x, y));
@@ -480,9 +578,13 @@ void TChartSeries::AddXY(double x, double y, const QString&, const QColor&) {
     store_->handedOver = false;
     if (!chart_->dirty_) // marked once per change, not once per point
         chart_->MarkDirty();
+    appendOpen_ = true;
+    lastKey_ = points.constLast().key;
 }
 
 void TChartSeries::HandOver() {
+    FlushStaged();
+    appendOpen_ = false; // the buffer is shared from now on
     if (store_->handedOver)
         return;
     graph_->data()->set(store_->points, true); // implicitly shared: no copy
@@ -491,13 +593,13 @@ void TChartSeries::HandOver() {
 }
 
 int TChartSeries::Count() const {
-    return static_cast<int>(store_->points.size());
+    return static_cast<int>(Points().size());
 }
 
 double TChartSeries::CheckedKey(int index, bool value) const {
     if (index < 0 || index >= Count())
         throw Exception("List index out of bounds (" + std::to_string(index) + ")");
-    const QCPGraphData& point = store_->points.at(index);
+    const QCPGraphData& point = Points().at(index);
     return value ? point.value : point.key;
 }
 
@@ -628,7 +730,7 @@ QString TChart::UsageHint() {
 QString TChart::AccessibleSummary() const {
     QStringList parts;
     for (const auto& series : series_) {
-        const QVector<QCPGraphData>& points = series->store_->points;
+        const QVector<QCPGraphData>& points = series->Points();
         if (points.isEmpty() || series->title_.isEmpty())
             continue;
         const QString last = SpokenNumber(points.constLast().value);
@@ -641,7 +743,7 @@ QString TChart::AccessibleSummary() const {
     }
     bool anyPoints = false;
     for (const auto& series : series_)
-        anyPoints = anyPoints || !series->store_->points.isEmpty();
+        anyPoints = anyPoints || !series->Points().isEmpty();
     if (!anyPoints)
         return summaryAddition_.isEmpty()
                    ? QStringLiteral("График пуст")
@@ -815,7 +917,7 @@ TChart::View TChart::HomeView() const {
     bool any = false;
     double first = 0.0, last = 0.0;
     for (const auto& series : series_) {
-        const QVector<QCPGraphData>& points = series->store_->points;
+        const QVector<QCPGraphData>& points = series->Points();
         if (points.isEmpty())
             continue;
         const double lo = points.constFirst().key;

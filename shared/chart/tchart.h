@@ -8,11 +8,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 class QCustomPlot;
 class QCPGraph;
+class QCPGraphData;
 class QTimer;
 
 namespace pop {
@@ -35,7 +37,19 @@ public:
     void Clear(); // removes all points; the chart's zoom is reset
     // Appends a point; the label is not shown and the point takes the series' own colour. A point
     // with a smaller X than the last is inserted at its sorted place.
-    void AddXY(double x, double y, const QString& label, const QColor& colour);
+    void AddXY(double x, double y, const QString& label, const QColor& colour) {
+        // The common case inline: the next point in X order while the series is already marked
+        // for drawing. It is staged here and goes to the buffer with the next few hundred, or
+        // before anything reads the points.
+        if (appendOpen_ && staged_ < kStagedPoints && !(x < lastKey_)) [[likely]] {
+            const double point[2] = {x, y};
+            std::memcpy(stage_ + staged_ * sizeof point, point, sizeof point);
+            ++staged_;
+            lastKey_ = x;
+            return;
+        }
+        AddXYSlow(x, y, label, colour);
+    }
     // Makes room for this many points, so that adding them neither grows nor copies the buffer
     // (a run that knows its sample count reserves it first). Changes no point.
     void Reserve(int count);
@@ -58,6 +72,9 @@ private:
                  const QColor& colour);
     double CheckedKey(int index, bool value) const;
     void HandOver(); // gives the graph the points added since the last drawing
+    [[gnu::cold]] void AddXYSlow(double x, double y, const QString& label, const QColor& colour);
+    void FlushStaged() const; // the staged points to the buffer
+    const QVector<QCPGraphData>& Points() const; // all points, the staged ones included
 
     struct Store;
     std::unique_ptr<Store> store_;
@@ -67,6 +84,13 @@ private:
     QString title_;
     SeriesKind kind_;
     QColor colour_;
+    // The inline append is open while the points are not yet handed to the graph and the chart
+    // is marked for drawing; lastKey_ is then the X of the last point added.
+    static constexpr int kStagedPoints = 256;
+    bool appendOpen_ = false;
+    double lastKey_ = 0;
+    mutable int staged_ = 0;
+    alignas(16) mutable unsigned char stage_[kStagedPoints * 2 * sizeof(double)];
 };
 
 // One axis of the chart. The left axis is manual: Minimum 0 and the Maximum last set (10 at
@@ -130,6 +154,9 @@ public:
     // Lays out and draws the plot now if anything changed since it was last drawn (the chart
     // does this itself when it next paints).
     void ReplotIfNeeded();
+    // For tools that change what the plot holds (extra graphs, items, pens): draws it again
+    // when it next paints. A replot of the plot itself could come before the chart's own.
+    void RequestRedraw() { MarkDirty(); }
 
     // A short Russian summary of what the chart shows, for screen readers: the visible axis
     // ranges and, per titled series with points, its point count and last value (a reference

@@ -10,6 +10,8 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -67,6 +69,19 @@ int RunStartupCheck(int argc, char** argv, ProgramValues values,
             expect(form->windowTitle() == expected.caption, "the main window's caption");
             expect(TApplication::instance()->MainForm() == form, "it is the main form");
             expect(TApplication::instance()->Title() == expected.title, "the application title");
+            // Left out of the first frame, the help documents are in their pages once the main
+            // window has been drawn.
+            const auto documentsLoaded = [] {
+                for (QWidget* window : QApplication::topLevelWidgets()) {
+                    if (window->objectName() != QStringLiteral("FormAbout"))
+                        continue;
+                    const auto* view = window->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+                    return view != nullptr && !view->document()->isEmpty();
+                }
+                return false;
+            };
+            expect(QTest::qWaitFor(documentsLoaded, 5000),
+                   "the help documents are loaded after the first frame");
             if (!expected.desktopEntry.isEmpty())
                 expect(QCoreApplication::applicationName() == StartupWmClass(expected.desktopEntry),
                        "WM_CLASS is the desktop entry's StartupWMClass");

@@ -161,7 +161,8 @@ std::string FitUsage() {
            "Fits the model's cells to a built-in data set by least squares on the cells'\n"
            "grid, starting N0 from the first readings, and prints the cells, the sum of\n"
            "squares and R² as JSON; the FIELD=VALUE cells are kept unless the fit improves on\n"
-           "them. Data sets: " +
+           "them. Data sets:\n"
+           "  " +
            ExperimentSetNames() + "\n";
 }
 

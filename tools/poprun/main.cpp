@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
     }
     const pop::PoprunArgs parsed = pop::ParsePoprunArgs(args);
     if (parsed.help) {
-        if (std::fputs((pop::PoprunUsage() + pop::FitUsage()).c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+        const std::string usage = pop::PoprunUsage() + pop::FitUsage();
+        if (std::fputs(usage.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
             ReportWriteFailure();
             return kExitWriteFailed;
         }

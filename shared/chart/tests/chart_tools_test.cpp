@@ -95,6 +95,8 @@ class ChartToolsTest : public QObject {
 private slots:
     void hoverShowsTheNearestSample_data();
     void hoverShowsTheNearestSample();
+    void readoutIsDrawnAtTheSample_data();
+    void readoutIsDrawnAtTheSample();
     void readoutFollowsTheKeysAndHides();
     void keysStepByPixelColumnsWhenSamplesCrowd();
     void wheelZoomsAroundThePointer();
@@ -136,6 +138,31 @@ void ChartToolsTest::hoverShowsTheNearestSample() {
     QCOMPARE(bench.tools->ReadoutSample(), -1);
     QVERIFY(!bench.chart->accessibleDescription().contains(QStringLiteral("Курсор")));
     QCOMPARE(bench.chart->accessibleDescription(), bench.chart->AccessibleSummary());
+}
+
+void ChartToolsTest::readoutIsDrawnAtTheSample_data() {
+    QTest::addColumn<double>("t");
+    QTest::newRow("first sample") << 0.0;
+    QTest::newRow("a middle sample") << 5.0;
+}
+
+// The line stands in the pixel column of the sample, over the whole height of the plot area.
+void ChartToolsTest::readoutIsDrawnAtTheSample() {
+    QFETCH(double, t);
+    Bench bench;
+    const QRect area = bench.plot()->axisRect()->rect();
+    const int column = bench.At(t, 0).x();
+    const auto inked = [&] {
+        const QImage shown = bench.plot()->grab().toImage();
+        const QColor ink = bench.plot()->palette().color(QPalette::WindowText);
+        int count = 0;
+        for (int y = area.top() + area.height() / 4; y < area.bottom() - 4; ++y)
+            count += shown.pixelColor(column, y) == ink ? 1 : 0;
+        return count;
+    };
+    const int before = inked(); // a grid line may stand there
+    QTest::mouseMove(bench.plot(), bench.At(t, 20));
+    QVERIFY(inked() > before + area.height() / 2);
 }
 
 void ChartToolsTest::readoutFollowsTheKeysAndHides() {
@@ -221,6 +248,12 @@ void ChartToolsTest::rightClickOpensTheMenuAndRightDragPans() {
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(menu->actions(), bench.chart->actions());
     QVERIFY(!bench.chart->IsZoomed());
+    menu->hide();
+    // A hand that trembles a pixel still clicks.
+    QTest::mousePress(bench.plot(), Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseMove(bench.plot(), at + QPoint(1, 1));
+    QTest::mouseRelease(bench.plot(), Qt::RightButton, Qt::NoModifier, at + QPoint(1, 1));
+    QTRY_VERIFY(menu->isVisible());
     // Every command is named and has its shortcut.
     for (QAction* action : menu->actions()) {
         if (action->isSeparator())
@@ -231,6 +264,7 @@ void ChartToolsTest::rightClickOpensTheMenuAndRightDragPans() {
     }
     menu->hide();
 
+    bench.chart->ResetZoom();
     QTest::mousePress(bench.plot(), Qt::RightButton, Qt::NoModifier, at);
     QTest::mouseMove(bench.plot(), at + QPoint(40, 0));
     QTest::mouseRelease(bench.plot(), Qt::RightButton, Qt::NoModifier, at + QPoint(40, 0));

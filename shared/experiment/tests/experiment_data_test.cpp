@@ -2,6 +2,8 @@
 // The CSV parser and the built-in data sets: columns, filters, missing readings, scale, origin.
 #include "experiment_data.h"
 
+#include "testing/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,8 @@
 
 namespace pop {
 namespace {
+
+using pop::PrintTo; // table rows show their names in test listings
 
 TEST(ParseCsv, ReadsHeaderAndRowsSkippingBlankLinesAndCarriageReturns) {
     const CsvTable table = ParseCsv("a,b\r\n1,2\r\n\r\n3,\n");
@@ -18,8 +22,13 @@ TEST(ParseCsv, ReadsHeaderAndRowsSkippingBlankLinesAndCarriageReturns) {
     EXPECT_EQ(table.rows[1], (std::vector<std::string>{"3", ""}));
 }
 
-TEST(ParseCsv, RefusesARowOfAnotherLength) {
-    EXPECT_THROW(ParseCsv("a,b\n1,2,3\n"), CsvError);
+TEST(ParseCsv, RefusesARowOfAnotherLengthNamingItsLine) {
+    try {
+        ParseCsv("a,b\n1,2\n\n1,2,3\n");
+        FAIL() << "no error";
+    } catch (const CsvError& error) {
+        EXPECT_STREQ(error.what(), "line 4 has 3 fields, the header 2");
+    }
     EXPECT_THROW(ParseCsv("a,b\n1\n"), CsvError);
 }
 

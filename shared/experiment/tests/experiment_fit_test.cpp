@@ -3,6 +3,8 @@
 // readings, the scale, the verdict on competition.
 #include "experiment_fit.h"
 
+#include "testing/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +13,8 @@
 
 namespace pop {
 namespace {
+
+using pop::PrintTo; // table rows show their names in test listings
 
 const ExperimentSet& Set(const char* name) {
     const ExperimentSet* set = FindExperimentSet(name);
@@ -54,8 +58,7 @@ const KnownAnswerCase kKnownAnswers[] = {
     {"yeast", "gause-yeast", 20, 1, 880, 15, 0.985},
 };
 
-INSTANTIATE_TEST_SUITE_P(Gause1934, LogisticFit, testing::ValuesIn(kKnownAnswers),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gause1934, LogisticFit, testing::ValuesIn(kKnownAnswers), CaseName{});
 
 TEST(CompetitionFit, TakesRAndKFromTheMonoculturesAndExcludesCaudatumAsGauseFound) {
     const ExperimentSet& mixture = Set("gause-mixture");
@@ -154,8 +157,7 @@ const OptimumCase kOptimumCases[] = {
     {"hudson_bay_predation", "hudson-bay", false, kLdd, kP},
 };
 
-INSTANTIATE_TEST_SUITE_P(AllSets, FitOptimum, testing::ValuesIn(kOptimumCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AllSets, FitOptimum, testing::ValuesIn(kOptimumCases), CaseName{});
 
 // ---- the sum of squares itself ----
 
@@ -235,6 +237,18 @@ TEST(Fit, ChangesNothingWhenTheCurrentCellsAreAlreadyAsGood) {
     EXPECT_EQ(repeated.params, settled);
 }
 
+TEST(Fit, ReachesTheEdgeOfTheGrid) {
+    // A population that does not change: the best rate is 0, the lowest value a cell takes.
+    // Flat readings have no spread, so R² is not defined.
+    const ExperimentSet flat = Flat(1, {{0, {10, kNaN}}, {50, {10, kNaN}}, {100, {10, kNaN}}});
+    const GrowthFit fit = FitGrowth(kU, flat, {});
+    EXPECT_EQ(fit.params.R1, 0);
+    EXPECT_EQ(fit.params.N01, 10);
+    EXPECT_EQ(fit.params.Tmax, 100);
+    EXPECT_EQ(fit.sse, 0);
+    EXPECT_TRUE(std::isnan(fit.r2));
+}
+
 TEST(Fit, RefusesADataSetOfAnotherModel) {
     EXPECT_THROW(FitGrowth(kLdd, Set("gause-mixture"), {}), std::invalid_argument);
     EXPECT_THROW(FitInteraction(kP, Set("gause-mixture"), {}), std::invalid_argument);
@@ -288,8 +302,7 @@ const VerdictCase kVerdicts[] = {
      "K2 = 100 < K1/α12 = 2000)"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Gause, Verdict, testing::ValuesIn(kVerdicts),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gause, Verdict, testing::ValuesIn(kVerdicts), CaseName{});
 
 } // namespace
 } // namespace pop

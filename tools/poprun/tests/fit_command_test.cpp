@@ -3,6 +3,8 @@
 #include "fit_command.h"
 #include "trace_writer.h"
 
+#include "testing/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +12,8 @@
 
 namespace pop {
 namespace {
+
+using pop::PrintTo; // table rows show their names in test listings
 
 FitArgs Parse(std::vector<std::string_view> args) {
     return ParseFitArgs(args);
@@ -59,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"interaction", "Predation", "--data", "gause-didinium"},
                                  "gause-didinium",
                                  PoprunEngine::Interaction}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 struct RefusedCase {
     const char* name;
@@ -102,8 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"growth", "Unlimited", "--data", "gause-yeast", "R1=x"},
                     "value 'x' of field 'R1'"},
         RefusedCase{"no_engine", {"--data", "gause-yeast"}, "missing ENGINE"},
-        RefusedCase{"help_inside_fit", {"--help"}, "ENGINE MODEL --data NAME"}),
-    [](const auto& info) { return std::string(info.param.name); });
+        RefusedCase{"help_inside_fit", {"--help"}, "ENGINE MODEL --data NAME"},
+        RefusedCase{"short_help_inside_fit", {"-h"}, "ENGINE MODEL --data NAME"}),
+    CaseName{});
 
 FitCommand Command(std::vector<std::string_view> args) {
     const FitArgs parsed = Parse(std::move(args));

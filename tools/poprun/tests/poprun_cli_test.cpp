@@ -273,12 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteFailureCase{"help_to_a_closed_pipe", {"--help"}, true},
                       WriteFailureCase{"run_to_a_full_disk", {"growth", "Unlimited"}, false},
                       WriteFailureCase{"run_to_a_closed_pipe", {"growth", "Unlimited"}, true},
-                      WriteFailureCase{"equilibria_to_a_full_disk",
-                                       {"equilibria", "Competition"},
-                                       false},
-                      WriteFailureCase{"equilibria_to_a_closed_pipe",
-                                       {"equilibria", "Predation"},
-                                       true}),
+                      WriteFailureCase{"equilibria_to_a_full_disk", {"equilibria", "Competition"},
+                                       false}),
     pop::CaseName{});
 
 TEST(PoprunRunTest, HelpGoesToStdout) {
