@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
     if (parsed.command->engine == pop::PoprunEngine::Equilibria) {
         const std::string json = pop::EquilibriaJson(pop::FindEquilibria(
             parsed.command->interactionKind, parsed.command->interactionParams));
-        if (std::fputs(json.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
-            std::fputs("poprun: cannot write the output\n", stderr);
+        if (std::fputs(json.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+            ReportWriteFailure();
             return kExitWriteFailed;
         }
         return 0;
