@@ -56,7 +56,7 @@ private slots:
     void onlyTheLeftButton();
     void holdEndsWhenTheButtonIsLetGoOfElsewhere_data();
     void holdEndsWhenTheButtonIsLetGoOfElsewhere();
-    void holdGoesOnWhenAnotherWindowLosesTheActivation();
+    void holdGoesOnWhileOtherWindowsChange();
     void onlyTheHeldHalfLooksPressed();
 
 private:
@@ -315,7 +315,7 @@ void SpinButtonTest::holdEndsWhenTheButtonIsLetGoOfElsewhere() {
     QCOMPARE(upSpy.count(), steps + 2);
 }
 
-void SpinButtonTest::holdGoesOnWhenAnotherWindowLosesTheActivation() {
+void SpinButtonTest::holdGoesOnWhileOtherWindowsChange() {
     QWidget other;
     other.setGeometry(200, 0, 100, 60);
     other.show();
@@ -326,6 +326,8 @@ void SpinButtonTest::holdGoesOnWhenAnotherWindowLosesTheActivation() {
     // The click brings the button's own window to the front; the other one is deactivated.
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_));
+    other.setEnabled(false);
+    other.hide();
     spin_->tick();
     QCOMPARE(spin_->heldHalf(), Half::Up);
     QTest::mouseRelease(spin_, Qt::LeftButton, {}, kUp);

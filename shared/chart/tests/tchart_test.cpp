@@ -504,8 +504,9 @@ void TChartTest::shortDragIsNotAZoom() {
 void TChartTest::dragEndsWhenTheMouseGoesElsewhere_data() {
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("what");
-    for (const char* what : {"modal window", "release elsewhere", "activation lost",
-                             "application inactive", "move without the button", "hidden"}) {
+    for (const char* what :
+         {"modal window", "release elsewhere", "activation lost", "application inactive",
+          "move without the button", "hidden", "disabled"}) {
         QTest::addRow("zoom rectangle, %s", what) << int(Qt::LeftButton) << what;
     }
     QTest::newRow("pan, modal window") << int(Qt::RightButton) << "modal window";
@@ -556,6 +557,9 @@ void TChartTest::dragEndsWhenTheMouseGoesElsewhere() {
         QMouseEvent move(QEvent::MouseMove, QPointF(centre), plot->mapToGlobal(QPointF(centre)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(plot, &move);
+    } else if (what == QLatin1String("disabled")) {
+        chart.setEnabled(false); // as a window greys itself while a box is up
+        chart.setEnabled(true);
     } else if (what == QLatin1String("hidden")) {
         chart.hide();
         chart.show();
