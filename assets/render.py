@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every picture of both programs from its source beside it, plus a contact sheet.
 #
-# Run from anywhere: /usr/bin/python3 assets/render.py [formulas|icons|launchers|splash|sheet ...]
+# Run from anywhere: /usr/bin/python3 assets/render.py [formulas|icons|launchers|splash|double|sheet ...]
 # Tools (Debian packages in render-packages.txt): matplotlib mathtext for the formulas,
 # rsvg-convert for the SVG illustrations and icons, ImageMagick's convert for JPEG, masks and
 # the contact sheet. The build never runs this: the rendered files are committed.
@@ -97,13 +97,13 @@ def layout_formula(lines, dpi, tmp):
     return rows, gap, width, height
 
 
-def render_formula(src, out, width, height, tmp):
+def render_formula(src, out, width, height, tmp, scale=1):
     matplotlib.rcParams["mathtext.fontset"] = FONTSET
     lines = read_formula(src)
-    margin_x, margin_y = 3, 2
+    margin_x, margin_y = 3 * scale, 2 * scale
     # Largest type that fits: the windows show the pictures at 100 %, so we render at the
     # final size instead of scaling a large rendering down (sharper strokes).
-    dpi = 200
+    dpi = 200 * scale
     while True:
         rows, gap, w, h = layout_formula(lines, dpi, tmp)
         if w <= width - 2 * margin_x and h <= height - 2 * margin_y:
@@ -155,6 +155,26 @@ def ellipse_masked(jpg, out):
     run("convert", jpg, "(", "-size", "600x400", "xc:black", "-fill", "white", "-draw",
         "ellipse 300,200 300,200 0,360", ")", "-alpha", "off", "-compose", "CopyOpacity",
         "-composite", "-background", "#333333", "-compose", "Over", "-flatten", out)
+
+
+# ---------------------------------------------------------------------------------------------
+# Twice-as-large pictures, "<name>@2x.jpg" beside each, for a window scaled up to 200 % and for
+# high-density screens: rendered from the same sources at twice the pixels, never enlarged.
+
+def double_name(rel):
+    stem, ext = os.path.splitext(rel)
+    return stem + "@2x" + ext
+
+
+def render_double(tmp):
+    for src, out, w, h in FORMULAS:
+        render_formula(src, double_name(out), 2 * w, 2 * h, tmp, scale=2)
+    for _, svg, out in SPLASHES:
+        png = os.path.join(tmp, "splash2x.png")
+        run("rsvg-convert", "-w", "1200", "-h", "800", "-o", png, path(svg))
+        run("convert", png, "-background", "black", "-flatten", *JPEG_OPTIONS, "-quality", "92",
+            path(double_name(out)))
+        print("%-22s 1200x800" % double_name(out))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -229,8 +249,8 @@ def contact_sheet(tmp):
 
 def main():
     # Optional arguments pick parts while working on a picture: formulas, icons, launchers,
-    # splash, sheet.
-    parts = set(sys.argv[1:]) or {"formulas", "icons", "launchers", "splash", "sheet"}
+    # splash, double, sheet.
+    parts = set(sys.argv[1:]) or {"formulas", "icons", "launchers", "splash", "double", "sheet"}
     for tool in ("rsvg-convert", "convert"):
         if not shutil.which(tool):
             sys.exit("render.py: %s is missing (see render-packages.txt)" % tool)
@@ -246,6 +266,8 @@ def main():
         if "splash" in parts:
             for module, svg, out in SPLASHES:
                 render_splash(module, svg, out, tmp)
+        if "double" in parts:
+            render_double(tmp)
         if "sheet" in parts:
             contact_sheet(tmp)
 

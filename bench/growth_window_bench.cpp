@@ -89,6 +89,46 @@ void BM_BuildMillionClickOnly(benchmark::State& state) {
     PaintChart(form);
 }
 
+// The first build of a window that has never built: its point buffer is allocated and faulted
+// in, as on a pupil's first Enter (the window is made outside the timing).
+void BM_FirstBuildMillionFreshWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<TForm1>();
+        form->show();
+        SetModel(*form, form->T2, 9999);
+        PaintChart(*form);
+        state.ResumeTiming();
+        form->Button1Click(form->Button1);
+        PaintChart(*form);
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The engine with the window's own consumer, a point per AddXY into the reserved series, and
+// nothing drawn: the append path against BM_EngineAloneMillion.
+void BM_EngineIntoSeriesMillion(benchmark::State& state) {
+    TForm1& form = Form();
+    pop::GrowthParams params;
+    params.Tmax = 9999;
+    const QString noLabel;
+    const QColor blue(Qt::blue);
+    pop::TChartSeries* curve = form.Series1;
+    for (auto _ : state) {
+        curve->Clear();
+        curve->Reserve(static_cast<int>(
+            pop::GrowthSampleCapacity(pop::GrowthKind::LimitedDensityIndependent, params)));
+        pop::RunGrowth(pop::GrowthKind::LimitedDensityIndependent, params,
+                       [&](const pop::GrowthSample& sample) {
+                           curve->AddXY(sample.t, sample.N, noLabel, blue);
+                       });
+    }
+    state.counters["points"] = curve->Count();
+    curve->Clear();
+}
+
 void BM_Build1001ClickToPainted(benchmark::State& state) {
     TForm1& form = Form();
     SetModel(form, form.T1, 50);
@@ -134,6 +174,8 @@ void BM_RepaintMillionAfterZoom(benchmark::State& state) {
 BENCHMARK(BM_EngineAloneMillion)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_BuildMillionClickToPainted)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_BuildMillionClickOnly)->Unit(benchmark::kMillisecond)->Repetitions(10);
+BENCHMARK(BM_FirstBuildMillionFreshWindow)->Unit(benchmark::kMillisecond)->Repetitions(10);
+BENCHMARK(BM_EngineIntoSeriesMillion)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_Build1001ClickToPainted)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_RepaintMillionAfterResize)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_RepaintMillionAfterZoom)->Unit(benchmark::kMillisecond)->Repetitions(10);

@@ -4,14 +4,17 @@
 
 #include "AboutUn.h"
 #include "application.h"
+#include "chart_tools.h"
 #include "exceptions.h"
 #include "form_support.h"
 #include "growth_about.h"
+#include "growth_experiment.h"
 #include "growth_model.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
 #include "spin_button.h"
 #include "tchart.h"
+#include "window_scale.h"
 
 #include <QFont>
 #include <QFrame>
@@ -89,6 +92,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     resize(kClientWidth, kClientHeight);
     move(118, 128);
     LayOutDocked();
+    windowScale_ = new WindowScale(this, [this] { LayOutDocked(); });
+    chartTools_ = new ChartTools(Chart1, {{Series1, QStringLiteral("N")}});
+    chartTools_->AddWindowCommands(windowScale_, T1);
 
     // Enter must build wherever the focus is, and still reach the focused control afterwards.
     keyPreview_ = new KeyPreview(this, [this](QKeyEvent* event) {
@@ -102,6 +108,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     });
 
     FormCreate(this);
+    AttachExperimentData(this);
 }
 
 TForm1::~TForm1() = default;
@@ -277,10 +284,12 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 // The top band keeps its height and the button column its right edge; the chart takes the rest.
 void TForm1::LayOutDocked() {
-    Panel12->setGeometry(0, 0, width(), kTopBandHeight);
-    Panel1->setGeometry(Panel12->width() - kButtonColumnWidth, 0, kButtonColumnWidth,
-                        kTopBandHeight);
-    Chart1->setGeometry(0, kTopBandHeight, width(), std::max(0, height() - kTopBandHeight));
+    const int band = windowScale_ ? windowScale_->Scaled(kTopBandHeight) : kTopBandHeight;
+    const int buttons =
+        windowScale_ ? windowScale_->Scaled(kButtonColumnWidth) : kButtonColumnWidth;
+    Panel12->setGeometry(0, 0, width(), band);
+    Panel1->setGeometry(Panel12->width() - buttons, 0, buttons, band);
+    Chart1->setGeometry(0, band, width(), std::max(0, height() - band));
 }
 
 void TForm1::FormCreate(QObject*) {
@@ -340,6 +349,15 @@ void TForm1::Button1Click(QObject*) {
             Series2->AddXY(result.line->duration, result.line->level, noLabel, kClBlue);
         }
         Chart1->LeftAxis().SetMaximum(result.axisMaximum);
+        const QRadioButton* model = kind == GrowthKind::Unlimited                   ? T1
+                                    : kind == GrowthKind::LimitedDensityIndependent ? T2
+                                                                                    : T3;
+        if (kind == GrowthKind::Unlimited)
+            chartTools_->BuildFinished(
+                MakeChartRun(model->text(), {{"N0", N01}, {"r", R1}, {"t", Tmax}}));
+        else
+            chartTools_->BuildFinished(
+                MakeChartRun(model->text(), {{"N0", N01}, {"K", K1}, {"r", R1}, {"t", Tmax}}));
     } catch (const std::exception& error) {
         // A failed build leaves no part of its curve. Only the model's arithmetic errors mean
         // "change the parameters"; anything else is a fault the pupil cannot mend, reported as
@@ -391,6 +409,7 @@ ProgramValues GrowthProgramValues() {
         // A document that cannot be loaded is reported like any handler failure; the window
         // is still created.
         config.reportCreateError = HandleException;
+        config.documentsOnDemand = true; // loaded after the first frame, see StartProgram
         return new TFormAbout(config);
     };
     return values;

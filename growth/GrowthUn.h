@@ -18,6 +18,7 @@ class QRadioButton;
 
 namespace pop {
 
+class ChartTools;
 class KeyPreview;
 class MaskEdit;
 class ParameterCell;
@@ -26,6 +27,7 @@ class TChart;
 class TChartSeries;
 class TFormAbout;
 class TImage;
+class WindowScale;
 
 namespace growth {
 
@@ -97,6 +99,8 @@ private:
     void ShowFailureBox();
 
     KeyPreview* keyPreview_ = nullptr;
+    WindowScale* windowScale_ = nullptr; // the projector's scale, 100 % to 200 %
+    ChartTools* chartTools_ = nullptr;   // read-out, compare, copy, save, print
 };
 
 // The values popgrowth starts with: its title, splash picture, icons and windows.

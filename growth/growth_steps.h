@@ -22,6 +22,9 @@ inline constexpr double kFixedStep = 0.01;
 inline constexpr double kRateAdjustment = 0.05;
 inline constexpr double kExtinctionThreshold = 1.0;
 
+// Each loop is a function of its own (never inlined into its caller), so that it keeps its
+// values in registers whatever the caller around it; its consumer is inlined into it.
+
 // Out of line (growth_model.cpp) so that each check inlines into the loops as a single test.
 [[noreturn, gnu::cold, gnu::noinline]] void ThrowNonFinite(double value);
 [[noreturn, gnu::cold, gnu::noinline]] void ThrowZeroQuotient(double numerator);
@@ -50,6 +53,7 @@ inline bool SampleAt(double t, double tmax) {
 }
 
 template <class Result, class Sample, class Consumer>
+[[gnu::noinline]]
 Result RunUnlimited(double n0, double r, double tmax, Consumer& consumer) {
     double t = 0;
     while (SampleAt(t, tmax)) {
@@ -67,6 +71,7 @@ Result RunUnlimited(double n0, double r, double tmax, Consumer& consumer) {
 }
 
 template <class Result, class Sample, class Consumer>
+[[gnu::noinline]]
 Result RunLimitedDensityIndependent(double n0, double k, double r, double tmax,
                                     Consumer& consumer) {
     double n = n0;
@@ -74,13 +79,16 @@ Result RunLimitedDensityIndependent(double n0, double k, double r, double tmax,
     double peak = 0;
     double t = 0;
     const double adjustment = kRateAdjustment * r;
+    // Only N can leave the double range here: the rate moves by 0.05·r once a step, so even for
+    // 32-bit cells (|r| < 2^31·0.01, at most 100·Tmax + 1 steps) it stays below 10^18, and t
+    // below Tmax + 0.01. Neither needs the check, which could never fire.
     while (SampleAt(t, tmax)) {
         n = Stored(n * rate * kFixedStep + n);
         // The rate reacts only to the sign of N − K; it has no lower bound.
         if (n > k) {
-            rate = Stored(rate - adjustment);
+            rate = rate - adjustment;
         } else if (n < k && rate < r) {
-            rate = Stored(rate + adjustment);
+            rate = rate + adjustment;
         }
         if (rate > r) {
             rate = r;
@@ -92,7 +100,7 @@ Result RunLimitedDensityIndependent(double n0, double k, double r, double tmax,
             peak = n;
         }
         consumer(Sample{t, std::floor(n)});
-        t = Stored(t + kFixedStep);
+        t = t + kFixedStep;
     }
     Result result;
     result.line = ReferenceLine{k, tmax};
@@ -101,6 +109,7 @@ Result RunLimitedDensityIndependent(double n0, double k, double r, double tmax,
 }
 
 template <class Result, class Sample, class Consumer>
+[[gnu::noinline]]
 Result RunLimitedDensityDependent(double n0, double k, double r, double tmax, Consumer& consumer) {
     double t = 0;
     while (SampleAt(t, tmax)) {

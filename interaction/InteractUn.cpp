@@ -4,14 +4,17 @@
 
 #include "AboutUn.h"
 #include "application.h"
+#include "chart_tools.h"
 #include "form_support.h"
 #include "interaction_about.h"
+#include "interaction_experiment.h"
 #include "interaction_model.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
 #include "phase_plane.h"
 #include "spin_button.h"
 #include "tchart.h"
+#include "window_scale.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -216,6 +219,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     PhasePlane1->Attach(Chart1, Panel1, 64);
     PhaseButton = PhasePlane1->Button();
     setTabOrder(Button2, PhaseButton);
+    windowScale_ = new WindowScale(this, [this] { StackRows(); });
+    chartTools_ = new ChartTools(
+        Chart1, {{Series1, QStringLiteral("Вид 1")}, {Series2, QStringLiteral("Вид 2")}});
+    chartTools_->AddWindowCommands(windowScale_, T1);
 
     keyPreview_ = new KeyPreview(this, [this](QKeyEvent* event) {
         RunHandler([this, event] { FormKeyDown(this, event->key(), event->modifiers()); });
@@ -224,6 +231,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setEnabled(false);
     // A failing creation handler is shown in the error box; the window is kept.
     RunHandler([this] { FormCreate(this); });
+    AttachExperimentData(this);
 }
 
 TForm1::~TForm1() = default;
@@ -355,10 +363,13 @@ void TForm1::BuildParameterRows() {
 
 void TForm1::StackRows() {
     // Hidden rows take no space; the visible ones keep their order from the top.
-    int top = kRowsTop;
+    const auto px = [this](int pixels) {
+        return windowScale_ ? windowScale_->Scaled(pixels) : pixels;
+    };
+    int top = px(kRowsTop);
     for (QWidget* row : {Panel6, PN0, PK, PX, PR, PP, PD, PA_1, PA_2}) {
         if (!row->isHidden()) {
-            row->move(2, top);
+            row->move(px(2), top);
             top += row->height();
         }
     }
@@ -374,9 +385,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     // Panel12 across the top, Panel1 at its right edge, the chart filling the rest.
-    Panel12->setGeometry(0, 0, width(), kPanel12Height);
-    Panel1->setGeometry(width() - kPanel1Width, 0, kPanel1Width, kPanel12Height);
-    Chart1->setGeometry(0, kPanel12Height, width(), qMax(0, height() - kPanel12Height));
+    const int bandHeight = windowScale_ ? windowScale_->Scaled(kPanel12Height) : kPanel12Height;
+    const int buttonsWidth = windowScale_ ? windowScale_->Scaled(kPanel1Width) : kPanel1Width;
+    Panel12->setGeometry(0, 0, width(), bandHeight);
+    Panel1->setGeometry(width() - buttonsWidth, 0, buttonsWidth, bandHeight);
+    Chart1->setGeometry(0, bandHeight, width(), qMax(0, height() - bandHeight));
     PhasePlane1->setGeometry(Chart1->geometry());
     QWidget::resizeEvent(event);
 }
@@ -468,6 +481,44 @@ void TForm1::Button1Click(QObject* /*sender*/) {
     }
     Chart1->LeftAxis().SetMaximum(result.axisMaximum);
     Chart1->ResetZoom();
+
+    const QAbstractButton* model = kind == InteractionKind::Competition ? T1
+                                   : kind == InteractionKind::Predation ? T2
+                                                                        : T3;
+    switch (kind) {
+    case InteractionKind::Competition:
+        chartTools_->BuildFinished(MakeChartRun(model->text(), {{"N01", N01},
+                                                                {"N02", N02},
+                                                                {"K1", K1},
+                                                                {"K2", K2},
+                                                                {"r1", R1},
+                                                                {"r2", R2},
+                                                                {"α12", A1_1},
+                                                                {"α21", A2_1},
+                                                                {"t", Tmax}}));
+        break;
+    case InteractionKind::Predation:
+        chartTools_->BuildFinished(MakeChartRun(model->text(), {{"N01", N01},
+                                                                {"N02", N02},
+                                                                {"K1", K1},
+                                                                {"r1", R1},
+                                                                {"p1", P1},
+                                                                {"p2", P2},
+                                                                {"d", D},
+                                                                {"t", Tmax}}));
+        break;
+    case InteractionKind::Symbiosis:
+        chartTools_->BuildFinished(MakeChartRun(model->text(), {{"N01", N01},
+                                                                {"N02", N02},
+                                                                {"X1", X1},
+                                                                {"X2", X2},
+                                                                {"r1", R1},
+                                                                {"r2", R2},
+                                                                {"α12", A1_2},
+                                                                {"α21", A2_2},
+                                                                {"t", Tmax}}));
+        break;
+    }
 }
 
 void TForm1::TitleReferenceLines(InteractionKind kind) {
@@ -503,6 +554,7 @@ ProgramValues InteractionProgramValues() {
         // A document that cannot be loaded is reported like any handler failure; the window
         // is still created.
         config.reportCreateError = HandleException;
+        config.documentsOnDemand = true; // loaded after the first frame, see StartProgram
         return new TFormAbout(config);
     };
     return values;

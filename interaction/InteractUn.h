@@ -18,12 +18,14 @@ class QRadioButton;
 namespace pop {
 
 enum class InteractionKind;
+class ChartTools;
 class KeyPreview;
 class ParameterCell;
 class PhasePlane;
 class TChart;
 class TChartSeries;
 class TImage;
+class WindowScale;
 
 namespace interaction {
 
@@ -123,6 +125,8 @@ private:
     void TitleReferenceLines(InteractionKind kind); // what the dotted lines stand for
 
     KeyPreview* keyPreview_;
+    WindowScale* windowScale_ = nullptr; // the projector's scale, 100 % to 200 %
+    ChartTools* chartTools_ = nullptr;   // read-out, compare, copy, save, print
 };
 
 // The values popinteract starts with: its title, splash picture, icons and windows.

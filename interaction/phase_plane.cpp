@@ -387,8 +387,13 @@ void PhasePlane::Attach(TChart* chart, QWidget* buttonPanel, int buttonTop) {
     button_->setAutoDefault(true);
     connect(button_, &QPushButton::toggled, toggleAction_, &QAction::setChecked);
     connect(toggleAction_, &QAction::toggled, button_, &QPushButton::setChecked);
-    // The command works from either view: a hidden widget's shortcuts do not.
+    // The command works from either view: a hidden widget's shortcuts do not. On the chart it
+    // is a group of its own.
     chart->addAction(toggleAction_);
+    auto* separator = new QAction(this);
+    separator->setObjectName(QStringLiteral("PhasePlaneSeparator"));
+    separator->setSeparator(true);
+    chart->addAction(separator);
     setGeometry(chart->geometry());
 }
 

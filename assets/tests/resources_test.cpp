@@ -107,6 +107,22 @@ private slots:
             QTest::newRow("unlimited growth equation") << ":/popgrowth/I1.jpg" << 91 << 53;
             QTest::newRow("density-dependent growth equation") << ":/popgrowth/I3.jpg" << 161 << 53;
         }
+        // Every picture again at twice its size, for a window at 200 % or a dense screen.
+        QTest::newRow("splash picture at twice the size")
+            << ":/" + kProgram + "/splash@2x.jpg" << 1200 << 800;
+        if (kProgram == QLatin1String("popinteract")) {
+            QTest::newRow("competition equations at twice the size")
+                << ":/popinteract/I1@2x.jpg" << 330 << 148;
+            QTest::newRow("predation equations at twice the size")
+                << ":/popinteract/I2@2x.jpg" << 330 << 170;
+            QTest::newRow("symbiosis equations at twice the size")
+                << ":/popinteract/I3@2x.jpg" << 330 << 152;
+        } else {
+            QTest::newRow("unlimited growth equation at twice the size")
+                << ":/popgrowth/I1@2x.jpg" << 182 << 106;
+            QTest::newRow("density-dependent growth equation at twice the size")
+                << ":/popgrowth/I3@2x.jpg" << 322 << 106;
+        }
     }
 
     // The windows draw these pictures unscaled, so their sizes are part of the layout.

@@ -147,6 +147,7 @@ private slots:
     void zeroDuration_data();
     void zeroDuration();
     void capacityKeptWhileGreyed();
+    void screenReaderEditsOnlyTheOpenCapacity();
     void noModelCheckedStopsWithEmptyChart();
     void buildEndsZoom();
 
@@ -866,6 +867,26 @@ void GrowthUnTest::capacityKeptWhileGreyed() {
     QCOMPARE(form.Series2->Count(), 2);
     QCOMPARE(form.Series2->YValue(0), 250.0);
     QCOMPARE(form.Chart1->LeftAxis().Maximum(), 250 * 1.01);
+}
+
+void GrowthUnTest::screenReaderEditsOnlyTheOpenCapacity() {
+    TForm1& form = *form_;
+    QAccessibleInterface* capacity = QAccessible::queryAccessibleInterface(form.MEK1);
+    QVERIFY(capacity != nullptr);
+    // Greyed under the unlimited model: the screen reader cannot change it either.
+    QVERIFY(form.T1->isChecked());
+    capacity->setText(QAccessible::Value, QStringLiteral("250"));
+    QCOMPARE(form.MEK1->text(), QStringLiteral("0100"));
+    QCOMPARE(form.K1->tag(), 100);
+    // Open under the limited models: a number goes in, letters never do.
+    QTest::mouseClick(form.T3, Qt::LeftButton);
+    capacity->setText(QAccessible::Value, QStringLiteral("abc"));
+    QCOMPARE(form.MEK1->text(), QStringLiteral("0100"));
+    capacity->setText(QAccessible::Value, QStringLiteral("250"));
+    QCOMPARE(form.MEK1->text(), QStringLiteral("0250"));
+    QCOMPARE(form.K1->tag(), 250);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.Series2->YValue(0), 250.0);
 }
 
 void GrowthUnTest::noModelCheckedStopsWithEmptyChart() {

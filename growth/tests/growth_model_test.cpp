@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -83,6 +84,54 @@ TEST_P(SampleCountTest, AccumulatedTimeDecidesTheCount) {
     EXPECT_EQ(GridOf(c.tmax).times.size(), c.gridSamples);
     EXPECT_EQ(CountSamples(Kind::LimitedDensityIndependent, params), c.fixedSamples);
     EXPECT_EQ(FixedStepCount(c.tmax), c.fixedSamples);
+    // What a consumer reserves holds the run, with at most two to spare.
+    for (Kind kind : {Kind::Unlimited, Kind::LimitedDensityIndependent,
+                      Kind::LimitedDensityDependent}) {
+        const std::size_t count =
+            kind == Kind::LimitedDensityIndependent ? c.fixedSamples : c.gridSamples;
+        const auto capacity = static_cast<std::size_t>(GrowthSampleCapacity(kind, params));
+        EXPECT_GE(capacity, count) << "model " << static_cast<int>(kind);
+        EXPECT_LE(capacity - count, 2u) << "model " << static_cast<int>(kind);
+    }
+}
+
+TEST(SampleCountTest, ZeroDurationReservesNothing) {
+    EXPECT_EQ(GrowthSampleCapacity(Kind::Unlimited, Params{.Tmax = 0}), 0);
+    EXPECT_EQ(GrowthSampleCapacity(Kind::LimitedDensityIndependent, Params{.Tmax = 0}), 0);
+}
+
+// A caller's lambda runs the loop with the consumer inlined; through GrowthConsumer it is the
+// same run: the same samples bit for bit, the same result, the same failure after the same
+// samples.
+TEST(GrowthConsumerTest, ThroughFunctionRefTheSameRun) {
+    const Params cases[] = {Params{}, Params{.R1 = 9999, .Tmax = 9999},
+                            Params{.N01 = 9999, .R1 = 9999, .Tmax = 999},
+                            Params{.N01 = 5, .K1 = 5, .R1 = 0, .Tmax = 30},
+                            Params{.N01 = 9999, .K1 = 0, .R1 = 9999, .Tmax = 9999}};
+    for (Kind kind : {Kind::Unlimited, Kind::LimitedDensityIndependent,
+                      Kind::LimitedDensityDependent}) {
+        for (const Params& params : cases) {
+            const Trace direct = Record(kind, params);
+            Trace viaRef;
+            viaRef.error = MathErrorOf([&] {
+                auto append = [&](const GrowthSample& s) { viaRef.samples.push_back(s); };
+                const GrowthConsumer consumer(append);
+                viaRef.result = RunGrowth(kind, params, consumer);
+            });
+            ASSERT_EQ(direct.samples.size(), viaRef.samples.size());
+            for (std::size_t i = 0; i < direct.samples.size(); ++i) {
+                ASSERT_EQ(std::memcmp(&direct.samples[i], &viaRef.samples[i], sizeof(GrowthSample)),
+                          0)
+                    << "sample " << i;
+            }
+            EXPECT_EQ(direct.error, viaRef.error);
+            ASSERT_EQ(direct.result.has_value(), viaRef.result.has_value());
+            if (direct.result) {
+                EXPECT_EQ(direct.result->axisMaximum, viaRef.result->axisMaximum);
+                EXPECT_EQ(direct.result->line.has_value(), viaRef.result->line.has_value());
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -641,8 +641,8 @@ void InteractWindowTest::tabOrderFollowsTheRows() {
         }
         QTest::keyClick(focus, Qt::Key_Tab);
     }
-    const QStringList expected = {"MEN02",     "MEN01",     "MEK1",      "MaskEdit7",
-                                  "MaskEdit1", "MaskEdit2", "MaskEdit3", "MaskEdit10",
+    const QStringList expected = {"MEN02",     "MEN01",     "MEK1",        "MaskEdit7",
+                                  "MaskEdit1", "MaskEdit2", "MaskEdit3",   "MaskEdit10",
                                   "Button1",   "Button2",   "PhaseButton", "Chart1"};
     QCOMPARE(order.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
 }

@@ -100,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Params& p) { p.K1 = 30; },
                   {{0, 0, Type::UnstableNode}, {0, 100, Type::Degenerate}, {30, 0, Type::Saddle}},
                   false},
+        ModelCase{"competition_crossing_on_the_other_axis",
+                  Kind::Competition,
+                  [](Params& p) { p.K2 = 30; },
+                  {{0, 0, Type::UnstableNode}, {0, 30, Type::Saddle}, {100, 0, Type::Degenerate}},
+                  false},
         ModelCase{"competition_parallel_isoclines",
                   Kind::Competition,
                   [](Params& p) {
@@ -305,6 +310,9 @@ TEST(IsoclineTest, DegenerateCells) {
 TEST(IsoclineTest, PredatorParabolaAndSymbiosisLines) {
     const std::vector<Isocline> predation = FindIsoclines(Kind::Predation, Params{}, 120, 400);
     ASSERT_EQ(predation.size(), 3u); // prey line, predator parabola, N2 = 0; none on N1 = 0
+    EXPECT_EQ(predation[0].species, 1);
+    EXPECT_EQ(predation[0].points[0], (PhasePoint{100, 0}));
+    EXPECT_EQ(predation[2].species, 2);
     EXPECT_EQ(predation[1].species, 2);
     EXPECT_EQ(predation[1].points.front(), (PhasePoint{0, 0}));
     EXPECT_NEAR(predation[1].points.back().N1, 20, 1e-9); // N2 = N1² leaves at the top
@@ -315,10 +323,22 @@ TEST(IsoclineTest, PredatorParabolaAndSymbiosisLines) {
 
     const std::vector<Isocline> symbiosis = FindIsoclines(Kind::Symbiosis, Params{}, 200, 200);
     ASSERT_EQ(symbiosis.size(), 4u);
+    EXPECT_EQ(symbiosis[0].species, 1);
+    EXPECT_EQ(symbiosis[2].species, 2);
     EXPECT_EQ(symbiosis[0].points[0], (PhasePoint{100, 0}));
     EXPECT_NEAR(symbiosis[0].points[1].N1, 160, 1e-9);
     EXPECT_NEAR(symbiosis[0].points[1].N2, 200, 1e-9);
     EXPECT_EQ(symbiosis[2].points[0], (PhasePoint{0, 100}));
+}
+
+TEST(GrowthTest, UndefinedWhereTheEquationsDivideByZero) {
+    Params params;
+    EXPECT_EQ(GrowthAt(Kind::Predation, params, 0, 50).dN2, 0); // N1 = 0: outside the model
+    params.K2 = 0;
+    EXPECT_EQ(GrowthAt(Kind::Competition, params, 10, 10).dN1, 0);
+    EXPECT_NE(GrowthAt(Kind::Predation, params, 10, 10).dN1, 0); // predation has no K2
+    params.X1 = 0;
+    EXPECT_EQ(GrowthAt(Kind::Symbiosis, params, 10, 10).dN2, 0);
 }
 
 TEST(PhaseExtentTest, IncludesAxisIntersectionsAndEquilibria) {
@@ -413,6 +433,16 @@ TEST_P(RandomCellsTest, AgreesWithFiniteDifferences) {
         const EquilibriaResult result = FindEquilibria(kind, p);
         ASSERT_EQ(result.points.size(), CountByCramer(kind, p));
         const Field f{kind, p};
+        // The growth that the direction field draws, at a few points of the plane.
+        for (int k = 0; k < 3; ++k) {
+            const double n1 = cell(1, 20000), n2 = cell(0, 20000);
+            const Growth growth = GrowthAt(kind, p, n1, n2);
+            const auto expected = f(n1, n2);
+            EXPECT_NEAR(growth.dN1, static_cast<double>(expected[0]),
+                        1e-12 * (1 + std::abs(static_cast<double>(expected[0]))));
+            EXPECT_NEAR(growth.dN2, static_cast<double>(expected[1]),
+                        1e-12 * (1 + std::abs(static_cast<double>(expected[1]))));
+        }
         for (std::size_t i = 0; i < result.points.size(); ++i) {
             const Equilibrium& e = result.points[i];
             if (i > 0) {

@@ -78,6 +78,8 @@ private slots:
     void clickAddsTheTrajectoryOfRunInteraction_data();
     void clickAddsTheTrajectoryOfRunInteraction();
     void keepsTwentyClickedTrajectoriesUntilTheNextBuild();
+    void drawsTheBuildsSamplesAndIsoclinesWithRoomForAll_data();
+    void drawsTheBuildsSamplesAndIsoclinesWithRoomForAll();
     void keyboardCursorStartsATrajectory();
     void hoverReadsTheNearestPoint();
     void descriptionListsTheEquilibria_data();
@@ -273,6 +275,73 @@ void PhasePlaneTest::keepsTwentyClickedTrajectoriesUntilTheNextBuild() {
     QCOMPARE(Plane()->TrajectoryCount(), 1);
 }
 
+void PhasePlaneTest::drawsTheBuildsSamplesAndIsoclinesWithRoomForAll_data() {
+    QTest::addColumn<int>("model");
+    QTest::newRow("competition") << 0;
+    QTest::newRow("predation") << 1;
+    QTest::newRow("symbiosis") << 2;
+}
+
+void PhasePlaneTest::drawsTheBuildsSamplesAndIsoclinesWithRoomForAll() {
+    QFETCH(int, model);
+    QRadioButton* const models[] = {form_->T1, form_->T2, form_->T3};
+    const auto kind = static_cast<InteractionKind>(model);
+    ShowForm();
+    Build(models[model]);
+    ShowPlane();
+    QCustomPlot* plot = PlotOf(Plane());
+    const QCPRange n1Range = plot->xAxis->range();
+    const QCPRange n2Range = plot->yAxis->range();
+    QCOMPARE(n1Range.lower, 0.0);
+    QCOMPARE(n2Range.lower, 0.0);
+    const auto inside = [&](double n1, double n2) {
+        return n1 < n1Range.upper && n2 < n2Range.upper;
+    };
+    const std::vector<pop::TrajectorySample> engine = EngineRun(kind, pop::InteractionParams{});
+    const pop::PhasePoint extent = pop::PhaseExtent(kind, pop::InteractionParams{});
+    QVERIFY(inside(extent.N1, extent.N2)); // the isoclines' ends on the axes and the equilibria
+
+    // The curves drawn: the build's samples, dark and solid; the isoclines, dashed.
+    std::vector<pop::Isocline> isoclines =
+        pop::FindIsoclines(kind, pop::InteractionParams{}, n1Range.upper, n2Range.upper);
+    int trajectories = 0;
+    std::size_t dashed = 0;
+    for (int i = 0; i < plot->plottableCount(); ++i) {
+        auto* curve = qobject_cast<QCPCurve*>(plot->plottable(i));
+        QVERIFY(curve != nullptr);
+        std::vector<pop::PhasePoint> points;
+        for (const QCPCurveData& point : *curve->data()) {
+            points.push_back({point.key, point.value});
+        }
+        if (curve->pen().style() == Qt::DashLine) {
+            QVERIFY(dashed < isoclines.size());
+            const pop::Isocline& isocline = isoclines[dashed++];
+            QCOMPARE(curve->pen().color(),
+                     isocline.species == 1 ? QColor(0, 0, 255) : QColor(255, 0, 0));
+            QVERIFY(points == isocline.points);
+            continue;
+        }
+        ++trajectories;
+        QCOMPARE(points.size(), engine.size());
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            QVERIFY(points[k] == (pop::PhasePoint{engine[k].N1, engine[k].N2}));
+            QVERIFY(inside(engine[k].N1, engine[k].N2));
+        }
+    }
+    QCOMPARE(trajectories, 1);
+    QCOMPARE(dashed, isoclines.size());
+
+    // A build without steps leaves no trajectory behind.
+    TypeInto(form_->Tmax, QStringLiteral("0000"));
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    Plane()->grab();
+    for (int i = 0; i < plot->plottableCount(); ++i) {
+        if (plot->plottable(i)->pen().style() != Qt::DashLine) {
+            QCOMPARE(qobject_cast<QCPCurve*>(plot->plottable(i))->dataCount(), 0);
+        }
+    }
+}
+
 void PhasePlaneTest::keyboardCursorStartsATrajectory() {
     ShowForm();
     Build(form_->T2);
@@ -286,6 +355,11 @@ void PhasePlaneTest::keyboardCursorStartsATrajectory() {
     QTest::keyClick(Plane(), Qt::Key_Return);
     QCOMPARE(Plane()->TrajectoryCount(), 3);
     QVERIFY(Plane()->Trajectory(2).front().N2 > Plane()->Trajectory(0).front().N2);
+    QTest::keyClick(Plane(), Qt::Key_Right);
+    QTest::keyClick(Plane(), Qt::Key_Right);
+    QTest::keyClick(Plane(), Qt::Key_Enter);
+    QCOMPARE(Plane()->TrajectoryCount(), 4);
+    QVERIFY(Plane()->Trajectory(3).front().N1 > Plane()->Trajectory(0).front().N1);
 }
 
 void PhasePlaneTest::hoverReadsTheNearestPoint() {
@@ -307,8 +381,10 @@ void PhasePlaneTest::hoverReadsTheNearestPoint() {
         named = named || ((at - mouse).manhattanLength() <= 2 && text == readOut);
     }
     QVERIFY2(named, qPrintable(readOut));
+    const QImage hovered = Plane()->grab().toImage();
     QTest::mouseMove(Plane()->Canvas(), Plane()->PixelOf(0, 0) + QPoint(5, -200));
     QCOMPARE(Plane()->ReadOut(), QString());
+    QVERIFY(Plane()->grab().toImage() != hovered); // the read-out is drawn, and goes
 }
 
 void PhasePlaneTest::descriptionListsTheEquilibria_data() {

@@ -23,8 +23,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtDebug>
+
+#include <utility>
 
 namespace pop {
 namespace {
@@ -172,19 +175,35 @@ TFormAbout::TFormAbout(const AboutConfig& config, QWidget* parent)
       opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
       firstFocus_(config.firstFocus) {
     BuildWindow();
-    Memo1->setPlainText(SourceText(config.instructionsDocument, config.instructionsSource));
-    Memo2->setPlainText(SourceText(config.theoryDocument, config.theorySource));
     BuildAboutPage(config);
     // Keyboard preview: sees every key pressed in this window before the focused control.
     new KeyPreview(this, [this](QKeyEvent* key) {
         return isVisible() && FormKeyDown(QApplication::focusWidget(), key->key(), key->modifiers());
     });
+    // Sees a blocked window's activation, to come back to the front (eventFilter).
+    qApp->installEventFilter(this);
+    pendingInstructions_ = SourceText(config.instructionsDocument, config.instructionsSource);
+    pendingTheory_ = SourceText(config.theoryDocument, config.theorySource);
+    reportCreateError_ = config.reportCreateError;
+    documentsPending_ = true;
+    if (!config.documentsOnDemand) {
+        LoadDocuments();
+    }
+}
+
+void TFormAbout::LoadDocuments() {
+    if (!documentsPending_) {
+        return;
+    }
+    documentsPending_ = false;
+    Memo1->setPlainText(std::exchange(pendingInstructions_, QString()));
+    Memo2->setPlainText(std::exchange(pendingTheory_, QString()));
     try {
         FormCreate();
     } catch (const std::exception& error) {
         // As for every window, a failed creation handler is reported and the window is kept.
-        if (config.reportCreateError) {
-            config.reportCreateError(error);
+        if (reportCreateError_) {
+            reportCreateError_(error);
         } else {
             qWarning("Help window: %s", error.what());
         }
@@ -330,6 +349,7 @@ int TFormAbout::ShowModal() {
     if (isVisible()) {
         return QDialog::Rejected; // already shown: the caller's window is disabled meanwhile
     }
+    LoadDocuments();
     // The previously active window is activated again when the help window closes.
     const ActiveFocusKeeper keeper;
     if (!shownBefore_) {
@@ -385,6 +405,39 @@ void TFormAbout::Label3Click(QObject* sender) {
     } catch (...) {
         // nor is an opener that fails loudly: nothing may escape into the event loop
     }
+}
+
+bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && isVisible() && watched != this &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
+        QApplication::activeModalWidget() == this) {
+        // A window this one blocks was activated (a click on it, the taskbar): the help
+        // window comes back to the front, or the program would look dead. A box above the
+        // help window keeps its place.
+        BringToFront();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormAbout::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // Minimised, the modal window would leave the program without a window to work in.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        BringToFront();
+    }
+}
+
+void TFormAbout::BringToFront() {
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible()) {
+            return;
+        }
+        if (isMinimized()) {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+        }
+        raise();
+        activateWindow();
+    });
 }
 
 void TFormAbout::hideEvent(QHideEvent* event) {

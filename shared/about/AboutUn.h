@@ -46,6 +46,11 @@ struct AboutConfig {
     // Shows a failure of filling the text views at creation (the program entry passes its
     // standard error box); when empty, the failure is only logged. The window is created anyway.
     std::function<void(const std::exception&)> reportCreateError;
+
+    // When set, the window is built without its documents, which fill their pages (and report a
+    // failure as above) on LoadDocuments() or the first ShowModal(), whichever comes first: a
+    // program loads them once its main window is on the screen.
+    bool documentsOnDemand = false;
 };
 
 // True for a bare host name: labels of letters, digits and hyphens separated by single dots,
@@ -68,6 +73,8 @@ public slots:
     int ShowModal();
 
 public:
+    // Fills the pages with their documents if that was left for later (documentsOnDemand).
+    void LoadDocuments();
 
     // Tests inject the opener of the links; by default QDesktopServices::openUrl.
     using UrlOpener = std::function<bool(const QUrl&)>;
@@ -81,14 +88,23 @@ public:
     void Label3Click(QObject* sender);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Never minimised on its own: it is restored at once.
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildWindow();
     void BuildAboutPage(const AboutConfig& config);
     void FormCreate();
+    void BringToFront(); // from the event loop: restored, raised and activated while shown
 
     UrlOpener opener_;
+    // The documents not yet in their pages, and who hears of a failure to put them there.
+    bool documentsPending_ = false;
+    QString pendingInstructions_;
+    QString pendingTheory_;
+    std::function<void(const std::exception&)> reportCreateError_;
     bool shownBefore_ = false;
     QPointer<QWidget> lastFocus_;
 

@@ -6,8 +6,10 @@
 #include "form_support.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegion>
 #include <QScreen>
@@ -24,7 +26,8 @@ TFormSp::TFormSp(const QString& picture, std::function<QWidget*()> createMainFor
     setObjectName(QStringLiteral("FormSp"));
     ExposeAsWindow(this);
     setAccessibleName(QStringLiteral("Заставка"));
-    setAccessibleDescription(QStringLiteral("Щелчок по рисунку закрывает заставку"));
+    setAccessibleDescription(
+        QStringLiteral("Щелчок по рисунку, Esc, Enter или пробел закрывают заставку"));
     // The picture covers the whole window: nothing else is painted.
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -40,10 +43,12 @@ TFormSp::TFormSp(const QString& picture, std::function<QWidget*()> createMainFor
 
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(kTimerInterval);
+    // A coarse timer may fire up to 5 % early: the picture must stay its full five seconds.
+    timer1_->setTimerType(Qt::PreciseTimer);
     connect(timer1_, &QTimer::timeout, this, [this] { RunHandler([this] { Timer1Timer(); }); });
     timer1_->start(); // counts from the building of the window, not from the message loop
 
-    // Windows shown while the splash is up (the help window, an error box) go beneath it.
+    // Windows shown while the splash is up go beneath it (the help window), boxes above it.
     qApp->installEventFilter(this);
 
     // A failing creation handler is shown in the error box; the window is still built and kept.
@@ -95,17 +100,49 @@ void TFormSp::PaintNow() {
 
 void TFormSp::Timer1Timer() {
     // A desktop hands the activation of a window that goes to the one beneath it; without a
-    // window manager nothing does, and the keyboard would reach no window at all.
-    const bool heldActivation = isActiveWindow() || QApplication::activeWindow() == nullptr;
+    // window manager nothing does, and the keyboard would reach no window at all. Only the
+    // splash's own activation is handed on: the user may have gone to another program.
+    const bool heldActivation = isActiveWindow();
     hide();
     timer1_->stop();
     dismissed_ = true;
     qApp->removeEventFilter(this);
+    // The boxes lifted above the splash are ordinary windows again.
+    for (const QPointer<QWidget>& box : liftedBoxes_) {
+        if (box != nullptr) {
+            SetStaysOnTop(box, false);
+        }
+    }
+    liftedBoxes_.clear();
     if (form1_ != nullptr) {
         form1_->setEnabled(true);
         if (heldActivation && form1_->isVisible()) {
             form1_->activateWindow();
         }
+    }
+}
+
+void TFormSp::keyPressEvent(QKeyEvent* event) {
+    // The keyboard's way to do what a click on the picture does.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        event->accept();
+        RunHandler([this] { Timer1Timer(); });
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        break;
+    }
+}
+
+void TFormSp::SetStaysOnTop(QWidget* window, bool onTop) {
+    // Told to the window system directly: setWindowFlags would hide and rebuild the window.
+    window->overrideWindowFlags(window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop));
+    if (QWindow* handle = window->windowHandle()) {
+        handle->setFlags(window->windowFlags());
     }
 }
 
@@ -129,6 +166,27 @@ bool TFormSp::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    // popinteract's main form takes no input until the dismissal, not even a close request
+    // (Alt+F4, the title bar's close button): the splash is gone within five seconds anyway.
+    if (event->type() == QEvent::Close && watched == form1_ && !dismissed_ &&
+        !form1_->isEnabled()) {
+        event->ignore();
+        return true;
+    }
+    // A box (an error box, the failure box of a build) must be read and answered: it goes
+    // above the splash instead of beneath it. The Show event comes before the window system
+    // shows the window, in time to set its stacking.
+    auto* box = qobject_cast<QDialog*>(watched);
+    if (event->type() == QEvent::Show && box != nullptr && !dismissed_ && isVisible() &&
+        box->isWindow() && !box->inherits("pop::TFormAbout")) {
+        SetStaysOnTop(box, true);
+        liftedBoxes_.emplace_back(box);
+        QTimer::singleShot(0, box, [box] {
+            box->raise();
+            box->activateWindow();
+        });
+        return false;
+    }
     if (event->type() == QEvent::Show && !dismissed_ && isVisible() && watched != this &&
         watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
         // Stay above every other window of the program until the dismissal, a modal help
@@ -136,6 +194,11 @@ bool TFormSp::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, [this] {
             if (!dismissed_ && isVisible()) {
                 raise();
+                for (const QPointer<QWidget>& lifted : liftedBoxes_) {
+                    if (lifted != nullptr && lifted->isVisible()) {
+                        lifted->raise(); // a box open meanwhile stays above
+                    }
+                }
             }
         });
     }

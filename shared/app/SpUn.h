@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QTimer;
 
@@ -33,23 +34,26 @@ public:
     bool Dismissed() const { return dismissed_; }
 
 public slots:
-    // The dismissal, bound to the timer and to a click on the picture: hide, stop the timer,
-    // enable the main form.
+    // The dismissal, bound to the timer, to a click on the picture and to Esc, Enter and Space:
+    // hide, stop the timer, enable the main form (and activate it if the splash was active).
     void Timer1Timer();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();
     void PaintNow();
     void PlaceAtScreenCentre();
+    static void SetStaysOnTop(QWidget* window, bool onTop);
 
     TImage* image1_;
     QTimer* timer1_;
     std::function<QWidget*()> createMainForm_;
     QPointer<QWidget> form1_;
     bool dismissed_ = false;
+    std::vector<QPointer<QWidget>> liftedBoxes_; // boxes shown above the splash
 };
 
 } // namespace pop

@@ -4,6 +4,7 @@
 
 #include "AboutUn.h"
 #include "SpUn.h"
+#include "after_first_paint.h"
 #include "error_text.h"
 #include "form_support.h"
 #include "key_preview.h"
@@ -197,6 +198,15 @@ StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
         // By name: the application layer knows neither program's window class.
         QObject::connect(started.mainForm, SIGNAL(helpRequested()), started.help,
                          SLOT(ShowModal()));
+    }
+    if (started.help != nullptr) {
+        // The first frame does not need the help documents: they are parsed once it is shown.
+        RunAfterFirstPaint(started.mainForm,
+                           [help = QPointer<TFormAbout>(started.help)] {
+                               if (help) {
+                                   help->LoadDocuments();
+                               }
+                           });
     }
     return started;
 }

@@ -2,6 +2,8 @@
 // MaskEdit: keys, mouse, clipboard and change notification of the parameter cell's edit.
 #include "mask_edit.h"
 
+#include "mask_edit_accessible.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -13,6 +15,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 namespace pop {
@@ -28,6 +31,8 @@ bool isDigit(QChar c) {
 } // namespace
 
 MaskEdit::MaskEdit(CellKind kind, QWidget* parent) : QLineEdit(parent), kind_(kind) {
+    static std::once_flag factoryInstalled;
+    std::call_once(factoryInstalled, InstallMaskEditAccessibleFactory);
     setMaxLength(length());
     // Drops and input-method composition would write into the text behind the mask's back.
     setAcceptDrops(false);
@@ -45,8 +50,8 @@ void MaskEdit::setShown(const QString& text) {
 }
 
 void MaskEdit::takeOutsideChange(const QString& text) {
-    // QLineEdit's own non-virtual setters (a screen reader's "set text" among them) change the
-    // text behind the mask's back: lay it into the mask and treat it as text set from code.
+    // QLineEdit's own non-virtual setters change the text behind the mask's back: lay it into
+    // the mask and treat it as text set from code. (Screen readers edit through assistiveEdit.)
     if (text == lastShown_)
         return;
     const QString shown = layIntoMask(text);
@@ -343,6 +348,28 @@ void MaskEdit::paste() {
     int start = 0;
     int end = 0;
     selection(start, end);
+    pasteOver(pasted, start, end);
+}
+
+bool MaskEdit::assistiveEdit(int start, int end, const QString& text) {
+    if (!isEnabled() || !isVisible())
+        return false;
+    start = std::clamp(start, 0, length());
+    end = std::clamp(end, start, length());
+    const QString pasted = text.trimmed();
+    if (pasted.isEmpty()) {
+        // Deleting clears the digits, as Delete over a selection does.
+        QString shown = this->text();
+        for (int p = start; p < end; ++p)
+            if (isDigitPosition(p))
+                shown[p] = QLatin1Char('0');
+        userEdit(shown, digitPositionAtOrAfter(start));
+        return true;
+    }
+    return pasteOver(pasted, start, end);
+}
+
+bool MaskEdit::pasteOver(const QString& pasted, int start, int end) {
     const int comma = CellCommaPosition(kind_);
 
     // Over the whole text a pasted number replaces the value ("1,5" gives 01,50); anywhere
@@ -352,10 +379,10 @@ void MaskEdit::paste() {
         const QString number = numberText(pasted);
         if (number.isNull()) {
             beep();
-            return;
+            return false;
         }
         userEdit(number, length());
-        return;
+        return true;
     }
     QString shown = text();
     if (end - start > 1)
@@ -375,10 +402,11 @@ void MaskEdit::paste() {
             digitsReachedComma = false;
         } else {
             beep();
-            return;
+            return false;
         }
     }
     userEdit(shown, position);
+    return true;
 }
 
 void MaskEdit::copyToClipboard() {
@@ -470,9 +498,9 @@ void MaskEdit::keyPressEvent(QKeyEvent* event) {
                 return;
             }
             for (QChar c : typed) {
-                // The keypad's decimal key gives "." under many layouts here; on the desktop
-                // it gives the comma of the Russian locale.
-                if (c == QLatin1Char('.') && (event->modifiers() & Qt::KeypadModifier))
+                // "." is the decimal comma: the Russian layout types it on the key where others
+                // have the point, and the keypad's decimal key gives it under many layouts.
+                if (c == QLatin1Char('.'))
                     c = QLatin1Char(',');
                 typeCharacter(c);
             }

@@ -21,6 +21,7 @@ namespace pop {
 //  - Enter and the keys the edit does not use go on to the parent (the window's key preview).
 // Code changes the text through setText(), cut(), paste() or clear(); a change made through
 // QLineEdit's own non-virtual functions is laid back into the mask as if set by setText().
+// Screen readers edit through the edit's own accessible interface, under the typing rules.
 class MaskEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -47,6 +48,13 @@ public:
     // characters go in as typed. A paste that does not fit beeps and changes nothing.
     void cut();
     void paste();
+
+    // An edit made by assistive technology (a screen reader's insert, delete, replace or set
+    // text) under the rules of typing and pasting: the positions [start, end) take `text` as a
+    // paste over them would (over the whole text it must be a number in the cell's writing);
+    // an empty text clears them as Delete does. A disabled or hidden edit refuses it; a text
+    // that does not fit is refused with the beep. Returns whether the text was taken.
+    bool assistiveEdit(int start, int end, const QString& text);
 
     // The digit position under the caret, or the text length when the caret is behind the last
     // digit (after typing into the last position). With a wider selection: where it starts.
@@ -110,6 +118,7 @@ private:
     void takeOutsideChange(const QString& text);
     QString layIntoMask(const QString& text) const;
     QString numberText(const QString& pasted) const;
+    bool pasteOver(const QString& pasted, int start, int end); // false: refused with the beep
 
     CellKind kind_;
     QString lastShown_; // the text this class last showed

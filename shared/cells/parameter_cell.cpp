@@ -2,10 +2,13 @@
 // A parameter cell: the host, its two controls and the step and change handlers of both kinds.
 #include "parameter_cell.h"
 
+#include <algorithm>
+
 #include "mask_edit.h"
 #include "spin_button.h"
 
 #include <QFont>
+#include <QWheelEvent>
 
 #include <string>
 
@@ -35,6 +38,9 @@ ParameterCell::ParameterCell(CellKind kind, std::int32_t tag, const QString& sto
     edit_->setGeometry(0, 0, 57, 24);
     spin_ = new SpinButton(this);
     spin_->setGeometry(39, 2, 16, 20);
+    // The wheel over either control steps the cell.
+    edit_->installEventFilter(this);
+    spin_->installEventFilter(this);
     // The host takes no focus and is no focus proxy: a proxy makes Qt rearrange the focus
     // chain, which breaks the tab order a window lays over the edits with setTabOrder.
     setFocusPolicy(Qt::NoFocus);
@@ -106,6 +112,14 @@ void ParameterCell::step(StepDirection direction) {
         emit valueChanged(tag_);
 }
 
+void ParameterCell::setValue(std::int32_t value) {
+    const std::int32_t before = tag_;
+    tag_ = std::clamp<std::int32_t>(value, 0, 9999);
+    edit_->setText(QString::fromStdString(FormatCellValue(kind_, tag_)));
+    if (tag_ != before)
+        emit valueChanged(tag_);
+}
+
 void ParameterCell::takeValueFromText() {
     // Should the text ever hold a non-digit, ParseCellText throws: the tag keeps its value and
     // the exception goes on to the application's error box; the text stays as it is.
@@ -114,6 +128,31 @@ void ParameterCell::takeValueFromText() {
         return; // inside a step the tag already holds it
     tag_ = value;
     emit valueChanged(tag_);
+}
+
+bool ParameterCell::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && (watched == edit_ || watched == spin_))
+        return turnWheel(static_cast<QWheelEvent*>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ParameterCell::turnWheel(QWheelEvent* event) {
+    // A window greys a cell by disabling its edit and spin button, not the host.
+    if (!edit_->isEnabled())
+        return false;
+    event->accept();
+    // A notch is 120; finer wheels and touchpads send parts of it, gathered until they add up.
+    constexpr int kNotch = 120;
+    wheelDelta_ += event->angleDelta().y();
+    while (wheelDelta_ >= kNotch) {
+        wheelDelta_ -= kNotch;
+        step(StepDirection::Up);
+    }
+    while (wheelDelta_ <= -kNotch) {
+        wheelDelta_ += kNotch;
+        step(StepDirection::Down);
+    }
+    return true;
 }
 
 void ParameterCell::arrowKey(int key) {

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class QWheelEvent;
+
 namespace pop {
 
 class MaskEdit;
@@ -35,10 +37,19 @@ public:
     // One step of the kind's rule, exactly as a click on a spin half: the tag steps, its text
     // is set into the edit, and the change handler runs inside that only if the text changed.
     void step(StepDirection direction);
+    // Puts a value into the cell as a program would type it: the tag takes the value (bounded
+    // to 0..9999), the edit shows its text, and valueChanged follows if the tag changed.
+    void setValue(std::int32_t value);
 
 signals:
     // After every change of the tag (typing, deletion, Escape restore, a step).
     void valueChanged(std::int32_t value);
+
+protected:
+    // The wheel over the edit or the spin button steps the cell as a spin box does: one step
+    // per notch, up when turned away from the user, the modifiers not looked at (as with the
+    // arrow keys). A greyed cell does nothing.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The handlers shared by every cell of a kind; each finds its cell through the sender.
@@ -56,11 +67,13 @@ private:
     static ParameterCell* cellOf(QObject* sender);
     void takeValueFromText();
     void arrowKey(int key);
+    bool turnWheel(QWheelEvent* event); // false: left to the window
 
     CellKind kind_;
     std::int32_t tag_;
     MaskEdit* edit_;
     SpinButton* spin_;
+    int wheelDelta_ = 0; // eighths of a degree turned since the last whole notch
 };
 
 // What a screen reader adds to a parameter cell's name: its range, its step and the arrow keys.

@@ -3,9 +3,12 @@
 #include "spin_button.h"
 
 #include "accessible_factory.h"
+#include "mouse_hold_watch.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -45,7 +48,9 @@ public:
 
 } // namespace
 
-SpinButton::SpinButton(QWidget* parent) : QWidget(parent), repeatTimer_(new QTimer(this)) {
+SpinButton::SpinButton(QWidget* parent)
+    : QWidget(parent), repeatTimer_(new QTimer(this)),
+      holdWatch_(new MouseHoldWatch(this, [this] { release(); })) {
     InstallAccessible<SpinButton, SpinButtonAccessible>();
     // Clicking it must never take the focus from the edit the user is typing into.
     setFocusPolicy(Qt::NoFocus);
@@ -97,6 +102,12 @@ void SpinButton::click(Half half) {
 void SpinButton::tick() {
     if (held_ == Half::None)
         return;
+    // A release this button never heard of (the window lost the mouse in between) must not
+    // leave it stepping: the tick steps only while the left button is really down.
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        release();
+        return;
+    }
     if (repeatTimer_->interval() != kRepeatMs)
         repeatTimer_->setInterval(kRepeatMs);
     if (over_)
@@ -104,6 +115,7 @@ void SpinButton::tick() {
 }
 
 void SpinButton::release() {
+    holdWatch_->stop();
     repeatTimer_->stop();
     held_ = Half::None;
     over_ = false;
@@ -119,6 +131,7 @@ void SpinButton::mousePressEvent(QMouseEvent* event) {
         return;
     held_ = half;
     over_ = true;
+    holdWatch_->start(Qt::LeftButton);
     repeatTimer_->start(kFirstRepeatMs);
     update();
 }
@@ -175,11 +188,18 @@ void SpinButton::paintEvent(QPaintEvent*) {
             tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
             tint.fillRect(image.rect(), palette().color(QPalette::Disabled, QPalette::WindowText));
         }
-        QPoint topLeft(rect.x() + (rect.width() - kGlyphWidth) / 2,
-                       rect.y() + (rect.height() - kGlyphHeight) / 2);
+        // A button enlarged with its window to twice the cell's 20 pixels draws the glyph with
+        // every pixel doubled, as crisp as at 100 %.
+        const int zoom = height() >= 40 ? 2 : 1;
+        const QSize glyphSize(kGlyphWidth * zoom, kGlyphHeight * zoom);
+        QPoint topLeft(rect.x() + (rect.width() - glyphSize.width()) / 2,
+                       rect.y() + (rect.height() - glyphSize.height()) / 2);
         if (sunken)
             topLeft += QPoint(1, 1);
-        painter.drawImage(topLeft, image);
+        if (zoom == 1)
+            painter.drawImage(topLeft, image);
+        else
+            painter.drawImage(QRect(topLeft, glyphSize), image);
     }
 }
 

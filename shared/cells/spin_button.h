@@ -9,6 +9,8 @@ class QTimer;
 
 namespace pop {
 
+class MouseHoldWatch;
+
 // Two halves sharing one pixel row: the up half is the top 10 rows, the down half the 11 rows
 // from row 9 on (it lies above the up half on the shared row). Left button only; it never
 // takes the focus, so the keyboard path is the Up and Down keys of the cell's edit.
@@ -16,7 +18,8 @@ namespace pop {
 // Timing per half: the press only shows the half pressed; 400 ms after the press and then
 // every 100 ms the half steps while it is held with the pointer over it; with the pointer off
 // the half it shows released and the ticks do nothing; a release over the half steps once more,
-// a release elsewhere does not.
+// a release elsewhere does not. The hold also ends, stepping nothing more, when the left button
+// goes up anywhere else or the window loses the mouse to a modal window or another program.
 class SpinButton : public QWidget {
     Q_OBJECT
 public:
@@ -58,6 +61,7 @@ private:
     void release();
 
     QTimer* repeatTimer_;
+    MouseHoldWatch* holdWatch_; // lets go of the half when the release happens elsewhere
     Half held_ = Half::None;
     bool over_ = false;
 };

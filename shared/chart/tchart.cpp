@@ -4,6 +4,7 @@
 
 #include "accessible_factory.h"
 #include "exceptions.h"
+#include "mouse_hold_watch.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -23,9 +24,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <cmath>
 #include <ctime>
 #include <string>
+#include <utility>
 
 namespace pop {
 
@@ -260,13 +263,11 @@ protected:
                                  key->range().upper,
                                  key->axisRect()->left(),
                                  key->axisRect()->width(),
-                                 key->axisRect()->top(),
-                                 key->axisRect()->height(),
                                  key->rangeReversed(),
                                  key->scaleType()};
         if (!envelopeValid_ || !(wanted == envelopeKey_)) {
             envelope_.clear();
-            QCPGraph::getOptimizedLineData(&envelope_, begin, end);
+            Envelope(&envelope_, begin, end);
             envelopeKey_ = wanted;
             envelopeValid_ = true;
         }
@@ -274,12 +275,91 @@ protected:
     }
 
 private:
+    // The library's reduction (QCPGraph::getOptimizedLineData) step for step, giving the same
+    // points: per pixel column the first value where the curve jumps in, the lowest, the highest
+    // and the last where it jumps out. Only the scan of a column is tighter: its end is computed
+    // once and the lowest and highest are kept without branches (the same values: a value below
+    // the lowest is never above the highest, and a NaN changes neither).
+    void Envelope(QVector<QCPGraphData>* lineData,
+                  const QCPGraphDataContainer::const_iterator& begin,
+                  const QCPGraphDataContainer::const_iterator& end) const {
+        const QCPAxis* keyAxis = mKeyAxis.data();
+        if (begin == end || keyAxis->scaleType() != QCPAxis::stLinear) {
+            QCPGraph::getOptimizedLineData(lineData, begin, end);
+            return;
+        }
+        const int dataCount = int(end - begin);
+        int maxCount = (std::numeric_limits<int>::max)();
+        const double keyPixelSpan =
+            qAbs(keyAxis->coordToPixel(begin->key) - keyAxis->coordToPixel((end - 1)->key));
+        if (2 * keyPixelSpan + 2 < static_cast<double>((std::numeric_limits<int>::max)()))
+            maxCount = int(2 * keyPixelSpan + 2);
+        if (dataCount < maxCount) { // fewer than two points a pixel: every point is drawn
+            lineData->resize(dataCount);
+            std::copy(begin, end, lineData->begin());
+            return;
+        }
+        const QCPGraphData* it = &*begin;
+        const QCPGraphData* const last = it + dataCount;
+        double minValue = it->value;
+        double maxValue = it->value;
+        const QCPGraphData* intervalFirst = it;
+        const int reversedFactor = keyAxis->pixelOrientation();
+        const int reversedRound = reversedFactor == -1 ? 1 : 0;
+        double intervalStart =
+            keyAxis->pixelToCoord(int(keyAxis->coordToPixel(begin->key) + reversedRound));
+        double lastIntervalEnd = intervalStart;
+        const double keyEpsilon = qAbs(
+            intervalStart -
+            keyAxis->pixelToCoord(keyAxis->coordToPixel(intervalStart) + 1.0 * reversedFactor));
+        int intervalCount = 1;
+        auto closeInterval = [&](const QCPGraphData* next) {
+            if (intervalCount >= 2) {
+                if (lastIntervalEnd < intervalStart - keyEpsilon)
+                    lineData->append(MakePoint(intervalStart + keyEpsilon * 0.2, intervalFirst->value));
+                lineData->append(MakePoint(intervalStart + keyEpsilon * 0.25, minValue));
+                lineData->append(MakePoint(intervalStart + keyEpsilon * 0.75, maxValue));
+                if (next != nullptr && next->key > intervalStart + keyEpsilon * 2)
+                    lineData->append(MakePoint(intervalStart + keyEpsilon * 0.8, (next - 1)->value));
+            } else {
+                lineData->append(MakePoint(intervalFirst->key, intervalFirst->value));
+            }
+        };
+        ++it;
+        while (it != last) {
+            const double intervalEnd = intervalStart + keyEpsilon;
+            const QCPGraphData* scan = it;
+            double low = minValue;
+            double high = maxValue;
+            for (; scan != last && scan->key < intervalEnd; ++scan) {
+                const double value = scan->value;
+                low = value < low ? value : low;
+                high = value > high ? value : high;
+            }
+            intervalCount += int(scan - it);
+            minValue = low;
+            maxValue = high;
+            it = scan;
+            if (it == last)
+                break;
+            closeInterval(it); // a new pixel column starts at it
+            lastIntervalEnd = (it - 1)->key;
+            minValue = it->value;
+            maxValue = it->value;
+            intervalFirst = it;
+            intervalStart = keyAxis->pixelToCoord(int(keyAxis->coordToPixel(it->key) + reversedRound));
+            intervalCount = 1;
+            ++it;
+        }
+        closeInterval(nullptr);
+    }
+
     struct EnvelopeKey {
         const QCPGraphData* first;
         qsizetype count;
         quint64 generation;
         double lower, upper;
-        int left, width, top, height;
+        int left, width;
         bool reversed;
         QCPAxis::ScaleType scale;
         bool operator==(const EnvelopeKey&) const = default;
@@ -295,7 +375,9 @@ private:
 // turns mouse drags into zooming and panning.
 class ChartPlot : public QCustomPlot {
 public:
-    explicit ChartPlot(TChart* chart) : QCustomPlot(chart), chart_(chart) {
+    explicit ChartPlot(TChart* chart)
+        : QCustomPlot(chart), chart_(chart),
+          holdWatch_(new MouseHoldWatch(this, [this] { endDrag(); })) {
         // The first buffer is one that survives resizes; the library draws all layers into it
         // (the overlay layer goes there too, see TChart's constructor).
         mPaintBuffers.clear();
@@ -343,17 +425,25 @@ protected:
             chart_->StopAnimation();
             leftDrag_ = true;
             dragStart_ = dragNow_ = event->position().toPoint();
+            holdWatch_->start(Qt::LeftButton);
             event->accept();
         } else if (event->button() == Qt::RightButton) {
             chart_->FinishZoomAnimation();
             rightDrag_ = true;
             dragNow_ = event->position().toPoint();
+            holdWatch_->start(Qt::RightButton);
             event->accept();
         }
     }
 
     void mouseMoveEvent(QMouseEvent* event) override {
         const QPoint at = event->position().toPoint();
+        // A move without the dragging button: its release went elsewhere.
+        if ((leftDrag_ && !(event->buttons() & Qt::LeftButton)) ||
+            (rightDrag_ && !(event->buttons() & Qt::RightButton))) {
+            endDrag();
+            return;
+        }
         if (leftDrag_) {
             dragNow_ = at;
             update(); // only the rectangle changes: the plot is not drawn again
@@ -366,6 +456,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         const QPoint at = event->position().toPoint();
         if (leftDrag_ && event->button() == Qt::LeftButton) {
+            holdWatch_->stop();
             leftDrag_ = false;
             const int dx = at.x() - dragStart_.x();
             const int dy = at.y() - dragStart_.y();
@@ -377,6 +468,20 @@ protected:
             }
             update();
         } else if (rightDrag_ && event->button() == Qt::RightButton) {
+            holdWatch_->stop();
+            rightDrag_ = false;
+            emit chart_->zoomChanged();
+        }
+    }
+
+    // The drag's button went up elsewhere, or a modal window or another program took the
+    // mouse: a zoom rectangle is dropped without zooming, a pan keeps how far it got.
+    void endDrag() {
+        holdWatch_->stop();
+        if (leftDrag_) {
+            leftDrag_ = false;
+            update();
+        } else if (rightDrag_) {
             rightDrag_ = false;
             emit chart_->zoomChanged();
         }
@@ -396,6 +501,7 @@ private:
 
     TChart* chart_;
     bool inPaint_ = false;
+    MouseHoldWatch* holdWatch_;
     bool leftDrag_ = false;
     bool rightDrag_ = false;
     QPoint dragStart_;
@@ -418,6 +524,8 @@ TChartSeries::~TChartSeries() = default;
 void TChartSeries::Clear() {
     // Release the graph's share first: the buffer is then ours alone and clearing it keeps its
     // capacity, so the next build appends without growing or copying.
+    appendOpen_ = false;
+    staged_ = 0;
     graph_->data()->set(QVector<QCPGraphData>(), true);
     static_cast<UnclippedGraph*>(graph_)->DataReplaced();
     store_->points.clear();
@@ -425,7 +533,24 @@ void TChartSeries::Clear() {
     chart_->DataChanged();
 }
 
+void TChartSeries::FlushStaged() const {
+    if (staged_ == 0)
+        return;
+    static_assert(sizeof(QCPGraphData) == 2 * sizeof(double));
+    const auto* first = reinterpret_cast<const QCPGraphData*>(stage_);
+    // Copied as bytes into the buffer, grown geometrically when full.
+    store_->points.append(QVector<QCPGraphData>::const_iterator(first),
+                          QVector<QCPGraphData>::const_iterator(first + staged_));
+    staged_ = 0;
+}
+
+const QVector<QCPGraphData>& TChartSeries::Points() const {
+    FlushStaged();
+    return store_->points;
+}
+
 void TChartSeries::Reserve(int count) {
+    FlushStaged();
     QVector<QCPGraphData>& points = store_->points;
     if (count <= points.capacity())
         return;
@@ -438,7 +563,8 @@ void TChartSeries::Reserve(int count) {
     }
 }
 
-void TChartSeries::AddXY(double x, double y, const QString&, const QColor&) {
+void TChartSeries::AddXYSlow(double x, double y, const QString&, const QColor&) {
+    FlushStaged();
     QVector<QCPGraphData>& points = store_->points;
     if (points.isEmpty() || !(x < points.constLast().key)) [[likely]] {
         points.append(MakePoint(x, y));
@@ -452,9 +578,13 @@ void TChartSeries::AddXY(double x, double y, const QString&, const QColor&) {
     store_->handedOver = false;
     if (!chart_->dirty_) // marked once per change, not once per point
         chart_->MarkDirty();
+    appendOpen_ = true;
+    lastKey_ = points.constLast().key;
 }
 
 void TChartSeries::HandOver() {
+    FlushStaged();
+    appendOpen_ = false; // the buffer is shared from now on
     if (store_->handedOver)
         return;
     graph_->data()->set(store_->points, true); // implicitly shared: no copy
@@ -463,13 +593,13 @@ void TChartSeries::HandOver() {
 }
 
 int TChartSeries::Count() const {
-    return static_cast<int>(store_->points.size());
+    return static_cast<int>(Points().size());
 }
 
 double TChartSeries::CheckedKey(int index, bool value) const {
     if (index < 0 || index >= Count())
         throw Exception("List index out of bounds (" + std::to_string(index) + ")");
-    const QCPGraphData& point = store_->points.at(index);
+    const QCPGraphData& point = Points().at(index);
     return value ? point.value : point.key;
 }
 
@@ -600,7 +730,7 @@ QString TChart::UsageHint() {
 QString TChart::AccessibleSummary() const {
     QStringList parts;
     for (const auto& series : series_) {
-        const QVector<QCPGraphData>& points = series->store_->points;
+        const QVector<QCPGraphData>& points = series->Points();
         if (points.isEmpty() || series->title_.isEmpty())
             continue;
         const QString last = SpokenNumber(points.constLast().value);
@@ -613,9 +743,11 @@ QString TChart::AccessibleSummary() const {
     }
     bool anyPoints = false;
     for (const auto& series : series_)
-        anyPoints = anyPoints || !series->store_->points.isEmpty();
+        anyPoints = anyPoints || !series->Points().isEmpty();
     if (!anyPoints)
-        return QStringLiteral("График пуст");
+        return summaryAddition_.isEmpty()
+                   ? QStringLiteral("График пуст")
+                   : QStringLiteral("График пуст. ") + summaryAddition_;
     const View shown = CurrentView();
     // The windows add their reference lines first, so that the curves are drawn over them; a
     // listener wants the curves first, then the levels.
@@ -625,11 +757,39 @@ QString TChart::AccessibleSummary() const {
                                SpokenNumber(shown.yLower), SpokenNumber(shown.yUpper));
     for (const QString& part : parts)
         summary += QStringLiteral(". ") + part;
+    if (!summaryAddition_.isEmpty())
+        summary += QStringLiteral(". ") + summaryAddition_;
     return summary;
 }
 
+void TChart::SetSummaryAddition(const QString& addition) {
+    summaryAddition_ = addition;
+    UpdateAccessibleSummary();
+    MarkDirty();
+}
+
+void TChart::SetExtraTimeSpan(double lower, double upper) {
+    extraTimeLower_ = lower;
+    extraTimeUpper_ = upper;
+    DataChanged();
+}
+
+void TChart::SetDescriptionExtra(std::function<QString()> extra) {
+    descriptionExtra_ = std::move(extra);
+    UpdateAccessibleSummary();
+}
+
+void TChart::UpdateDescription() {
+    UpdateAccessibleSummary();
+}
+
 void TChart::UpdateAccessibleSummary() {
-    const QString summary = AccessibleSummary();
+    QString summary = AccessibleSummary();
+    if (descriptionExtra_) {
+        const QString extra = descriptionExtra_();
+        if (!extra.isEmpty())
+            summary += QStringLiteral(". ") + extra;
+    }
     // Qt tells a listening screen reader about the change itself.
     if (summary != accessibleDescription())
         setAccessibleDescription(summary);
@@ -757,13 +917,18 @@ TChart::View TChart::HomeView() const {
     bool any = false;
     double first = 0.0, last = 0.0;
     for (const auto& series : series_) {
-        const QVector<QCPGraphData>& points = series->store_->points;
+        const QVector<QCPGraphData>& points = series->Points();
         if (points.isEmpty())
             continue;
         const double lo = points.constFirst().key;
         const double hi = points.constLast().key;
         first = any ? std::min(first, lo) : lo;
         last = any ? std::max(last, hi) : hi;
+        any = true;
+    }
+    if (extraTimeLower_ <= extraTimeUpper_) {
+        first = any ? std::min(first, extraTimeLower_) : extraTimeLower_;
+        last = any ? std::max(last, extraTimeUpper_) : extraTimeUpper_;
         any = true;
     }
     if (!any) {

@@ -7,11 +7,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 class QCustomPlot;
 class QCPGraph;
+class QCPGraphData;
 class QTimer;
 
 namespace pop {
@@ -34,7 +37,19 @@ public:
     void Clear(); // removes all points; the chart's zoom is reset
     // Appends a point; the label is not shown and the point takes the series' own colour. A point
     // with a smaller X than the last is inserted at its sorted place.
-    void AddXY(double x, double y, const QString& label, const QColor& colour);
+    void AddXY(double x, double y, const QString& label, const QColor& colour) {
+        // The common case inline: the next point in X order while the series is already marked
+        // for drawing. It is staged here and goes to the buffer with the next few hundred, or
+        // before anything reads the points.
+        if (appendOpen_ && staged_ < kStagedPoints && !(x < lastKey_)) [[likely]] {
+            const double point[2] = {x, y};
+            std::memcpy(stage_ + staged_ * sizeof point, point, sizeof point);
+            ++staged_;
+            lastKey_ = x;
+            return;
+        }
+        AddXYSlow(x, y, label, colour);
+    }
     // Makes room for this many points, so that adding them neither grows nor copies the buffer
     // (a run that knows its sample count reserves it first). Changes no point.
     void Reserve(int count);
@@ -57,6 +72,9 @@ private:
                  const QColor& colour);
     double CheckedKey(int index, bool value) const;
     void HandOver(); // gives the graph the points added since the last drawing
+    [[gnu::cold]] void AddXYSlow(double x, double y, const QString& label, const QColor& colour);
+    void FlushStaged() const; // the staged points to the buffer
+    const QVector<QCPGraphData>& Points() const; // all points, the staged ones included
 
     struct Store;
     std::unique_ptr<Store> store_;
@@ -66,6 +84,13 @@ private:
     QString title_;
     SeriesKind kind_;
     QColor colour_;
+    // The inline append is open while the points are not yet handed to the graph and the chart
+    // is marked for drawing; lastKey_ is then the X of the last point added.
+    static constexpr int kStagedPoints = 256;
+    bool appendOpen_ = false;
+    double lastKey_ = 0;
+    mutable int staged_ = 0;
+    alignas(16) mutable unsigned char stage_[kStagedPoints * 2 * sizeof(double)];
 };
 
 // One axis of the chart. The left axis is manual: Minimum 0 and the Maximum last set (10 at
@@ -129,15 +154,30 @@ public:
     // Lays out and draws the plot now if anything changed since it was last drawn (the chart
     // does this itself when it next paints).
     void ReplotIfNeeded();
+    // For tools that change what the plot holds (extra graphs, items, pens): draws it again
+    // when it next paints. A replot of the plot itself could come before the chart's own.
+    void RequestRedraw() { MarkDirty(); }
 
     // A short Russian summary of what the chart shows, for screen readers: the visible axis
     // ranges and, per titled series with points, its point count and last value (a reference
     // line: its level), or "График пуст". Looks at the last point only. The chart keeps its
     // accessible description equal to this after every drawing.
     QString AccessibleSummary() const;
+    // A sentence the summary ends with, for what is drawn on the plot besides the series (the
+    // measured data); empty for none.
+    void SetSummaryAddition(const QString& addition);
+
+    // A time span the home view covers besides the series' points, for points drawn on the plot
+    // outside the series; lower > upper (the default) for none.
+    void SetExtraTimeSpan(double lower, double upper);
 
     // What the keys and the mouse do with the chart, spoken as the chart's help text.
     static QString UsageHint();
+
+    // A line that tools on the chart append to its accessible description (". " and the line)
+    // while it is not empty; UpdateDescription() takes a changed line at once.
+    void SetDescriptionExtra(std::function<QString()> extra);
+    void UpdateDescription();
 
 signals:
     void zoomChanged(); // after every zoom, pan or reset, once the animation has ended
@@ -187,6 +227,9 @@ private:
     View animationTo_{};
     int animationStep_ = 0;
     bool animationEndsZoomed_ = false;
+    QString summaryAddition_;
+    double extraTimeLower_ = 1, extraTimeUpper_ = 0;
+    std::function<QString()> descriptionExtra_;
 };
 
 } // namespace pop

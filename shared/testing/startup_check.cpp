@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QPointer>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -67,9 +70,26 @@ int RunStartupCheck(int argc, char** argv, ProgramValues values,
             expect(form->windowTitle() == expected.caption, "the main window's caption");
             expect(TApplication::instance()->MainForm() == form, "it is the main form");
             expect(TApplication::instance()->Title() == expected.title, "the application title");
+            // Left out of the first frame, the help documents are in their pages once the main
+            // window has been drawn.
+            const auto documentsLoaded = [] {
+                for (QWidget* window : QApplication::topLevelWidgets()) {
+                    if (window->objectName() != QStringLiteral("FormAbout"))
+                        continue;
+                    const auto* view = window->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+                    return view != nullptr && !view->document()->isEmpty();
+                }
+                return false;
+            };
+            expect(QTest::qWaitFor(documentsLoaded, 5000),
+                   "the help documents are loaded after the first frame");
             if (!expected.desktopEntry.isEmpty())
                 expect(QCoreApplication::applicationName() == StartupWmClass(expected.desktopEntry),
                        "WM_CLASS is the desktop entry's StartupWMClass");
+            // The other half of WM_CLASS, the instance, is the name the program was started as.
+            expect(QFileInfo(QCoreApplication::arguments().value(0)).fileName() ==
+                       QFileInfo(QString::fromLocal8Bit(argv[0])).fileName(),
+                   "WM_CLASS's instance is the program's own name");
             expect(splash != nullptr && splash->isVisible() &&
                        splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
                    "the stay-on-top splash is still up");

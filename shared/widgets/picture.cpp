@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -57,6 +58,10 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
 void TImage::LoadPicture(const QString& jpegPath, bool autoSize) {
     const bool wasEmpty = picture_.isNull();
     picture_ = LoadJpeg(jpegPath);
+    sharpPicture_ = QImage();
+    const int dot = jpegPath.lastIndexOf(QLatin1Char('.'));
+    sharpPath_ =
+        dot < 0 ? QString() : jpegPath.left(dot) + QStringLiteral("@2x") + jpegPath.mid(dot);
     if (autoSize) {
         resize(picture_.size());
     }
@@ -79,7 +84,31 @@ void TImage::paintEvent(QPaintEvent* /*event*/) {
         return;
     }
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), picture_); // unscaled; the control clips it
+    const bool sharp = drawScale_ * devicePixelRatioF() > 1.0 && !SharpPicture().isNull();
+    if (drawScale_ != 1.0) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(drawScale_, drawScale_);
+    }
+    // Unscaled at 100 %; the control clips it. The @2x picture has a pixel ratio of 2, so it
+    // covers the same area.
+    painter.drawImage(QPoint(0, 0), sharp ? sharpPicture_ : picture_);
+}
+
+const QImage& TImage::SharpPicture() {
+    // Decoded only when first needed: at 100 % on an ordinary screen it never is.
+    if (!sharpPath_.isEmpty() && QFile::exists(sharpPath_)) {
+        sharpPicture_ = LoadJpeg(sharpPath_);
+        sharpPicture_.setDevicePixelRatio(2.0);
+    }
+    sharpPath_.clear();
+    return sharpPicture_;
+}
+
+void TImage::SetDrawScale(double scale) {
+    if (scale == drawScale_)
+        return;
+    drawScale_ = scale;
+    update();
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {

@@ -19,8 +19,13 @@ class TImage : public QWidget {
     Q_OBJECT
 public:
     explicit TImage(QWidget* parent = nullptr);
-    void LoadPicture(const QString& jpegPath, bool autoSize); // decodes through the JPEG layer
+    // Decodes through the JPEG layer; a twice-as-large "<name>@2x.jpg" beside it, if any, is
+    // drawn instead wherever one picture pixel covers more than one screen pixel.
+    void LoadPicture(const QString& jpegPath, bool autoSize);
     const QImage& Picture() const;
+    // The window's scale: the picture is drawn that many times larger (1 at start).
+    void SetDrawScale(double scale);
+    double DrawScale() const { return drawScale_; }
 
 signals:
     // A left-button press and release, both on the control.
@@ -32,7 +37,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    const QImage& SharpPicture();
+
     QImage picture_;
+    QString sharpPath_;   // the @2x picture not yet looked for, or empty
+    QImage sharpPicture_; // the @2x picture, or none
+    double drawScale_ = 1.0;
     LeftClick click_;
 };
 

@@ -3,11 +3,14 @@
 #include "equilibria_writer.h"
 #include "exceptions.h"
 #include "pop_version.h"
+#include "fit_command.h"
 #include "poprun_args.h"
 #include "trace_writer.h"
 
 #include <array>
+#include <csignal>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,17 +57,46 @@ void Run(const pop::PoprunCommand& command, pop::TraceWriter& writer) {
     }
 }
 
+void ReportWriteFailure() {
+    std::fputs("poprun: cannot write the output\n", stderr);
+}
+
+int RunFit(std::span<const std::string_view> args) {
+    const pop::FitArgs parsed = pop::ParseFitArgs(args);
+    if (!parsed.command) {
+        std::fprintf(stderr, "poprun: %s\n(run 'poprun --help' for the usage)\n",
+                     parsed.error.c_str());
+        return kExitBadInput;
+    }
+    const std::string json = pop::FitJson(*parsed.command);
+    if (std::fputs(json.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+        ReportWriteFailure();
+        return kExitWriteFailed;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // A reader that went away is a write failure like a full disk, reported and exit status 1,
+    // not a silent end by signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (args.size() == 1 && args[0] == "--version") {
         std::printf("poprun %s\n", pop::version::kVersion);
         return 0;
     }
+    if (!args.empty() && args[0] == "fit") {
+        return RunFit(std::span(args).subspan(1));
+    }
     const pop::PoprunArgs parsed = pop::ParsePoprunArgs(args);
     if (parsed.help) {
-        std::fputs(pop::PoprunUsage().c_str(), stdout);
+        const std::string usage = pop::PoprunUsage() + pop::FitUsage();
+        if (std::fputs(usage.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+            ReportWriteFailure();
+            return kExitWriteFailed;
+        }
         return 0;
     }
     if (!parsed.command) {
@@ -84,7 +116,7 @@ int main(int argc, char** argv) {
     pop::TraceWriter writer(stdout);
     Run(*parsed.command, writer);
     if (!writer.Flush()) {
-        std::fputs("poprun: cannot write the output\n", stderr);
+        ReportWriteFailure();
         return kExitWriteFailed;
     }
     return 0;

@@ -100,6 +100,8 @@ private slots:
     void escClosesOtherKeysDoNot();
     void closeButtonEndsTheShowing();
     void closingGivesTheOpenerBackItsFocus();
+    void helpWindowComesBackToTheFront_data();
+    void helpWindowComesBackToTheFront();
     void positionKeptAcrossShowings();
     void sizeKeptAcrossShowingsAndDocumentsReflow();
     void shippedDocumentsKeepFormulasWholeAndMarkHeadings_data();
@@ -118,6 +120,8 @@ private slots:
     void textViewsReadOnly();
     void documentSources();
     void creationFailureIsReportedAndStopsTheFilling();
+    void documentsOnDemandLoadOnceWhenAskedOrShown_data();
+    void documentsOnDemandLoadOnceWhenAskedOrShown();
     void pageControlNamesForScreenReaders();
     void documentSourcesAreHiddenMemos_data();
     void documentSourcesAreHiddenMemos();
@@ -384,6 +388,36 @@ void AboutUnTest::closingGivesTheOpenerBackItsFocus() {
     // The window system delivers the activation as an event.
     QTRY_COMPARE(QApplication::activeWindow(), &opener);
     QCOMPARE(QApplication::focusWidget(), edit);
+}
+
+void AboutUnTest::helpWindowComesBackToTheFront_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("minimised by the window manager") << "minimised";
+    QTest::newRow("the blocked main window activated") << "main window activated";
+}
+
+void AboutUnTest::helpWindowComesBackToTheFront() {
+    QFETCH(QString, what);
+    QWidget opener; // the main window that the help window blocks
+    opener.show();
+    opener.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&opener));
+    TFormAbout form(pop::InteractionAboutConfig());
+    bool minimised = true;
+    bool active = false;
+    ShowModalAndAct(form, [&] {
+        if (what == QLatin1String("minimised")) {
+            form.showMinimized();
+        } else {
+            opener.activateWindow();
+            QTest::qWait(10);
+        }
+        QTRY_VERIFY(!form.isMinimized());
+        minimised = form.isMinimized();
+        active = QTest::qWaitForWindowActive(&form);
+    });
+    QVERIFY(!minimised);
+    QVERIFY(active);
 }
 
 void AboutUnTest::positionKeptAcrossShowings() {
@@ -813,6 +847,59 @@ void AboutUnTest::creationFailureIsReportedAndStopsTheFilling() {
     QString page;
     ShowModalAndAct(form, [&] { page = Pages(form)->currentWidget()->objectName(); });
     QCOMPARE(page, QStringLiteral("TabSheet3"));
+}
+
+void AboutUnTest::documentsOnDemandLoadOnceWhenAskedOrShown_data() {
+    QTest::addColumn<bool>("byShowing"); // the first ShowModal rather than LoadDocuments
+    QTest::addColumn<bool>("broken");    // the first document cannot be loaded
+    QTest::newRow("asked, both documents load") << false << false;
+    QTest::newRow("asked, the first fails") << false << true;
+    QTest::newRow("shown, both documents load") << true << false;
+    QTest::newRow("shown, the first fails") << true << true;
+}
+
+// Left for later, the documents fill the pages (or their failure is reported) only when asked or
+// when the window is first shown, once, and then exactly as a window built with them would.
+void AboutUnTest::documentsOnDemandLoadOnceWhenAskedOrShown() {
+    QFETCH(bool, byShowing);
+    QFETCH(bool, broken);
+    AboutConfig config = pop::InteractionAboutConfig();
+    if (broken) {
+        config.instructionsDocument = QByteArray("binary\0data", 11);
+    }
+    config.theoryDocument = QByteArray(R"({\rtf1 Theory})");
+    QStringList reported;
+    config.reportCreateError = [&](const std::exception& error) {
+        reported.append(QString::fromUtf8(error.what()));
+    };
+    const TFormAbout built(config); // the documents at once, as a reference
+    const QStringList reportedByBuilt = reported;
+    reported.clear();
+    config.documentsOnDemand = true;
+    TFormAbout form(config);
+    QVERIFY(reported.isEmpty());
+    QVERIFY(Child<QTextEdit>(form, "RichEdit1")->document()->isEmpty());
+    QVERIFY(Child<QTextEdit>(form, "RichEdit2")->document()->isEmpty());
+    QVERIFY(Child<QPlainTextEdit>(form, "Memo1")->toPlainText().isEmpty());
+    QString shownText;
+    if (byShowing) {
+        ShowModalAndAct(form, [&] {
+            shownText = Child<QTextEdit>(form, "RichEdit2")->toPlainText();
+        });
+        QCOMPARE(shownText, Child<QTextEdit>(built, "RichEdit2")->toPlainText());
+    } else {
+        form.LoadDocuments();
+    }
+    QCOMPARE(reported, reportedByBuilt);
+    QCOMPARE(reported.size(), broken ? 1 : 0);
+    for (const char* view : {"RichEdit1", "RichEdit2", "Memo2"}) {
+        QCOMPARE(Child<QTextEdit>(form, view)->toHtml(), Child<QTextEdit>(built, view)->toHtml());
+    }
+    QCOMPARE(Child<QPlainTextEdit>(form, "Memo1")->toPlainText(),
+             Child<QPlainTextEdit>(built, "Memo1")->toPlainText());
+    form.LoadDocuments(); // once only
+    ShowModalAndAct(form, [] {});
+    QCOMPARE(reported.size(), broken ? 1 : 0);
 }
 
 void AboutUnTest::pageControlNamesForScreenReaders() {

@@ -6,6 +6,8 @@
 #include "form_support.h"
 #include "testing/qtest_main.h"
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -48,6 +50,12 @@ private slots:
     void clickInsideTheEllipseDismisses_data();
     void clickInsideTheEllipseDismisses();
     void timerDismissesAndNeverFiresAgain();
+    void dismissalLeavesTheActivationOfAnotherWindow();
+    void keysDismissAsAClickDoes_data();
+    void keysDismissAsAClickDoes();
+    void boxShownUnderTheSplashComesAboveIt_data();
+    void boxShownUnderTheSplashComesAboveIt();
+    void disabledMainFormIgnoresCloseRequestsUntilTheDismissal();
     void closingTheSplashOnlyHidesItAndItsTimerStillEnablesTheMainForm();
     void splashIsRaisedOverWindowsShownWhileItIsUp();
     void failingMainFormCreationIsShownAndTheSplashIsKept();
@@ -122,6 +130,7 @@ void SplashTest::splashIsABorderlessEllipseOnTopInTheScreenCentre() {
 
     QVERIFY(splash->Timer1()->isActive());
     QCOMPARE(splash->Timer1()->interval(), 5000);
+    QCOMPARE(splash->Timer1()->timerType(), Qt::PreciseTimer); // never early
 }
 
 void SplashTest::splashShowsFirstThenBuildsTheDisabledMainFormBeneath() {
@@ -179,6 +188,123 @@ void SplashTest::timerDismissesAndNeverFiresAgain() {
     QVERIFY(splash->isHidden());
     QVERIFY(!splash->Timer1()->isActive());
     QVERIFY(form->isEnabled());
+}
+
+void SplashTest::dismissalLeavesTheActivationOfAnotherWindow() {
+    Observed observed;
+    QWidget* form = nullptr;
+    auto splash = MakeSplash(observed, form);
+    // Another program has the keyboard when the time is up: no window of ours is active.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.hide();
+    QTRY_VERIFY(QApplication::activeWindow() == nullptr);
+    QVERIFY(QMetaObject::invokeMethod(splash->Timer1(), "timeout"));
+    QVERIFY(splash->Dismissed());
+    QVERIFY(form->isEnabled());
+    QTest::qWait(20); // an activation request would be handled by now
+    QVERIFY(QApplication::activeWindow() == nullptr);
+}
+
+void SplashTest::keysDismissAsAClickDoes_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("dismisses");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("a letter") << int(Qt::Key_A) << false;
+    QTest::newRow("F1") << int(Qt::Key_F1) << false;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << false;
+}
+
+void SplashTest::keysDismissAsAClickDoes() {
+    QFETCH(int, key);
+    QFETCH(bool, dismisses);
+    Observed observed;
+    QWidget* form = nullptr;
+    auto splash = MakeSplash(observed, form);
+    splash->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(splash.get()));
+    QTest::keyClick(splash.get(), Qt::Key(key));
+    QCOMPARE(splash->Dismissed(), dismisses);
+    QCOMPARE(splash->isVisible(), !dismisses);
+    QCOMPARE(splash->Timer1()->isActive(), !dismisses);
+    QCOMPARE(form->isEnabled(), dismisses);
+    if (dismisses) {
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+    }
+}
+
+void SplashTest::boxShownUnderTheSplashComesAboveIt_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("a message box of the main window") << "message box";
+    QTest::newRow("the application's error box") << "error box";
+}
+
+void SplashTest::boxShownUnderTheSplashComesAboveIt() {
+    QFETCH(QString, box);
+    Observed observed;
+    QWidget* form = nullptr;
+    auto splash = MakeSplash(observed, form);
+    splash->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(splash.get()));
+    // A window that is no box (the help window is one) stays beneath the splash.
+    QWidget plain(form, Qt::Window);
+    plain.show();
+    QVERIFY(!plain.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+
+    bool onTop = false;
+    bool active = false;
+    QPointer<QWidget> shown;
+    const auto look = [&] {
+        shown = QApplication::activeModalWidget();
+        if (shown != nullptr) {
+            onTop = shown->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+            active = QTest::qWaitForWindowActive(shown);
+        }
+    };
+    if (box == QLatin1String("message box")) {
+        QMessageBox message(QMessageBox::NoIcon, QStringLiteral("Ошибка переполнения"),
+                            QStringLiteral("Попробуйте изменить параметры"), QMessageBox::Ok, form);
+        message.setWindowModality(Qt::WindowModal);
+        message.show();
+        look();
+        QVERIFY(onTop);
+        QVERIFY(active);
+        // Once the splash is gone, the box is an ordinary window again.
+        QVERIFY(QMetaObject::invokeMethod(splash->Timer1(), "timeout"));
+        QVERIFY(!message.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    } else {
+        // The real box, closed from its own modal loop once looked at.
+        QTimer::singleShot(0, [&] {
+            look();
+            if (shown != nullptr) {
+                QTest::keyClick(shown, Qt::Key_Return);
+            }
+        });
+        pop::TApplication::instance()->ShowException(pop::Exception("Ошибка"));
+        QVERIFY(shown.isNull() || shown->isHidden());
+        QVERIFY(onTop);
+        QVERIFY(active);
+    }
+}
+
+void SplashTest::disabledMainFormIgnoresCloseRequestsUntilTheDismissal() {
+    Observed observed;
+    QWidget* form = nullptr;
+    auto splash = MakeSplash(observed, form);
+    auto* app = pop::TApplication::instance();
+    app->SetMainForm(form);
+    QSignalSpy closed(app, &pop::TApplication::mainFormClosed);
+    QVERIFY(!form->close()); // Alt+F4 or the title bar's close button on the disabled form
+    QVERIFY(form->isVisible());
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(QMetaObject::invokeMethod(splash->Timer1(), "timeout"));
+    QVERIFY(form->close());
+    QCOMPARE(closed.count(), 1);
 }
 
 void SplashTest::closingTheSplashOnlyHidesItAndItsTimerStillEnablesTheMainForm() {

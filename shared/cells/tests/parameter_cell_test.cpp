@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the parameter cell under real keys and clicks: shown text, tag and notifications.
+// Mouse events go through the window system, as a user's do, so that the application knows
+// which buttons are down (the spin button looks at that on every repeat tick).
+#define QTEST_QPA_MOUSE_HANDLING
 #include "exceptions.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
@@ -11,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <memory>
 
@@ -113,6 +118,8 @@ private slots:
     void faultyTextKeepsTheTag();
     void accessibleParameter();
     void spinActionsStepTheCell();
+    void wheelSteps_data();
+    void wheelSteps();
 
 private:
     static void addColumns();
@@ -275,6 +282,12 @@ void ParameterCellTest::accepted_data() {
         << kHund << 100 << kTab
         << ((Ev() << '0').with(Qt::Key_Period, Qt::KeypadModifier) << '3').list() << "00,30" << 30
         << 2 << 0;
+    QTest::newRow("hundredths: the point of the Russian layout types the comma")
+        << kHund << 100 << kTab << (Ev() << '0' << '.' << '3').list() << "00,30" << 30 << 2 << 0;
+    QTest::newRow("hundredths: 2 . 5 gives what 2 , 5 gives")
+        << kHund << 100 << kTab << (Ev() << '2' << '.' << '5').list() << "20,50" << 2050 << 2 << 0;
+    QTest::newRow("hundredths: the point with the caret on the first digit jumps over the comma")
+        << kHund << 100 << 0 << (Ev() << '.' << '5').list() << "01,50" << 150 << 1 << 0;
     QTest::newRow("hundredths: comma with the caret on the first digit jumps over it")
         << kHund << 100 << 0 << (Ev() << ',' << '5').list() << "01,50" << 150 << 1 << 0;
     QTest::newRow("hundredths: comma with the caret on the second digit jumps over it")
@@ -304,6 +317,8 @@ void ParameterCellTest::refused_data() {
         << kInt << 10 << 1 << (Ev() << ',').list() << "0010" << 10 << 0 << 1;
     QTest::newRow("hundredths: a comma behind the comma")
         << kHund << 100 << 3 << (Ev() << ',').list() << "01,00" << 100 << 0 << 1;
+    QTest::newRow("hundredths: a point behind the comma, as a comma there")
+        << kHund << 100 << 3 << (Ev() << '.').list() << "01,00" << 100 << 0 << 1;
     QTest::newRow("hundredths: a comma behind the last digit")
         << kHund << 100 << 4 << (Ev() << '5' << ',').list() << "01,05" << 105 << 1 << 1;
     QTest::newRow("a fifth digit behind the last one")
@@ -612,6 +627,70 @@ void ParameterCellTest::builtFromTheWindowDefinition() {
     QVERIFY(cell->kind() == kind);
     QCOMPARE(int(cell->tag()), tag);
     QCOMPARE(cell->edit()->text(), shown);
+}
+
+void ParameterCellTest::wheelSteps_data() {
+    QTest::addColumn<CellKind>("kind");
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("over");      // the control under the pointer
+    QTest::addColumn<QList<int>>("deltas"); // one wheel event each, eighths of a degree
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("greyed"); // edit and spin button disabled, as a window greys a row
+    QTest::addColumn<QString>("shown");
+    const int none = Qt::NoModifier;
+    QTest::newRow("a notch away from the user steps up")
+        << kInt << 10 << "edit" << QList<int>{120} << none << false << "0011";
+    QTest::newRow("a notch towards the user steps a hundredths cell down by 0,10")
+        << kHund << 100 << "edit" << QList<int>{-120} << none << false << "00,90";
+    QTest::newRow("over the spin button as over the edit")
+        << kInt << 10 << "spin" << QList<int>{120, 120} << none << false << "0012";
+    QTest::newRow("two notches in one event step twice")
+        << kInt << 10 << "edit" << QList<int>{240} << none << false << "0012";
+    QTest::newRow("parts of a notch add up to one step")
+        << kInt << 10 << "edit" << QList<int>{40, 40, 40, 40} << none << false << "0011";
+    QTest::newRow("parts short of a notch step nothing")
+        << kInt << 10 << "edit" << QList<int>{60, 50} << none << false << "0010";
+    QTest::newRow("turning back takes the part away again")
+        << kInt << 10 << "edit" << QList<int>{60, -60, 60} << none << false << "0010";
+    QTest::newRow("the ceiling holds")
+        << kInt << 9999 << "edit" << QList<int>{120} << none << false << "9999";
+    QTest::newRow("Shift steps as without it")
+        << kInt << 10 << "edit" << QList<int>{120} << int(Qt::ShiftModifier) << false << "0011";
+    QTest::newRow("Ctrl steps as without it") << kHund << 100 << "edit" << QList<int>{-120}
+                                              << int(Qt::ControlModifier) << false << "00,90";
+    QTest::newRow("a greyed cell does nothing")
+        << kInt << 10 << "edit" << QList<int>{120, 120} << none << true << "0010";
+    QTest::newRow("a greyed cell does nothing over its spin button")
+        << kInt << 10 << "spin" << QList<int>{-120} << none << true << "0010";
+}
+
+void ParameterCellTest::wheelSteps() {
+    QFETCH(CellKind, kind);
+    QFETCH(int, tag);
+    QFETCH(QString, over);
+    QFETCH(QList<int>, deltas);
+    QFETCH(int, modifiers);
+    QFETCH(bool, greyed);
+    QFETCH(QString, shown);
+    CellWindow w(kind, tag);
+    QVERIFY(w.ok);
+    if (greyed) {
+        w.cell->edit()->setEnabled(false);
+        w.cell->spin()->setEnabled(false);
+    }
+    QWidget* target = over == QLatin1String("spin") ? static_cast<QWidget*>(w.cell->spin())
+                                                    : static_cast<QWidget*>(w.cell->edit());
+    const QPointF at(target->rect().center());
+    for (const int delta : deltas) {
+        // As the window system delivers it, so that it travels up to the cell.
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::KeyboardModifiers(modifiers), Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        QApplication::sendEvent(target, &wheel);
+    }
+    QCOMPARE(w.cell->edit()->text(), shown);
+    QCOMPARE(w.cell->tag(), pop::ParseCellText(kind, shown.toStdString()));
+    QCOMPARE(QApplication::focusWidget(), w.before); // the wheel takes no focus
 }
 
 QTEST_MAIN(ParameterCellTest)

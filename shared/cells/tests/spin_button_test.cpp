@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the spin button: halves, left button only, the repeat ticks and their intervals.
+// Mouse events go through the window system, as a user's do, so that the application knows
+// which buttons are down (the spin button looks at that on every repeat tick).
+#define QTEST_QPA_MOUSE_HANDLING
 #include "spin_button.h"
 #include "testing/window_helpers.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -50,20 +55,29 @@ private slots:
     void repeatIntervals();
     void onlyTheLeftButton();
     void onlyTheHeldHalfLooksPressed();
+    void holdEndsWhenTheButtonIsLetGoOfElsewhere_data();
+    void holdEndsWhenTheButtonIsLetGoOfElsewhere();
+    void holdGoesOnWhenAnotherWindowLosesTheActivation();
 
 private:
     void run(const QList<Step>& steps);
+    QWidget* window_ = nullptr;
     SpinButton* spin_ = nullptr;
 };
 
 void SpinButtonTest::init() {
-    spin_ = new SpinButton;
+    // In a window larger than the button, so that "off the button" is still inside it.
+    window_ = new QWidget;
+    window_->resize(60, 60);
+    spin_ = new SpinButton(window_);
     spin_->setGeometry(0, 0, 16, 20);
-    spin_->show();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
 
 void SpinButtonTest::cleanup() {
-    delete spin_;
+    delete window_;
+    window_ = nullptr;
     spin_ = nullptr;
 }
 
@@ -247,6 +261,86 @@ void SpinButtonTest::onlyTheHeldHalfLooksPressed() {
     QTest::mouseRelease(spin_, Qt::LeftButton, {}, kUp);
     QVERIFY(pressed.copy(up) != released.copy(up));
     QCOMPARE(pressed.copy(down), released.copy(down));
+}
+
+void SpinButtonTest::holdEndsWhenTheButtonIsLetGoOfElsewhere_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a modal window comes up during the hold") << "modal window";
+    QTest::newRow("the release is delivered to another window") << "release elsewhere";
+    QTest::newRow("another window takes the activation") << "activation lost";
+    QTest::newRow("the application goes inactive") << "application inactive";
+    QTest::newRow("the window system never saw the button go down") << "button not down";
+}
+
+void SpinButtonTest::holdEndsWhenTheButtonIsLetGoOfElsewhere() {
+    QFETCH(QString, what);
+    QSignalSpy upSpy(spin_, &SpinButton::upClick);
+    QWidget other;
+    other.resize(100, 60);
+    other.move(200, 0);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+
+    if (what == QLatin1String("button not down")) {
+        // Delivered straight to the button: the application's button state stays up.
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(kUp), spin_->mapToGlobal(QPointF(kUp)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(spin_, &press);
+        QCOMPARE(spin_->heldHalf(), Half::Up);
+    } else {
+        QTest::mousePress(spin_, Qt::LeftButton, {}, kUp);
+        spin_->tick();
+        QCOMPARE(upSpy.count(), 1);
+    }
+    QDialog modal(&other);
+    if (what == QLatin1String("modal window")) {
+        modal.setModal(true);
+        modal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&modal));
+    } else if (what == QLatin1String("release elsewhere")) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5),
+                            other.mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(&other, &release);
+    } else if (what == QLatin1String("activation lost")) {
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    } else if (what == QLatin1String("application inactive")) {
+        QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+        QApplication::sendEvent(qApp, &inactive);
+    }
+    const int steps = upSpy.count();
+    spin_->tick();
+    spin_->tick();
+    QCOMPARE(spin_->heldHalf(), Half::None);
+    QVERIFY(!spin_->isShownPressed());
+    QVERIFY(!spin_->repeatTimer()->isActive());
+    QCOMPARE(upSpy.count(), steps);
+    // The next press holds and repeats as usual.
+    modal.hide();
+    QTest::mousePress(spin_, Qt::LeftButton, {}, kUp);
+    spin_->tick();
+    QTest::mouseRelease(spin_, Qt::LeftButton, {}, kUp);
+    QCOMPARE(upSpy.count(), steps + 2);
+}
+
+void SpinButtonTest::holdGoesOnWhenAnotherWindowLosesTheActivation() {
+    QWidget other;
+    other.setGeometry(200, 0, 100, 60);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QSignalSpy upSpy(spin_, &SpinButton::upClick);
+    QTest::mousePress(spin_, Qt::LeftButton, {}, kUp);
+    // The click brings the button's own window to the front; the other one is deactivated.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    spin_->tick();
+    QCOMPARE(spin_->heldHalf(), Half::Up);
+    QTest::mouseRelease(spin_, Qt::LeftButton, {}, kUp);
+    QCOMPARE(upSpy.count(), 2);
 }
 
 QTEST_MAIN(SpinButtonTest)

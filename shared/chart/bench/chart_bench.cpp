@@ -45,11 +45,13 @@ struct Chart {
     }
 
     // One build as the window does it: clear, a sample per AddXY, the line, the maximum.
-    void Build(int count) {
+    void Build(int count, bool reserve = false) {
         if (static_cast<int>(samples.size()) != count)
             MakeSamples(count);
         curve->Clear();
         line->Clear();
+        if (reserve)
+            curve->Reserve(count);
         const QString label;
         const QColor blue(Qt::blue);
         for (const QPointF& p : samples)
@@ -71,6 +73,13 @@ void BM_AddMillionPoints(benchmark::State& state) {
     Chart chart(QSize(640, 259));
     for (auto _ : state)
         chart.Build(kMillion);
+}
+
+// The append path as popgrowth takes it: the capacity reserved first, then a point per AddXY.
+void BM_AddMillionPointsReserved(benchmark::State& state) {
+    Chart chart(QSize(640, 259));
+    for (auto _ : state)
+        chart.Build(kMillion, true);
 }
 
 void BM_BuildAndPaint(benchmark::State& state) {
@@ -123,6 +132,49 @@ void BM_RepaintAfterZoom(benchmark::State& state) {
     }
 }
 
+// The value axis alone changes: the curve is drawn from the envelope kept for its time range.
+void BM_RepaintAfterValueZoom(benchmark::State& state) {
+    Chart chart(QSize(1280, 520));
+    chart.Build(kMillion);
+    chart.Paint();
+    bool in = false;
+    for (auto _ : state) {
+        in = !in;
+        chart.chart.ZoomTo(0, kTmax, 0, in ? 50 : 106, false);
+        chart.Paint();
+    }
+}
+
+// The time range changes on every paint, as in each step of a zoom animation: the envelope is
+// taken again from the points in view.
+void BM_RepaintAfterTimePan(benchmark::State& state) {
+    Chart chart(QSize(1280, 520));
+    chart.Build(kMillion);
+    chart.Paint();
+    int step = 0;
+    for (auto _ : state) {
+        const double shift = (step++ % 20) * 10.0;
+        chart.chart.ZoomTo(shift, kTmax - 200 + shift, 0, 106, false);
+        chart.Paint();
+    }
+}
+
+// A zoom animation of ten steps over the million points, painted step by step.
+void BM_ZoomAnimationTenFrames(benchmark::State& state) {
+    Chart chart(QSize(1280, 520));
+    chart.Build(kMillion);
+    chart.Paint();
+    bool in = false;
+    for (auto _ : state) {
+        in = !in;
+        chart.chart.ZoomTo(in ? 2000 : 0, in ? 7000 : kTmax, 0, 106, true);
+        while (chart.chart.IsZoomAnimating()) {
+            chart.chart.AdvanceZoomAnimation();
+            chart.Paint();
+        }
+    }
+}
+
 void BM_RepaintUnchanged(benchmark::State& state) {
     Chart chart(QSize(1280, 520));
     chart.Build(kMillion);
@@ -134,10 +186,14 @@ void BM_RepaintUnchanged(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_AddMillionPoints)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddMillionPointsReserved)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildAndPaint)->Arg(1001)->Arg(kMillion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstBuildAndPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintAfterResize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintAfterZoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintAfterValueZoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintAfterTimePan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomAnimationTenFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintUnchanged)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

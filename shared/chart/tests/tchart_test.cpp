@@ -7,7 +7,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTestEventList>
@@ -103,6 +105,8 @@ private slots:
     void dragUpLeftUndoesZoom_data();
     void dragUpLeftUndoesZoom();
     void shortDragIsNotAZoom();
+    void dragEndsWhenTheMouseGoesElsewhere_data();
+    void dragEndsWhenTheMouseGoesElsewhere();
     void rightButtonPans();
     void clearUndoesZoomAtOnce();
     void keysZoomAndReset();
@@ -116,8 +120,11 @@ private slots:
     void pointCountPluralForms();
     void accessibleRoleIsChart();
     void summaryFollowsEachDrawing();
+    void manyPointsKeepOrderThroughReadsAndDrawings();
     void reserveKeepsThePoints_data();
     void reserveKeepsThePoints();
+    void envelopeIsTheLibrarysReduction_data();
+    void envelopeIsTheLibrarysReduction();
     void envelopeFollowsEachChange_data();
     void envelopeFollowsEachChange();
     void oneChangeIsPaintedOnce();
@@ -494,6 +501,88 @@ void TChartTest::shortDragIsNotAZoom() {
     QVERIFY(!chart.IsZoomed());
 }
 
+void TChartTest::dragEndsWhenTheMouseGoesElsewhere_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("what");
+    for (const char* what : {"modal window", "release elsewhere", "activation lost",
+                             "application inactive", "move without the button", "hidden"}) {
+        QTest::addRow("zoom rectangle, %s", what) << int(Qt::LeftButton) << what;
+    }
+    QTest::newRow("pan, modal window") << int(Qt::RightButton) << "modal window";
+    QTest::newRow("pan, move without the button")
+        << int(Qt::RightButton) << "move without the button";
+}
+
+void TChartTest::dragEndsWhenTheMouseGoesElsewhere() {
+    QFETCH(int, button);
+    QFETCH(QString, what);
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    AddPoints(chart.AddSeries("Series1", SeriesKind::FastLine, kBlue), {{0, 0}, {50, 100}});
+    chart.LeftAxis().SetMaximum(101);
+    QWidget other;
+    other.setGeometry(700, 0, 100, 60);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    chart.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&chart));
+    QWidget* plot = chart.plot();
+    chart.ReplotIfNeeded();
+    const QPoint centre = chart.plot()->axisRect()->rect().center();
+    const auto mouseButton = Qt::MouseButton(button);
+    chart.clearFocus();
+    const QImage undragged = plot->grab().toImage();
+
+    QTest::mousePress(plot, mouseButton, {}, centre - QPoint(50, 40));
+    QTest::mouseMove(plot, centre + QPoint(50, 40));
+    const Range panned = Visible(chart.BottomAxis());
+    QSignalSpy zoomed(&chart, &TChart::zoomChanged);
+    QDialog modal(&other);
+    if (what == QLatin1String("modal window")) {
+        modal.setModal(true);
+        modal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&modal));
+        QTest::mouseRelease(&modal, mouseButton, {}, QPoint(5, 5)); // where the release goes
+        modal.hide();
+    } else if (what == QLatin1String("release elsewhere")) {
+        QTest::mouseRelease(&other, mouseButton, {}, QPoint(5, 5));
+    } else if (what == QLatin1String("activation lost")) {
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    } else if (what == QLatin1String("application inactive")) {
+        QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+        QApplication::sendEvent(qApp, &inactive);
+    } else if (what == QLatin1String("move without the button")) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(centre), plot->mapToGlobal(QPointF(centre)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(plot, &move);
+    } else if (what == QLatin1String("hidden")) {
+        chart.hide();
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    }
+    // A pan keeps how far it got and says so once; a zoom rectangle is dropped.
+    QCOMPARE(zoomed.count(), mouseButton == Qt::RightButton ? 1 : 0);
+    QCOMPARE(Visible(chart.BottomAxis()).lower, panned.lower);
+    QCOMPARE(Visible(chart.BottomAxis()).upper, panned.upper);
+    QVERIFY(!chart.IsZoomAnimating());
+    chart.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&chart));
+
+    // The mouse without a button pans nothing, and the next single click zooms nothing.
+    QTest::mouseMove(plot, centre);
+    QTest::mouseClick(plot, Qt::LeftButton, {}, centre + QPoint(60, 60));
+    QVERIFY(!chart.IsZoomAnimating());
+    QCOMPARE(Visible(chart.BottomAxis()).lower, panned.lower);
+    QCOMPARE(Visible(chart.BottomAxis()).upper, panned.upper);
+    if (mouseButton == Qt::LeftButton) {
+        QVERIFY(!chart.IsZoomed());
+        // No dashed rectangle is left: the plot looks as it did before the drag.
+        chart.clearFocus(); // without the focus frame, as before the drag
+        QCOMPARE(plot->grab().toImage(), undragged);
+    }
+}
+
 void TChartTest::rightButtonPans() {
     ShownChart shown;
     TChart& chart = shown.chart;
@@ -727,6 +816,45 @@ void TChartTest::summaryFollowsEachDrawing() {
     QCOMPARE(chart.accessibleDescription(), QString("График пуст"));
 }
 
+// Points are read, drawn and inserted out of order between long runs of appends; every reading
+// and every drawing has all points so far, in X order.
+void TChartTest::manyPointsKeepOrderThroughReadsAndDrawings() {
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    TChartSeries* curve = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    QList<QPointF> expected;
+    auto add = [&](double x, double y) {
+        curve->AddXY(x, y, QString(), kBlue);
+        const auto at = std::upper_bound(expected.begin(), expected.end(), x,
+                                         [](double key, const QPointF& p) { return key < p.x(); });
+        expected.insert(at, QPointF(x, y));
+    };
+    for (int i = 0; i < 1000; ++i) {
+        add(i, i % 7);
+        if (i % 97 == 0)
+            QCOMPARE(curve->Count(), i + 1);
+    }
+    QCOMPARE(curve->YValue(999), 999 % 7);
+    add(500.5, -1); // inserted in the middle
+    for (int i = 1000; i < 1300; ++i)
+        add(i, 1);
+    QCOMPARE(Points(*curve), expected);
+    chart.ReplotIfNeeded();
+    QCOMPARE(curve->graph()->data()->size(), expected.size());
+    for (int i = 1300; i < 1900; ++i) // after a drawing, into the buffer the graph shares
+        add(i, 2);
+    add(-3, 4);
+    QCOMPARE(curve->graph()->data()->size(), 1301); // the graph keeps what it drew
+    chart.ReplotIfNeeded();
+    QCOMPARE(Points(*curve), expected);
+    QList<QPointF> drawn;
+    for (auto it = curve->graph()->data()->constBegin(); it != curve->graph()->data()->constEnd(); ++it)
+        drawn.append(QPointF(it->key, it->value));
+    QCOMPARE(drawn, expected);
+    QCOMPARE(chart.BottomAxis().Minimum(), -3.0);
+    QCOMPARE(chart.BottomAxis().Maximum(), 1899.0);
+}
+
 void TChartTest::reserveKeepsThePoints_data() {
     QTest::addColumn<int>("before"); // points added before Reserve
     QTest::addColumn<bool>("drawnBefore");
@@ -786,6 +914,84 @@ struct WaveChart {
 };
 
 } // namespace
+
+namespace {
+
+// Reaches the reduction of a chart's graph: the library's own and the one the chart draws from.
+struct ReductionPeek : QCPGraph {
+    static QVector<QCPGraphData> Library(QCPGraph* graph, int from, int to) {
+        QVector<QCPGraphData> out;
+        auto* peek = static_cast<ReductionPeek*>(graph);
+        peek->QCPGraph::getOptimizedLineData(&out, graph->data()->constBegin() + from,
+                                             graph->data()->constBegin() + to);
+        return out;
+    }
+    static QVector<QCPGraphData> Chart(QCPGraph* graph, int from, int to) {
+        QVector<QCPGraphData> out;
+        auto* peek = static_cast<ReductionPeek*>(graph);
+        peek->getOptimizedLineData(&out, graph->data()->constBegin() + from,
+                                   graph->data()->constBegin() + to);
+        return out;
+    }
+};
+
+} // namespace
+
+void TChartTest::envelopeIsTheLibrarysReduction_data() {
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("noisy curve, design size") << 0 << QSize(640, 259);
+    QTest::newRow("noisy curve, maximised") << 0 << QSize(1280, 868);
+    QTest::newRow("steps with gaps between runs") << 1 << QSize(640, 259);
+    QTest::newRow("equal times and a flat stretch") << 2 << QSize(500, 300);
+    QTest::newRow("few points per column") << 3 << QSize(640, 259);
+}
+
+// The chart draws exactly the points the library's reduction gives, for the whole curve and for
+// the part of it in view.
+void TChartTest::envelopeIsTheLibrarysReduction() {
+    QFETCH(int, shape);
+    QFETCH(QSize, size);
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    chart.resize(size);
+    TChartSeries* curve = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    quint32 seed = 12345;
+    auto noise = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<double>(seed >> 8) / (1 << 24);
+    };
+    const int count = shape == 3 ? 2600 : 60000;
+    for (int i = 0; i < count; ++i) {
+        double t = i * 0.01;
+        double value = 50 + 30 * std::sin(t * 0.3) + 10 * noise();
+        if (shape == 1) {
+            t = (i / 500) * 10.0 + (i % 500) * 0.001; // dense runs, empty columns between
+            value = (i / 500) % 3 * 20 + noise();
+        } else if (shape == 2) {
+            t = (i / 3) * 0.02; // three points at each time
+            value = i > 20000 && i < 40000 ? 42 : value;
+        }
+        curve->AddXY(t, value, QString(), kBlue);
+    }
+    chart.LeftAxis().SetMaximum(100);
+    chart.ReplotIfNeeded();
+    QCPGraph* graph = curve->graph();
+    const int all = graph->data()->size();
+    for (const QPoint range : {QPoint(0, all), QPoint(all / 7, all / 2), QPoint(all - 50, all)}) {
+        const QVector<QCPGraphData> library = ReductionPeek::Library(graph, range.x(), range.y());
+        const QVector<QCPGraphData> drawn = ReductionPeek::Chart(graph, range.x(), range.y());
+        QCOMPARE(drawn.size(), library.size());
+        for (int i = 0; i < library.size(); ++i) {
+            QCOMPARE(drawn.at(i).key, library.at(i).key);
+            QCOMPARE(drawn.at(i).value, library.at(i).value);
+        }
+    }
+    chart.ZoomTo(100, 200, 0, 100, false); // another key range, a cut of the points
+    chart.ReplotIfNeeded();
+    const QVector<QCPGraphData> library = ReductionPeek::Library(graph, 0, all);
+    QCOMPARE(ReductionPeek::Chart(graph, 0, all).size(), library.size());
+}
 
 void TChartTest::envelopeFollowsEachChange_data() {
     QTest::addColumn<int>("change");

@@ -3,6 +3,8 @@
 #include "testing/case_name.h"
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,7 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   "belongs to interaction"},
                       RefusalCase{"equilibria_without_model", "equilibria", "MODEL"},
                       RefusalCase{"equilibria_unknown_field", "equilibria Competition Q=1",
-                                  "'Q'"}),
+                                  "'Q'"},
+                      RefusalCase{"fit_unknown_data",
+                                  "fit growth LimitedDensityDependent --data plankton",
+                                  "unknown data set 'plankton'"},
+                      RefusalCase{"fit_data_of_another_model",
+                                  "fit interaction Competition --data hudson-bay",
+                                  "does not fit interaction Competition"},
+                      RefusalCase{"fit_without_data", "fit growth Unlimited", "--data"}),
     pop::CaseName{});
 
 TEST(PoprunRunTest, PrintsARunWithoutSamples) {
@@ -166,6 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
             "\"eigenvalues\": [[-0.9999999999999999, 0], [-0.5384615384615385, 0]]}, "
             "{\"N1\": 100, \"N2\": 0, \"type\": \"saddle\", "
             "\"eigenvalues\": [[-1, 0], [0.7, 0]]}]}\n"},
+        EquilibriaCase{"predation_initial_cells_focus", "equilibria Predation",
+                       "{\"equilibria\": [{\"N1\": 16.666666666666668, \"N2\": 277.7777777777778, "
+                       "\"type\": \"stable focus\", \"eigenvalues\": "
+                       "[[-2.5833333333333335, 1.5789412767913686], "
+                       "[-2.5833333333333335, -1.5789412767913686]]}, "
+                       "{\"N1\": 100, \"N2\": 0, \"type\": \"saddle\", "
+                       "\"eigenvalues\": [[-1, 0], [30, 0]]}]}\n"},
         EquilibriaCase{"predation_prey_alone", "equilibria Predation D=0 R1=50 P2=10",
                        "{\"equilibria\": [{\"N1\": 100, \"N2\": 0, \"type\": \"saddle\", "
                        "\"eigenvalues\": [[-0.5, 0], [10, 0]]}]}\n"},
@@ -173,11 +190,100 @@ INSTANTIATE_TEST_SUITE_P(
                        "{\"equilibria\": []}\n"}),
     pop::CaseName{});
 
+TEST(PoprunFitTest, PrintsTheFittedCellsAsOneJsonLine) {
+    const Outcome outcome = RunPoprun("fit growth LimitedDensityDependent --data gause-aurelia");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.out.rfind("{\"data\": \"gause-aurelia\", \"scale\": 1, \"cells\": {\"N01\": 2, "
+                                "\"K1\": 543, \"R1\": 79, \"Tmax\": 25}, \"sse\": 27676, \"R2\": 0.97",
+                                0),
+              0u)
+        << outcome.out;
+    EXPECT_EQ(outcome.out.back(), '\n');
+    const Outcome mixture = RunPoprun("fit interaction Competition --data gause-mixture");
+    EXPECT_EQ(mixture.status, 0);
+    EXPECT_NE(mixture.out.find("\"K1\": 543, \"K2\": 205, \"R1\": 79, \"R2\": 66"),
+              std::string::npos)
+        << mixture.out;
+}
+
+// Runs poprun with its standard output on `out` (a full disk, a pipe nobody reads); returns the
+// exit status (-1 for an end by signal) and what it wrote to stderr.
+Outcome RunPoprunInto(const std::vector<std::string>& arguments, int out) {
+    Outcome outcome;
+    char errName[] = "/tmp/poprun_cli_test_err_XXXXXX";
+    const int err = ::mkstemp(errName);
+    if (err < 0) {
+        return outcome;
+    }
+    std::vector<char*> argv{const_cast<char*>(POPRUN_PATH)};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
+    pid_t child = 0;
+    if (::posix_spawn(&child, POPRUN_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(err);
+    std::ifstream errFile(errName);
+    outcome.err.assign(std::istreambuf_iterator<char>(errFile), {});
+    ::unlink(errName);
+    return outcome;
+}
+
+struct WriteFailureCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool closedPipe; // else a full disk
+};
+
+class PoprunWriteFailureTest : public ::testing::TestWithParam<WriteFailureCase> {};
+
+TEST_P(PoprunWriteFailureTest, ExitsOneWithAMessage) {
+    const WriteFailureCase& c = GetParam();
+    int out = -1;
+    if (c.closedPipe) {
+        std::array<int, 2> ends{};
+        ASSERT_EQ(::pipe(ends.data()), 0);
+        ::close(ends[0]); // the reader is gone before the first byte
+        out = ends[1];
+    } else {
+        out = ::open("/dev/full", O_WRONLY);
+        if (out < 0) {
+            GTEST_SKIP() << "no /dev/full here";
+        }
+    }
+    const Outcome outcome = RunPoprunInto(c.arguments, out);
+    ::close(out);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "poprun: cannot write the output\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unwritable, PoprunWriteFailureTest,
+    ::testing::Values(WriteFailureCase{"help_to_a_full_disk", {"--help"}, false},
+                      WriteFailureCase{"help_to_a_closed_pipe", {"--help"}, true},
+                      WriteFailureCase{"run_to_a_full_disk", {"growth", "Unlimited"}, false},
+                      WriteFailureCase{"run_to_a_closed_pipe", {"growth", "Unlimited"}, true},
+                      WriteFailureCase{"equilibria_to_a_full_disk", {"equilibria", "Competition"},
+                                       false}),
+    pop::CaseName{});
+
 TEST(PoprunRunTest, HelpGoesToStdout) {
     const Outcome outcome = RunPoprun("--help");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.out.rfind("usage: poprun interaction", 0), 0u);
+    EXPECT_NE(outcome.out.find("poprun fit growth|interaction MODEL --data NAME"),
+              std::string::npos);
 }
 
 // The version is the one the project is configured with, printed alone on one line.

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// popgrowth's experiment data: which sets fit, how the fit reads and fills the cells.
+#include "growth_experiment.h"
+
+#include "GrowthUn.h"
+#include "application.h"
+#include "experiment_fit.h"
+#include "experiment_overlay.h"
+#include "parameter_cell.h"
+#include "tchart.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+#include <optional>
+
+namespace pop::growth {
+namespace {
+
+std::optional<GrowthKind> CheckedModel(const TForm1* form) {
+    if (form->T1->isChecked()) {
+        return GrowthKind::Unlimited;
+    }
+    if (form->T2->isChecked()) {
+        return GrowthKind::LimitedDensityIndependent;
+    }
+    if (form->T3->isChecked()) {
+        return GrowthKind::LimitedDensityDependent;
+    }
+    return std::nullopt;
+}
+
+// The cells are found by their names, which are the engine's field names.
+ParameterCell* CellNamed(const TForm1* form, std::string_view name) {
+    return form->findChild<ParameterCell*>(
+        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+GrowthParams CurrentCells(const TForm1* form) {
+    GrowthParams params;
+    params.N01 = form->N01->tag();
+    params.K1 = form->K1->tag();
+    params.R1 = form->R1->tag();
+    params.Tmax = form->Tmax->tag();
+    return params;
+}
+
+} // namespace
+
+ExperimentOverlay* AttachExperimentData(TForm1* form) {
+    ExperimentOverlay::Hooks hooks;
+    hooks.sets = [form] {
+        std::vector<const ExperimentSet*> sets;
+        if (CheckedModel(form)) {
+            for (const ExperimentSet& set : ExperimentSets()) {
+                if (FitsGrowth(set)) {
+                    sets.push_back(&set);
+                }
+            }
+        }
+        return sets;
+    };
+    hooks.chosen = [form](const ExperimentSet& set) {
+        form->Tmax->setValue(CoveringDuration(set));
+    };
+    hooks.fit = [form](const ExperimentSet& set) {
+        const std::optional<GrowthKind> kind = CheckedModel(form);
+        if (!kind) {
+            return false;
+        }
+        const GrowthFit fit = FitGrowth(*kind, set, CurrentCells(form));
+        if (!fit.improved) {
+            return false;
+        }
+        for (const FitCell<GrowthParams>& cell : GrowthBuildCells(*kind)) {
+            CellNamed(form, cell.name)->setValue(fit.params.*(cell.member));
+        }
+        form->Button1->click();
+        return true;
+    };
+    hooks.buildNotes = [form](const ExperimentSet& set) {
+        QStringList notes;
+        const std::optional<GrowthKind> kind = CheckedModel(form);
+        if (kind && FitsGrowth(set)) {
+            const double r2 = RSquared(set, GrowthSse(*kind, set, CurrentCells(form)));
+            if (std::isfinite(r2)) {
+                notes.append(QStringLiteral("R² = ") + ExperimentOverlay::DecimalComma(r2, 2));
+            }
+        }
+        return notes;
+    };
+    auto* overlay = new ExperimentOverlay(form->Chart1, std::move(hooks));
+    QObject::connect(form, &TForm1::buildFinished, overlay,
+                     [overlay] { RunHandler([overlay] { overlay->afterBuild(); }); });
+    return overlay;
+}
+
+} // namespace pop::growth

@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the chart tools in popgrowth's window: the read-out against the engine, compared
+// builds, the window at 200 % and the starting values, driven by real events under offscreen.
+#include "GrowthUn.h"
+#include "application.h"
+
+#include "chart_tools.h"
+#include "form_support.h"
+#include "growth_model.h"
+#include "jpeg_image.h"
+#include "mask_edit.h"
+#include "parameter_cell.h"
+#include "testing/qtest_main.h"
+#include "tchart.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTest>
+
+#include <qcustomplot.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+using pop::growth::TForm1;
+
+namespace {
+
+QString Number(double value) {
+    return QString::fromStdString(pop::FormatChartNumber(value));
+}
+
+// Every widget of the window by object path, with its geometry.
+std::map<QString, QRect> Geometries(const QWidget& form) {
+    std::map<QString, QRect> geometries;
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        if (widget->window() != &form)
+            continue;
+        QString path = widget->objectName();
+        for (const QObject* parent = widget->parent(); parent != &form; parent = parent->parent())
+            path = parent->objectName() + QLatin1Char('/') + path;
+        geometries[path + QLatin1Char('@') + widget->metaObject()->className()] =
+            widget->geometry();
+    }
+    return geometries;
+}
+
+} // namespace
+
+class GrowthChartToolsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void hoverReadsTheEnginesSamples_data();
+    void hoverReadsTheEnginesSamples();
+    void comparesThreeBuildsByWhatDiffers();
+    void buildIsOnTheScreenWithoutHelp();
+    void scaledTo200PercentKeepsEveryLabelWhole();
+    void startValuesPutTheWindowBack();
+    void ctrlCInACellCopiesTheCell();
+
+private:
+    void typeIntoCell(pop::MaskEdit* edit, const QString& digits);
+    void build();
+    pop::ChartTools* tools() const { return form_->Chart1->findChild<pop::ChartTools*>(); }
+
+    std::unique_ptr<TForm1> form_;
+    int failures_ = 0;
+};
+
+void GrowthChartToolsTest::init() {
+    failures_ = 0;
+    form_ = std::make_unique<TForm1>();
+    pop::TApplication::instance()->SetBoxHook(
+        [this](QWidget*, const QString&, const QString&) { ++failures_; });
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void GrowthChartToolsTest::cleanup() {
+    pop::TApplication::instance()->SetBoxHook({});
+    form_.reset();
+}
+
+void GrowthChartToolsTest::typeIntoCell(pop::MaskEdit* edit, const QString& digits) {
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, digits);
+}
+
+void GrowthChartToolsTest::build() {
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    form_->Chart1->ReplotIfNeeded();
+}
+
+void GrowthChartToolsTest::hoverReadsTheEnginesSamples_data() {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<double>("t");
+    QTest::newRow("unlimited, at the start") << "T1" << 0.0;
+    QTest::newRow("unlimited, mid-way") << "T1" << 2.3;
+    QTest::newRow("logistic, mid-way") << "T3" << 3.7;
+    QTest::newRow("logistic, at the end") << "T3" << 5.0;
+}
+
+void GrowthChartToolsTest::hoverReadsTheEnginesSamples() {
+    QFETCH(QString, model);
+    QFETCH(double, t);
+    QTest::mouseClick(form_->findChild<QRadioButton*>(model), Qt::LeftButton);
+    build();
+    std::vector<pop::GrowthSample> samples;
+    const auto kind = model == QLatin1String("T1") ? pop::GrowthKind::Unlimited
+                                                   : pop::GrowthKind::LimitedDensityDependent;
+    pop::RunGrowth(kind, pop::GrowthParams{},
+                   [&](const pop::GrowthSample& sample) { samples.push_back(sample); });
+
+    QCustomPlot* plot = form_->Chart1->plot();
+    const QPoint at(static_cast<int>(std::lround(plot->xAxis->coordToPixel(t))),
+                    plot->axisRect()->center().y());
+    QTest::mouseMove(plot, at);
+    // The sample nearest to the time under the pointer, as the engine computed it.
+    const double time = plot->xAxis->pixelToCoord(at.x());
+    size_t nearest = 0;
+    for (size_t i = 1; i < samples.size(); ++i)
+        if (std::abs(samples[i].t - time) < std::abs(samples[nearest].t - time))
+            nearest = i;
+    const QStringList expected{QStringLiteral("t = ") + Number(samples[nearest].t),
+                               QStringLiteral("N: ") + Number(samples[nearest].N)};
+    QCOMPARE(tools()->ReadoutLines(), expected);
+    QVERIFY(form_->Chart1->accessibleDescription().endsWith(QStringLiteral("Курсор: ") +
+                                                            expected.join(QStringLiteral("; "))));
+}
+
+void GrowthChartToolsTest::comparesThreeBuildsByWhatDiffers() {
+    QTest::mouseClick(form_->T3, Qt::LeftButton);
+    build();
+    QAction* compare = tools()->Action("compareAction");
+    compare->trigger();
+    typeIntoCell(form_->MaskEdit7, QStringLiteral("0150"));
+    build();
+    typeIntoCell(form_->MEK1, QStringLiteral("0200"));
+    typeIntoCell(form_->MaskEdit7, QStringLiteral("0050"));
+    build();
+    QCOMPARE(tools()->CompareCaption(), QStringList({QStringLiteral("K = 100; r = 1,50"),
+                                                     QStringLiteral("K = 100; r = 1,00")}));
+    // A failed build keeps nothing new and leaves the kept runs as they were.
+    typeIntoCell(form_->MEK1, QStringLiteral("0"));
+    build();
+    QCOMPARE(failures_, 1);
+    QCOMPARE(tools()->KeptRunCount(), 2);
+    typeIntoCell(form_->MEK1, QStringLiteral("0200"));
+    typeIntoCell(form_->MaskEdit7, QStringLiteral("0100"));
+    build();
+    QCOMPARE(tools()->CompareCaption(),
+             QStringList({QStringLiteral("r = 0,50"), QStringLiteral("K = 100; r = 1,50"),
+                          QStringLiteral("K = 100")}));
+    // The window's own series are as they always are.
+    QCOMPARE(form_->Chart1->SeriesCount(), 2);
+    QCOMPARE(form_->Chart1->Series(1), form_->Series1);
+    QCOMPARE(form_->Series1->Colour(), QColor(0, 0, 255));
+    compare->trigger();
+    QCOMPARE(tools()->KeptRunCount(), 0);
+    QCOMPARE(form_->Chart1->plot()->graphCount(), 2);
+}
+
+// What the screen shows after a build and a compare toggle, with only the event loop drawing.
+void GrowthChartToolsTest::buildIsOnTheScreenWithoutHelp() {
+    const auto curveShown = [this] {
+        QTest::qWait(50);
+        const QImage shown = form_->Chart1->plot()->grab().toImage();
+        int blue = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                blue += shown.pixelColor(x, y) == QColor(0, 0, 255) ? 1 : 0;
+        return blue > 100;
+    };
+    QVERIFY(!curveShown());
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QVERIFY(curveShown());
+    tools()->Action("compareAction")->trigger();
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QVERIFY(curveShown());
+    tools()->Action("compareAction")->trigger();
+    QVERIFY(curveShown());
+}
+
+void GrowthChartToolsTest::scaledTo200PercentKeepsEveryLabelWhole() {
+    const std::map<QString, QRect> before = Geometries(*form_);
+    const QSize size = form_->size();
+    form_->MEN02->setFocus();
+    for (int step = 0; step < 5; ++step) // one more than needed: 200 % is the top
+        QTest::keyClick(form_->MEN02, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(form_->size(), size * 2);
+    QCOMPARE(form_->N01->size(), QSize(122, 50));
+    QCOMPARE(form_->I1->DrawScale(), 2.0);
+    // The equation is drawn from its twice-as-large picture, pixel for pixel.
+    const QImage shown = form_->I1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage sharp = pop::LoadJpeg(QStringLiteral(":/popgrowth/I1@2x.jpg"))
+                             .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), sharp.size());
+    QCOMPARE(shown, sharp);
+    QCOMPARE(form_->Series1->graph()->pen().widthF(), 2.0);
+    QCOMPARE(form_->Chart1->geometry().top(), 2 * 137);
+    const QStyle* style = QApplication::style();
+    QCOMPARE(
+        form_->T1->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, form_->T1),
+        2 * style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, form_->T1));
+    for (const QLabel* label : form_->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(form_.get()) || label->text().isEmpty())
+            continue;
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
+                     label->contentsRect().width(),
+                 qPrintable(label->objectName()));
+    }
+    for (const QAbstractButton* button : form_->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(form_.get()) || button->text().isEmpty())
+            continue;
+        QVERIFY2(button->sizeHint().width() <= button->width() + 24,
+                 qPrintable(button->objectName()));
+        QVERIFY2(button->fontMetrics().height() <= button->height(),
+                 qPrintable(button->objectName()));
+    }
+    QTest::keyClick(form_->MEN02, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    QCOMPARE(form_->size(),
+             QSize(std::lround(size.width() * 1.75), std::lround(size.height() * 1.75)));
+    QTest::keyClick(form_->MEN02, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(form_->size(), size);
+    QVERIFY(Geometries(*form_) == before);
+    QCOMPARE(form_->T1->style(), QApplication::style());
+    QCOMPARE(form_->Series1->graph()->pen().widthF(), 1.0);
+}
+
+void GrowthChartToolsTest::startValuesPutTheWindowBack() {
+    QTest::mouseClick(form_->T3, Qt::LeftButton);
+    typeIntoCell(form_->MEN02, QStringLiteral("0033"));
+    typeIntoCell(form_->MaskEdit7, QStringLiteral("0250"));
+    typeIntoCell(form_->MaskEdit3, QStringLiteral("0007"));
+    QCOMPARE(form_->N01->tag(), 33);
+    QTest::keyClick(form_->MaskEdit3, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(form_->N01->tag(), 10);
+    QCOMPARE(form_->R1->tag(), 100);
+    QCOMPARE(form_->Tmax->tag(), 50);
+    QCOMPARE(form_->MEN02->text(), QStringLiteral("0010"));
+    QVERIFY(form_->T1->isChecked());
+    QVERIFY(!form_->MEK1->isEnabled()); // the first model's rows, as at start
+    QVERIFY(form_->I1->isVisible());
+}
+
+void GrowthChartToolsTest::ctrlCInACellCopiesTheCell() {
+    build();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    form_->MEN02->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form_->MEN02, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("0010"));
+    QVERIFY(clipboard->image().isNull());
+    form_->Chart1->setFocus();
+    QTest::keyClick(form_->Chart1, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(!clipboard->image().isNull());
+    // The window's commands work from a cell and leave it as it was (Ctrl+K, say, would
+    // delete to the end of the line in an edit).
+    QTest::keyClick(form_->MEN02, Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(tools()->Action("compareAction")->isChecked());
+    QCOMPARE(form_->MEN02->text(), QStringLiteral("0010"));
+    // The data command works from anywhere in the window.
+    form_->MEN02->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form_->MEN02, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(clipboard->text().startsWith(QStringLiteral("t\tN\n0\t10\n")));
+}
+
+POP_QTEST_MAIN(GrowthChartToolsTest)
+#include "GrowthUn_chart_tools_test.moc"

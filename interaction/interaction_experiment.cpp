@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// popinteract's experiment data: which sets fit, how the fit reads and fills the cells.
+#include "interaction_experiment.h"
+
+#include "InteractUn.h"
+#include "application.h"
+#include "experiment_fit.h"
+#include "experiment_overlay.h"
+#include "parameter_cell.h"
+#include "tchart.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+#include <optional>
+
+namespace pop {
+using interaction::TForm1;
+
+namespace {
+
+std::optional<InteractionKind> CheckedModel(const TForm1* form) {
+    if (form->T1->isChecked()) {
+        return InteractionKind::Competition;
+    }
+    if (form->T2->isChecked()) {
+        return InteractionKind::Predation;
+    }
+    if (form->T3->isChecked()) {
+        return InteractionKind::Symbiosis;
+    }
+    return std::nullopt;
+}
+
+// The cells are found by their names, which are the engine's field names.
+ParameterCell* CellNamed(const TForm1* form, std::string_view name) {
+    return form->findChild<ParameterCell*>(
+        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+// The cells a build of the model reads; the others keep the engine's defaults, which the model
+// does not look at.
+InteractionParams CurrentCells(const TForm1* form, InteractionKind kind) {
+    InteractionParams params;
+    for (const FitCell<InteractionParams>& cell : InteractionBuildCells(kind)) {
+        params.*(cell.member) = CellNamed(form, cell.name)->tag();
+    }
+    return params;
+}
+
+} // namespace
+
+ExperimentOverlay* AttachExperimentData(TForm1* form) {
+    ExperimentOverlay::Hooks hooks;
+    hooks.sets = [form] {
+        std::vector<const ExperimentSet*> sets;
+        if (const std::optional<InteractionKind> kind = CheckedModel(form)) {
+            for (const ExperimentSet& set : ExperimentSets()) {
+                if (FitsInteraction(*kind, set)) {
+                    sets.push_back(&set);
+                }
+            }
+        }
+        return sets;
+    };
+    hooks.chosen = [form](const ExperimentSet& set) {
+        form->Tmax->setValue(CoveringDuration(set));
+    };
+    hooks.fit = [form](const ExperimentSet& set) {
+        const std::optional<InteractionKind> kind = CheckedModel(form);
+        if (!kind || !FitsInteraction(*kind, set)) {
+            return false;
+        }
+        const InteractionFit fit = FitInteraction(*kind, set, CurrentCells(form, *kind));
+        if (!fit.improved) {
+            return false;
+        }
+        for (const FitCell<InteractionParams>& cell : InteractionBuildCells(*kind)) {
+            CellNamed(form, cell.name)->setValue(fit.params.*(cell.member));
+        }
+        form->Button1->click();
+        return true;
+    };
+    hooks.buildNotes = [form](const ExperimentSet& set) {
+        QStringList notes;
+        const std::optional<InteractionKind> kind = CheckedModel(form);
+        if (!kind || !FitsInteraction(*kind, set)) {
+            return notes;
+        }
+        const InteractionParams params = CurrentCells(form, *kind);
+        const double r2 = RSquared(set, InteractionSse(*kind, set, params));
+        if (std::isfinite(r2)) {
+            notes.append(QStringLiteral("R² = ") + ExperimentOverlay::DecimalComma(r2, 2));
+        }
+        if (*kind == InteractionKind::Competition) {
+            notes.append(QString::fromStdString(CompetitionVerdictText(params, set.species)));
+        }
+        return notes;
+    };
+    auto* overlay = new ExperimentOverlay(form->Chart1, std::move(hooks));
+    // Connected after the window's own handler, so the note follows the build it describes.
+    QObject::connect(form->Button1, &QPushButton::clicked, overlay,
+                     [overlay] { RunHandler([overlay] { overlay->afterBuild(); }); });
+    return overlay;
+}
+
+} // namespace pop

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the chart tools in popinteract's window: the read-out of both species against the
+// engine, compared builds, the menu, the window at 200 % and the starting values.
+#include "InteractUn.h"
+
+#include "chart_tools.h"
+#include "form_support.h"
+#include "interaction_model.h"
+#include "mask_edit.h"
+#include "parameter_cell.h"
+#include "testing/qtest_main.h"
+#include "tchart.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <qcustomplot.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+using pop::InteractionKind;
+using pop::interaction::TForm1;
+
+namespace {
+
+QString Number(double value) {
+    return QString::fromStdString(pop::FormatChartNumber(value));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(InteractionKind)
+
+class InteractChartToolsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void hoverReadsBothSpecies_data();
+    void hoverReadsBothSpecies();
+    void comparesThreeBuildsByWhatDiffers();
+    void menuListsTheChartsCommandsThenTheWindows();
+    void scaledTo200PercentKeepsEveryLabelWhole();
+    void startValuesPutTheWindowBack();
+
+private:
+    void typeIntoCell(pop::MaskEdit* edit, const QString& digits) {
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, digits);
+    }
+    void build() {
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        form_->Chart1->ReplotIfNeeded();
+    }
+    pop::ChartTools* tools() const { return form_->Chart1->findChild<pop::ChartTools*>(); }
+
+    std::unique_ptr<TForm1> form_;
+};
+
+void InteractChartToolsTest::init() {
+    form_ = std::make_unique<TForm1>();
+    form_->setEnabled(true); // as the splash leaves it
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void InteractChartToolsTest::cleanup() {
+    form_.reset();
+}
+
+void InteractChartToolsTest::hoverReadsBothSpecies_data() {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<InteractionKind>("kind");
+    QTest::addColumn<double>("t");
+    QTest::newRow("competition, early") << "T1" << InteractionKind::Competition << 1.3;
+    QTest::newRow("predation, mid-way") << "T2" << InteractionKind::Predation << 24.0;
+    QTest::newRow("symbiosis, at the end") << "T3" << InteractionKind::Symbiosis << 50.0;
+}
+
+void InteractChartToolsTest::hoverReadsBothSpecies() {
+    QFETCH(QString, model);
+    QFETCH(InteractionKind, kind);
+    QFETCH(double, t);
+    QTest::mouseClick(form_->findChild<QRadioButton*>(model), Qt::LeftButton);
+    build();
+    std::vector<pop::TrajectorySample> samples;
+    pop::RunInteraction(kind, pop::InteractionParams{},
+                        [&](const pop::TrajectorySample& sample) { samples.push_back(sample); });
+
+    QCustomPlot* plot = form_->Chart1->plot();
+    const QPoint at(static_cast<int>(std::lround(plot->xAxis->coordToPixel(t))),
+                    plot->axisRect()->center().y());
+    QTest::mouseMove(plot, at);
+    const double time = plot->xAxis->pixelToCoord(at.x());
+    size_t nearest = 0;
+    for (size_t i = 1; i < samples.size(); ++i)
+        if (std::abs(samples[i].t - time) < std::abs(samples[nearest].t - time))
+            nearest = i;
+    const QStringList expected{QStringLiteral("t = ") + Number(samples[nearest].t),
+                               QStringLiteral("Вид 1: ") + Number(samples[nearest].N1),
+                               QStringLiteral("Вид 2: ") + Number(samples[nearest].N2)};
+    QCOMPARE(tools()->ReadoutLines(), expected);
+    QVERIFY(form_->Chart1->accessibleDescription().endsWith(QStringLiteral("Курсор: ") +
+                                                            expected.join(QStringLiteral("; "))));
+}
+
+void InteractChartToolsTest::comparesThreeBuildsByWhatDiffers() {
+    build();
+    tools()->Action("compareAction")->trigger();
+    typeIntoCell(form_->R1->edit(), QStringLiteral("0150"));
+    build();
+    QTest::mouseClick(form_->T2, Qt::LeftButton);
+    build();
+    typeIntoCell(form_->K1->edit(), QStringLiteral("0200"));
+    build();
+    QCOMPARE(tools()->KeptRunCount(), 3);
+    const QStringList caption = tools()->CompareCaption();
+    QCOMPARE(caption.at(0), QStringLiteral("K1 = 100"));
+    QCOMPARE(caption.at(1), QStringLiteral("Межвидовая конкуренция; K1 = 100; K2 = 100; r2 = 1,00; "
+                                           "α12 = 0,30; α21 = 0,30"));
+    QCOMPARE(caption.at(2), QStringLiteral("Межвидовая конкуренция; K1 = 100; K2 = 100; r1 = 1,00; "
+                                           "r2 = 1,00; α12 = 0,30; α21 = 0,30"));
+    // Two kept curves a run, none of them a series of the window.
+    QCOMPARE(form_->Chart1->SeriesCount(), 4);
+    QCOMPARE(form_->Chart1->plot()->graphCount(), 4 + 3 * 2);
+    QCOMPARE(form_->Series1->graph()->pen(), QPen(QColor(0, 0, 255), 1, Qt::SolidLine));
+    tools()->Action("clearCompareAction")->trigger();
+    QCOMPARE(form_->Chart1->plot()->graphCount(), 4);
+}
+
+void InteractChartToolsTest::menuListsTheChartsCommandsThenTheWindows() {
+    form_->Chart1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form_->Chart1, Qt::Key_F10, Qt::ShiftModifier);
+    QMenu* menu = tools()->Menu();
+    QTRY_VERIFY(menu->isVisible());
+    QStringList names;
+    for (QAction* action : menu->actions())
+        names.append(action->isSeparator() ? QStringLiteral("|") : action->objectName());
+    QCOMPARE(names, QStringList({"PhasePlaneAction", "|", "copyPictureAction", "copyDataAction", "savePictureAction",
+                                 "saveDataAction", "printAction", "|", "compareAction",
+                                 "clearCompareAction", "|", "zoomInWindowAction",
+                                 "zoomOutWindowAction", "normalSizeAction", "startValuesAction", "|",
+                                 "ExperimentDataAction", "ExperimentFitAction"}));
+    menu->hide();
+}
+
+void InteractChartToolsTest::scaledTo200PercentKeepsEveryLabelWhole() {
+    const QSize size = form_->size();
+    for (const char* model : {"T1", "T2", "T3"}) {
+        QTest::mouseClick(form_->findChild<QRadioButton*>(model), Qt::LeftButton);
+        for (int step = 0; step < 4; ++step)
+            QTest::keyClick(form_->Button1, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(form_->size(), size * 2);
+        QCOMPARE(form_->Chart1->geometry().top(), 2 * 213);
+        for (const QLabel* label : form_->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(form_.get()) || label->text().isEmpty())
+                continue;
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
+                         label->contentsRect().width(),
+                     qPrintable(QStringLiteral("%1 in %2").arg(label->objectName(), model)));
+            // Inside its row, and the row inside the box.
+            const QWidget* row = label->parentWidget();
+            QVERIFY(row->rect().contains(label->geometry()));
+            QVERIFY2(row->parentWidget()->rect().contains(row->geometry()),
+                     qPrintable(row->objectName()));
+        }
+        QTest::keyClick(form_->Button1, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(form_->size(), size);
+    }
+}
+
+void InteractChartToolsTest::startValuesPutTheWindowBack() {
+    QTest::mouseClick(form_->T2, Qt::LeftButton);
+    typeIntoCell(form_->N01->edit(), QStringLiteral("0033"));
+    typeIntoCell(form_->P1->edit(), QStringLiteral("0150"));
+    typeIntoCell(form_->D->edit(), QStringLiteral("0090"));
+    QCOMPARE(form_->P1->tag(), 150);
+    QTest::keyClick(form_->D->edit(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(form_->N01->tag(), 10);
+    QCOMPARE(form_->P1->tag(), 30);
+    QCOMPARE(form_->D->tag(), 30);
+    QVERIFY(form_->T1->isChecked());
+    QVERIFY(form_->I1->isVisible() && !form_->I2->isVisible());
+    QVERIFY(form_->PA_1->isVisible() && !form_->PD->isVisible());
+}
+
+POP_QTEST_MAIN(InteractChartToolsTest)
+#include "InteractUn_chart_tools_test.moc"

@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The experiment data commands of a chart, its point markers and its caption.
+#include "experiment_overlay.h"
+
+#include "application.h"
+#include "tchart.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLocale>
+#include <QMenu>
+
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pop {
+namespace {
+
+// The curves' colours: species 1 blue, species 2 red.
+const QColor kSpeciesColours[] = {QColor(0, 0, 255), QColor(255, 0, 0)};
+constexpr double kMarkerSize = 7;
+constexpr double kAxisHeadroom = 1.01; // as the engines leave above the highest curve
+
+// Restores the cursor however the fit ends.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+QAction* MakeAction(QObject* parent, const char* objectName, const QString& text,
+                    const QKeySequence& shortcut) {
+    auto* action = new QAction(text, parent);
+    action->setObjectName(QLatin1String(objectName));
+    if (!shortcut.isEmpty()) {
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+    return action;
+}
+
+} // namespace
+
+ExperimentOverlay::ExperimentOverlay(TChart* chart, Hooks hooks)
+    : QObject(chart), chart_(chart), hooks_(std::move(hooks)), menu_(new QMenu(chart)) {
+    setObjectName(QStringLiteral("ExperimentOverlay"));
+    menu_->setObjectName(QStringLiteral("ExperimentDataMenu"));
+    menu_->setTitle(QStringLiteral("Данные опыта"));
+    separator_ = new QAction(this);
+    separator_->setSeparator(true);
+    dataAction_ = MakeAction(this, "ExperimentDataAction", QStringLiteral("Данные опыта"),
+                             QKeySequence(Qt::CTRL | Qt::Key_D));
+    dataAction_->setMenu(menu_);
+    fitAction_ = MakeAction(this, "ExperimentFitAction", QStringLiteral("Подобрать параметры"),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    removeAction_ = MakeAction(this, "ExperimentRemoveAction", QStringLiteral("Убрать данные"), {});
+
+    // The shortcut opens the list at the chart; from a context menu the list opens as its
+    // submenu. Either way it is filled for the model chosen at that moment.
+    connect(dataAction_, &QAction::triggered, this,
+            [this] { RunHandler([this] { popUpMenu(); }); });
+    connect(menu_, &QMenu::aboutToShow, this, [this] { RunHandler([this] { fillMenu(); }); });
+    connect(fitAction_, &QAction::triggered, this, [this] { RunHandler([this] { fit(); }); });
+    connect(removeAction_, &QAction::triggered, this, [this] { RunHandler([this] { remove(); }); });
+
+    chart_->addAction(separator_);
+    chart_->addAction(dataAction_);
+    chart_->addAction(fitAction_);
+    updateActions();
+}
+
+ExperimentOverlay::~ExperimentOverlay() = default;
+
+void ExperimentOverlay::fillMenu() {
+    menu_->clear(); // deletes the set entries, which the menu owns
+    const std::vector<const ExperimentSet*> sets =
+        hooks_.sets ? hooks_.sets() : std::vector<const ExperimentSet*>();
+    for (const ExperimentSet* set : sets) {
+        auto* entry = new QAction(QString::fromStdString(set->title), menu_);
+        entry->setObjectName(QStringLiteral("ExperimentSet_") + QString::fromStdString(set->name));
+        entry->setCheckable(true);
+        entry->setChecked(set == shown_);
+        connect(entry, &QAction::triggered, this,
+                [this, set] { RunHandler([this, set] { choose(*set); }); });
+        menu_->addAction(entry);
+    }
+    if (sets.empty()) {
+        QAction* none = menu_->addAction(QStringLiteral("Нет данных опыта для этой модели"));
+        none->setObjectName(QStringLiteral("ExperimentSetNone"));
+        none->setEnabled(false);
+    }
+    menu_->addSeparator();
+    menu_->addAction(removeAction_);
+}
+
+void ExperimentOverlay::popUpMenu() {
+    // Opened at the plot's top-left corner, where the caption goes; the first entry is active,
+    // so the arrows and Enter choose at once.
+    menu_->popup(chart_->mapToGlobal(QPoint(8, 8)));
+    if (!menu_->actions().isEmpty()) {
+        menu_->setActiveAction(menu_->actions().constFirst());
+    }
+}
+
+void ExperimentOverlay::choose(const ExperimentSet& set) {
+    if (shown_ == &set) {
+        remove();
+        return;
+    }
+    remove();
+    shown_ = &set;
+    QCustomPlot* plot = chart_->plot();
+    for (int species = 0; species < set.speciesCount; ++species) {
+        QCPGraph* graph = plot->addGraph(plot->xAxis, plot->yAxis);
+        graph->setName(QStringLiteral("ExperimentPoints%1").arg(species + 1));
+        graph->setObjectName(graph->name());
+        graph->setLineStyle(QCPGraph::lsNone);
+        const QColor colour = kSpeciesColours[species];
+        graph->setPen(QPen(colour));
+        graph->setScatterStyle(
+            QCPScatterStyle(species == 0 ? QCPScatterStyle::ssDisc : QCPScatterStyle::ssSquare,
+                            colour, colour, kMarkerSize));
+        graph->removeFromLegend();
+        for (const ExperimentReading& reading : set.readings) {
+            const double value = ScaledReading(set, reading, species);
+            if (!std::isnan(value)) {
+                graph->addData(reading.t, value);
+            }
+        }
+        markers_.push_back(graph);
+    }
+    caption_ = new QCPItemText(plot);
+    caption_->setObjectName(QStringLiteral("ExperimentCaption"));
+    caption_->position->setType(QCPItemPosition::ptAxisRectRatio);
+    caption_->position->setCoords(0.01, 0.01);
+    caption_->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+    caption_->setTextAlignment(Qt::AlignLeft);
+    caption_->setFont(chart_->font());
+    caption_->setColor(chart_->palette().color(QPalette::WindowText));
+    caption_->setPadding(QMargins(4, 2, 4, 2));
+    caption_->setPen(QPen(chart_->palette().color(QPalette::Mid)));
+    caption_->setBrush(QColor(255, 255, 255, 180)); // points behind it stay visible
+    if (hooks_.chosen) {
+        hooks_.chosen(set);
+    }
+    coverPoints();
+    updateCaption();
+    updateActions();
+}
+
+void ExperimentOverlay::remove() {
+    if (shown_ == nullptr) {
+        return;
+    }
+    QCustomPlot* plot = chart_->plot();
+    for (QCPGraph* graph : markers_) {
+        plot->removeGraph(graph);
+    }
+    markers_.clear();
+    plot->removeItem(caption_);
+    caption_ = nullptr;
+    shown_ = nullptr;
+    notes_.clear();
+    chart_->SetExtraTimeSpan(1, 0);
+    chart_->SetSummaryAddition(QString());
+    updateActions();
+}
+
+void ExperimentOverlay::fit() {
+    if (shown_ == nullptr || !hooks_.fit) {
+        return;
+    }
+    const std::vector<const ExperimentSet*> sets =
+        hooks_.sets ? hooks_.sets() : std::vector<const ExperimentSet*>();
+    if (std::find(sets.begin(), sets.end(), shown_) == sets.end()) {
+        notes_ = QStringList{QStringLiteral("Эти данные не подходят к выбранной модели")};
+        updateCaption();
+        return;
+    }
+    bool improved = false;
+    {
+        const BusyCursor busy;
+        improved = hooks_.fit(*shown_); // builds through the window when it improves
+    }
+    if (!improved) {
+        notes_.append(QStringLiteral("Подбор: лучше текущих значений не найдено"));
+        updateCaption();
+    }
+}
+
+void ExperimentOverlay::afterBuild() {
+    if (shown_ == nullptr) {
+        return;
+    }
+    coverPoints();
+    notes_ = hooks_.buildNotes ? hooks_.buildNotes(*shown_) : QStringList();
+    updateCaption();
+}
+
+void ExperimentOverlay::coverPoints() {
+    double first = 0, last = 0;
+    bool any = false;
+    for (const ExperimentReading& reading : shown_->readings) {
+        first = any ? std::min(first, reading.t) : reading.t;
+        last = any ? std::max(last, reading.t) : reading.t;
+        any = true;
+    }
+    if (any) {
+        chart_->SetExtraTimeSpan(first, last);
+    }
+    const double top = LargestScaledReading(*shown_) * kAxisHeadroom;
+    if (chart_->LeftAxis().Maximum() < top) {
+        chart_->LeftAxis().SetMaximum(top);
+    }
+}
+
+void ExperimentOverlay::updateCaption() {
+    QStringList lines{QString::fromStdString(shown_->caption)};
+    lines += notes_;
+    caption_->setText(lines.join(QLatin1Char('\n')));
+    chart_->SetSummaryAddition(QStringLiteral("Данные опыта: ") + lines.join(QStringLiteral(". ")));
+}
+
+void ExperimentOverlay::updateActions() {
+    fitAction_->setEnabled(shown_ != nullptr);
+    removeAction_->setEnabled(shown_ != nullptr);
+}
+
+QString ExperimentOverlay::captionText() const {
+    return caption_ != nullptr ? caption_->text() : QString();
+}
+
+QString ExperimentOverlay::DecimalComma(double value, int decimals) {
+    static const QLocale russian(QLocale::Russian, QLocale::Russia);
+    QString text = russian.toString(value, 'f', decimals);
+    // A minus sign, not a hyphen, before a negative R².
+    text.replace(QLatin1Char('-'), QChar(0x2212));
+    return text;
+}
+
+} // namespace pop
