@@ -921,7 +921,7 @@ namespace {
 // The downcast only reaches the protected member; the sanitizer's type check would refuse it.
 struct ReductionPeek : QCPGraph {
     __attribute__((no_sanitize("vptr"))) static QVector<QCPGraphData> Library(QCPGraph* graph,
-                                                                             int from, int to) {
+                                                                              int from, int to) {
         QVector<QCPGraphData> out;
         auto* peek = static_cast<ReductionPeek*>(graph);
         peek->QCPGraph::getOptimizedLineData(&out, graph->data()->constBegin() + from,
@@ -929,7 +929,7 @@ struct ReductionPeek : QCPGraph {
         return out;
     }
     __attribute__((no_sanitize("vptr"))) static QVector<QCPGraphData> Chart(QCPGraph* graph,
-                                                                           int from, int to) {
+                                                                            int from, int to) {
         QVector<QCPGraphData> out;
         auto* peek = static_cast<ReductionPeek*>(graph);
         peek->getOptimizedLineData(&out, graph->data()->constBegin() + from,
