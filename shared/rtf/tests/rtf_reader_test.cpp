@@ -116,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Body"},
         TextCase{"PictureSkipped", R"({\rtf1{\pict\pngblip 89504e470d0a}after})", "after"},
         TextCase{"BinaryDataSkipped", "{\\rtf1{\\pict\\bin4 \x01{}\x02}x}"sv, "x"},
+        TextCase{"BinaryWithoutLengthSkipsNothing", R"({\rtf1 a\bin b})", "ab"},
         TextCase{"FieldShowsItsResult",
                  R"({\rtf1{\field{\*\fldinst HYPERLINK "http://x"}{\fldrslt shown}}})", "shown"},
         TextCase{"UnknownWordsIgnored", R"({\rtf1\viewkind4\uc1\pard\sl276\slmult1 x})", "x"},
