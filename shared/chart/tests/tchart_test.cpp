@@ -113,6 +113,7 @@ private slots:
     void arrowKeysPanOneAxisEach();
     void focusedChartShowsAFrame();
     void backgroundRunsFromTopToBottomColour();
+    void zeroAxisKeepsNoOldSubTicks();
     void millionPointsPaintOnce();
     void accessibleSummary_data();
     void accessibleSummary();
@@ -1188,6 +1189,26 @@ void TChartTest::backgroundRunsFromTopToBottomColour() {
     const QColor bottom = image.pixelColor(2, image.height() - 2);
     QVERIFY2(top.red() > 200 && top.blue() < 55, qPrintable(top.name()));
     QVERIFY2(bottom.blue() > 200 && bottom.red() < 55, qPrintable(bottom.name()));
+}
+
+// Reads the sub-ticks an axis draws (a protected member, reached through a member pointer).
+struct AxisPeek : QCPAxis {
+    static QVector<double> SubTicks(const QCPAxis* axis) {
+        return axis->*(&AxisPeek::mSubTickVector);
+    }
+};
+
+void TChartTest::zeroAxisKeepsNoOldSubTicks() {
+    // A build whose values are all 0 leaves a single tick: no sub-tick of the build before.
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    chart.LeftAxis().SetMaximum(101);
+    chart.grab();
+    QVERIFY(!AxisPeek::SubTicks(chart.plot()->yAxis).isEmpty());
+    chart.LeftAxis().SetMaximum(0);
+    chart.grab();
+    QCOMPARE(chart.plot()->yAxis->tickVector(), QVector<double>{0.0});
+    QVERIFY(AxisPeek::SubTicks(chart.plot()->yAxis).isEmpty());
 }
 
 QTEST_MAIN(TChartTest)
