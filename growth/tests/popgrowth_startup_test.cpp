@@ -63,7 +63,9 @@ int main(int argc, char** argv) {
                     instructions = window->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
                 }
             }
-            expect(instructions != nullptr && !instructions->document()->isEmpty(),
+            // (waited for: they are loaded once the new window has settled)
+            expect(instructions != nullptr &&
+                       QTest::qWaitFor([&] { return !instructions->document()->isEmpty(); }),
                    "the help documents are loaded after the first frame");
             if (growthForm) {
                 growthForm->MEN02->setFocus(Qt::TabFocusReason);
