@@ -7,9 +7,9 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
