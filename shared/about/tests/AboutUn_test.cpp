@@ -883,9 +883,8 @@ void AboutUnTest::documentsOnDemandLoadOnceWhenAskedOrShown() {
     QVERIFY(Child<QPlainTextEdit>(form, "Memo1")->toPlainText().isEmpty());
     QString shownText;
     if (byShowing) {
-        ShowModalAndAct(form, [&] {
-            shownText = Child<QTextEdit>(form, "RichEdit2")->toPlainText();
-        });
+        ShowModalAndAct(form,
+                        [&] { shownText = Child<QTextEdit>(form, "RichEdit2")->toPlainText(); });
         QCOMPARE(shownText, Child<QTextEdit>(built, "RichEdit2")->toPlainText());
     } else {
         form.LoadDocuments();

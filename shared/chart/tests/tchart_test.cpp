@@ -853,7 +853,8 @@ void TChartTest::manyPointsKeepOrderThroughReadsAndDrawings() {
     chart.ReplotIfNeeded();
     QCOMPARE(Points(*curve), expected);
     QList<QPointF> drawn;
-    for (auto it = curve->graph()->data()->constBegin(); it != curve->graph()->data()->constEnd(); ++it)
+    for (auto it = curve->graph()->data()->constBegin(); it != curve->graph()->data()->constEnd();
+         ++it)
         drawn.append(QPointF(it->key, it->value));
     QCOMPARE(drawn, expected);
     QCOMPARE(chart.BottomAxis().Minimum(), -3.0);
@@ -1133,7 +1134,8 @@ void TChartTest::timingCategoryLogsPaints() {
     qInstallMessageHandler(previous);
     QCOMPARE(whileOff, 0);
     QCOMPARE(timingLines.size(), 4);
-    const QRegularExpression line(QStringLiteral("^(paint|zoom tick 1) (begin|end) (\\d+\\.\\d{3}) ms$"));
+    const QRegularExpression line(
+        QStringLiteral("^(paint|zoom tick 1) (begin|end) (\\d+\\.\\d{3}) ms$"));
     double last = 0;
     const char* expected[] = {"paint begin", "paint end", "zoom tick 1 begin", "zoom tick 1 end"};
     for (int i = 0; i < 4; ++i) {
