@@ -223,6 +223,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     chartTools_ = new ChartTools(
         Chart1, {{Series1, QStringLiteral("Вид 1")}, {Series2, QStringLiteral("Вид 2")}});
     chartTools_->AddWindowCommands(windowScale_, T1);
+    chartTools_->ShareWindowCommands(PhasePlane1);
 
     keyPreview_ = new KeyPreview(this, [this](QKeyEvent* event) {
         RunHandler([this, event] { FormKeyDown(this, event->key(), event->modifiers()); });

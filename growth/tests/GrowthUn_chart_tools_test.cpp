@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -64,6 +65,8 @@ private slots:
     void hoverReadsTheEnginesSamples_data();
     void hoverReadsTheEnginesSamples();
     void comparesThreeBuildsByWhatDiffers();
+    void keptLongerRunStaysWholeOnTheTimeAxis();
+    void timeAxisCoversKeptRunsAndExperimentData();
     void buildIsOnTheScreenWithoutHelp();
     void scaledTo200PercentKeepsEveryLabelWhole();
     void startValuesPutTheWindowBack();
@@ -72,6 +75,9 @@ private slots:
 private:
     void typeIntoCell(pop::MaskEdit* edit, const QString& digits);
     void build();
+    double lastTime() const { return form_->Series1->XValue(form_->Series1->Count() - 1); }
+    // The time axis as the home view and the plot show it.
+    void checkTimeAxis(double upper) const;
     pop::ChartTools* tools() const { return form_->Chart1->findChild<pop::ChartTools*>(); }
 
     std::unique_ptr<TForm1> form_;
@@ -100,6 +106,13 @@ void GrowthChartToolsTest::typeIntoCell(pop::MaskEdit* edit, const QString& digi
 void GrowthChartToolsTest::build() {
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     form_->Chart1->ReplotIfNeeded();
+}
+
+void GrowthChartToolsTest::checkTimeAxis(double upper) const {
+    QCOMPARE(form_->Chart1->BottomAxis().Minimum(), 0.0);
+    QCOMPARE(form_->Chart1->BottomAxis().Maximum(), upper);
+    form_->Chart1->ReplotIfNeeded();
+    QCOMPARE(form_->Chart1->plot()->xAxis->range().upper, upper);
 }
 
 void GrowthChartToolsTest::hoverReadsTheEnginesSamples_data() {
@@ -180,6 +193,78 @@ void GrowthChartToolsTest::comparesThreeBuildsByWhatDiffers() {
     QCOMPARE(tools()->KeptRunCount(), 0);
     build();
     QCOMPARE(tools()->CompareCaption(), QStringList({QStringLiteral("те же параметры")}));
+}
+
+// A longer earlier run is kept whole; clearing the comparison or switching it off gives the
+// newest run's time range back.
+void GrowthChartToolsTest::keptLongerRunStaysWholeOnTheTimeAxis() {
+    QTest::mouseClick(form_->T3, Qt::LeftButton);
+    QTest::keyClick(form_->MaskEdit3, Qt::Key_M, Qt::ControlModifier); // compare on
+    // The first build runs to t = 50, as at start.
+    build();
+    const double longEnd = lastTime();
+    typeIntoCell(form_->MaskEdit3, QStringLiteral("0010"));
+    build();
+    const double shortEnd = lastTime();
+    QVERIFY(shortEnd < longEnd);
+    checkTimeAxis(longEnd);
+    // A failed build leaves the kept run on the chart, and the axis with it.
+    typeIntoCell(form_->MEK1, QStringLiteral("0"));
+    build();
+    QCOMPARE(failures_, 1);
+    checkTimeAxis(longEnd);
+    typeIntoCell(form_->MEK1, QStringLiteral("0100"));
+    build();
+    checkTimeAxis(longEnd);
+    QTest::keyClick(form_->MaskEdit3, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tools()->KeptRunCount(), 0);
+    checkTimeAxis(shortEnd);
+    build(); // the kept run is as long as the newest
+    QCOMPARE(tools()->KeptRunCount(), 1);
+    checkTimeAxis(shortEnd);
+
+    typeIntoCell(form_->MaskEdit3, QStringLiteral("0050"));
+    build();
+    typeIntoCell(form_->MaskEdit3, QStringLiteral("0010"));
+    build();
+    checkTimeAxis(longEnd);
+    QTest::keyClick(form_->MaskEdit3, Qt::Key_M, Qt::ControlModifier); // compare off
+    QCOMPARE(tools()->KeptRunCount(), 0);
+    checkTimeAxis(shortEnd);
+}
+
+// The experiment's readings and the kept runs are covered together: each stays whole while the
+// other comes and goes.
+void GrowthChartToolsTest::timeAxisCoversKeptRunsAndExperimentData() {
+    QTest::mouseClick(form_->T3, Qt::LeftButton);
+    QTest::keyClick(form_->MaskEdit3, Qt::Key_M, Qt::ControlModifier); // compare on
+    build();
+    const double longEnd = lastTime(); // 50
+    const auto chooseFirstSet = [this] {
+        QTest::keyClick(form_->MaskEdit3, Qt::Key_D, Qt::ControlModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+    };
+    chooseFirstSet(); // readings over 25 days; the duration becomes 25
+    QCOMPARE(form_->Tmax->tag(), 25);
+    checkTimeAxis(longEnd);
+    typeIntoCell(form_->MaskEdit3, QStringLiteral("0010"));
+    build();
+    QVERIFY(lastTime() <= 10);
+    checkTimeAxis(longEnd);
+    QTest::keyClick(form_->MaskEdit3, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    checkTimeAxis(25.0);
+    typeIntoCell(form_->MaskEdit3, QStringLiteral("0050"));
+    build();
+    typeIntoCell(form_->MaskEdit3, QStringLiteral("0010"));
+    build();
+    checkTimeAxis(longEnd);
+    chooseFirstSet(); // the shown set again: the readings go, the kept run stays
+    checkTimeAxis(longEnd);
+    QTest::keyClick(form_->MaskEdit3, Qt::Key_M, Qt::ControlModifier);
+    checkTimeAxis(lastTime());
 }
 
 // What the screen shows after a build and a compare toggle, with only the event loop drawing.

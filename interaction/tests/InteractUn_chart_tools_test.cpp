@@ -8,15 +8,18 @@
 #include "interaction_model.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
+#include "phase_plane.h"
 #include "testing/qtest_main.h"
 #include "tchart.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <qcustomplot.h>
@@ -47,6 +50,8 @@ private slots:
     void hoverReadsBothSpecies();
     void comparesThreeBuildsByWhatDiffers();
     void menuListsTheChartsCommandsThenTheWindows();
+    void everyShortcutFiresOnceFromEitherView_data();
+    void everyShortcutFiresOnceFromEitherView();
     void scaledTo200PercentKeepsEveryLabelWhole();
     void startValuesPutTheWindowBack();
 
@@ -149,6 +154,67 @@ void InteractChartToolsTest::menuListsTheChartsCommandsThenTheWindows() {
                                  "zoomOutWindowAction", "normalSizeAction", "startValuesAction", "|",
                                  "ExperimentDataAction", "ExperimentFitAction"}));
     menu->hide();
+}
+
+void InteractChartToolsTest::everyShortcutFiresOnceFromEitherView_data() {
+    QTest::addColumn<bool>("phase");
+    QTest::addColumn<bool>("fromCell");
+    QTest::newRow("time view, the chart focused") << false << false;
+    QTest::newRow("time view, a cell focused") << false << true;
+    QTest::newRow("phase view, the plane focused") << true << false;
+    QTest::newRow("phase view, a cell focused") << true << true;
+}
+
+// Each key of every command on either view runs its command once where it is offered and never
+// where it is not: a key registered twice in the window would run neither.
+void InteractChartToolsTest::everyShortcutFiresOnceFromEitherView() {
+    QFETCH(bool, phase);
+    QFETCH(bool, fromCell);
+    build();
+    tools()->SetFileDialog([](QWidget*, const QString&, const QString&, QString*) {
+        return QString(); // cancelled
+    });
+    tools()->SetPrintDialog([](QPrinter*, QWidget*) { return false; });
+    pop::PhasePlane* plane = form_->PhasePlane1;
+    if (phase)
+        QTest::mouseClick(form_->PhaseButton, Qt::LeftButton);
+    QWidget* view = phase ? static_cast<QWidget*>(plane) : form_->Chart1;
+    QVERIFY(view->isVisible());
+    QWidget* focus = fromCell ? form_->N01->edit() : view;
+    // What the phase view offers: the commands that need no time chart on the screen.
+    const QStringList phaseCommands{"PhasePlaneAction",   "copyDataAction",      "saveDataAction",
+                                    "zoomInWindowAction", "zoomOutWindowAction", "normalSizeAction",
+                                    "startValuesAction"};
+    QList<QAction*> actions = form_->Chart1->actions();
+    for (QAction* action : plane->actions())
+        if (!actions.contains(action))
+            actions.append(action);
+    int keys = 0;
+    for (QAction* action : actions) {
+        for (const QKeySequence& sequence : action->shortcuts()) {
+            const QString what =
+                QStringLiteral("%1 by %2").arg(action->objectName(), sequence.toString());
+            // «Копировать рисунок» only from the chart itself; a disabled command stays silent.
+            const bool offered =
+                (!phase || phaseCommands.contains(action->objectName())) &&
+                (action->shortcutContext() != Qt::WidgetShortcut || focus == form_->Chart1) &&
+                action->isEnabled();
+            QSignalSpy triggered(action, &QAction::triggered);
+            focus->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(focus, sequence[0].key(), sequence[0].keyboardModifiers());
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close(); // the experiment data's list
+            QVERIFY2(triggered.count() == (offered ? 1 : 0), qPrintable(what));
+            if (action == plane->ToggleAction()) { // back to the view under test
+                QTest::keyClick(QApplication::focusWidget(), sequence[0].key(),
+                                sequence[0].keyboardModifiers());
+                QVERIFY2(view->isVisible(), qPrintable(what));
+            }
+            ++keys;
+        }
+    }
+    QCOMPARE(keys, 21);
+    QVERIFY(view->isVisible());
 }
 
 void InteractChartToolsTest::scaledTo200PercentKeepsEveryLabelWhole() {

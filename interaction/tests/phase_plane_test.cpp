@@ -500,8 +500,13 @@ void PhasePlaneTest::directionFieldSwitchesFromTheMenuKey() {
         QTest::keyClick(menu, Qt::Key_Return);
     });
     QTest::keyClick(Plane(), Qt::Key_Menu);
-    QCOMPARE(listed, (QStringList{QStringLiteral("Фазовая плоскость"),
-                                  QStringLiteral("Поле направлений")}));
+    // Its own commands, then the window's that need no time chart on the screen.
+    QCOMPARE(listed,
+             (QStringList{
+                 QStringLiteral("Фазовая плоскость"), QStringLiteral("Поле направлений"), QString(),
+                 QStringLiteral("Копировать данные"), QStringLiteral("Сохранить данные…"),
+                 QString(), QStringLiteral("Увеличить окно"), QStringLiteral("Уменьшить окно"),
+                 QStringLiteral("Обычный размер окна"), QStringLiteral("Начальные значения")}));
     QVERIFY(!Plane()->FieldAction()->isChecked());
     QVERIFY(Plane()->isVisible()); // the other command was left alone
     const QImage withoutField = Plane()->grab().toImage();

@@ -255,6 +255,27 @@ void ChartTools::AddWindowCommands(WindowScale* scale, QAbstractButton* firstMod
                [this] { RestoreStartValues(); });
 }
 
+void ChartTools::ShareWindowCommands(QWidget* view) {
+    // The chart's own actions, not copies: an action's shortcut is registered once and fires
+    // while any widget holding it is shown, whereas a copy on the other view would make every
+    // key ambiguous, and Qt runs neither.
+    const std::vector<std::vector<const char*>> groups{
+        {"copyDataAction", "saveDataAction"},
+        {"zoomInWindowAction", "zoomOutWindowAction", "normalSizeAction", "startValuesAction"}};
+    for (const std::vector<const char*>& group : groups) {
+        QList<QAction*> actions;
+        for (const char* name : group)
+            if (QAction* action = Action(name))
+                actions.append(action);
+        if (actions.isEmpty())
+            continue;
+        auto* separator = new QAction(view);
+        separator->setSeparator(true);
+        view->addAction(separator);
+        view->addActions(actions);
+    }
+}
+
 void ChartTools::RestoreStartValues() {
     for (const auto& [cell, value] : startValues_)
         if (cell->tag() != value)
@@ -595,6 +616,22 @@ void ChartTools::RedrawKept() {
         for (int i = 0; i < caption.size(); ++i)
             lines.append(QStringLiteral("%1) %2").arg(i + 1).arg(caption[i]));
         keptCaption_->setText(lines.join(QLatin1Char('\n')));
+    }
+    // The time axis covers the kept curves as the value axis does, so that a longer earlier run
+    // is not cut off. Given only when it changes: a new span ends the zoom.
+    std::pair<double, double> span{1.0, 0.0};
+    bool any = false;
+    for (const Snapshot& kept : kept_)
+        for (const QVector<double>& keys : kept.keys) {
+            if (keys.isEmpty())
+                continue;
+            span.first = any ? std::min(span.first, keys.constFirst()) : keys.constFirst();
+            span.second = any ? std::max(span.second, keys.constLast()) : keys.constLast();
+            any = true;
+        }
+    if (span != keptSpan_) {
+        keptSpan_ = span;
+        chart_->SetExtraTimeSpan(this, span.first, span.second);
     }
     chart_->RequestRedraw();
 }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -70,6 +71,10 @@ public:
     // The window's commands after the chart's: its scale steps and "Начальные значения", which
     // puts every parameter cell back to the value it has now and clicks `firstModel`.
     void AddWindowCommands(WindowScale* scale, QAbstractButton* firstModel);
+    // Puts the commands that need no chart on the screen (copying and saving the data, the
+    // window's scale, "Начальные значения") after the actions of another view that takes the
+    // chart's place, so that they work while it is shown and its context menu lists them.
+    void ShareWindowCommands(QWidget* view);
 
     // At the end of every build that succeeded: the run becomes the newest; with comparing on,
     // the one before it is kept.
@@ -160,6 +165,7 @@ private:
     std::deque<Snapshot> kept_; // newest first
     std::vector<QCPGraph*> keptGraphs_;
     QCPItemText* keptCaption_ = nullptr;
+    std::pair<double, double> keptSpan_{1.0, 0.0}; // the kept curves' time span on the chart
     double lineScale_ = 1.0;
 
     QAction* compareAction_ = nullptr;

@@ -165,7 +165,7 @@ void ExperimentOverlay::remove() {
     caption_ = nullptr;
     shown_ = nullptr;
     notes_.clear();
-    chart_->SetExtraTimeSpan(1, 0);
+    chart_->SetExtraTimeSpan(this, 1, 0);
     chart_->SetSummaryAddition(QString());
     updateActions();
 }
@@ -210,7 +210,7 @@ void ExperimentOverlay::coverPoints() {
         any = true;
     }
     if (any) {
-        chart_->SetExtraTimeSpan(first, last);
+        chart_->SetExtraTimeSpan(this, first, last);
     }
     const double top = LargestScaledReading(*shown_) * kAxisHeadroom;
     if (chart_->LeftAxis().Maximum() < top) {

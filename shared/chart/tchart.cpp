@@ -782,9 +782,11 @@ void TChart::SetSummaryAddition(const QString& addition) {
     MarkDirty();
 }
 
-void TChart::SetExtraTimeSpan(double lower, double upper) {
-    extraTimeLower_ = lower;
-    extraTimeUpper_ = upper;
+void TChart::SetExtraTimeSpan(const void* source, double lower, double upper) {
+    std::erase_if(extraTimeSpans_,
+                  [source](const ExtraSpan& span) { return span.source == source; });
+    if (lower <= upper)
+        extraTimeSpans_.push_back(ExtraSpan{source, lower, upper});
     DataChanged();
 }
 
@@ -940,9 +942,9 @@ TChart::View TChart::HomeView() const {
         last = any ? std::max(last, hi) : hi;
         any = true;
     }
-    if (extraTimeLower_ <= extraTimeUpper_) {
-        first = any ? std::min(first, extraTimeLower_) : extraTimeLower_;
-        last = any ? std::max(last, extraTimeUpper_) : extraTimeUpper_;
+    for (const ExtraSpan& span : extraTimeSpans_) {
+        first = any ? std::min(first, span.lower) : span.lower;
+        last = any ? std::max(last, span.upper) : span.upper;
         any = true;
     }
     if (!any) {

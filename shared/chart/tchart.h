@@ -168,9 +168,10 @@ public:
     // measured data); empty for none.
     void SetSummaryAddition(const QString& addition);
 
-    // A time span the home view covers besides the series' points, for points drawn on the plot
-    // outside the series; lower > upper (the default) for none.
-    void SetExtraTimeSpan(double lower, double upper);
+    // A time span the home view covers besides the series' points, for what a tool on the chart
+    // draws outside the series. Each source (the tool, never dereferenced) has a span of its own
+    // and the home view covers them all; lower > upper (the default) removes the source's span.
+    void SetExtraTimeSpan(const void* source, double lower, double upper);
 
     // What the keys and the mouse do with the chart, spoken as the chart's help text.
     static QString UsageHint();
@@ -232,7 +233,11 @@ private:
     int animationStep_ = 0;
     bool animationEndsZoomed_ = false;
     QString summaryAddition_;
-    double extraTimeLower_ = 1, extraTimeUpper_ = 0;
+    struct ExtraSpan {
+        const void* source;
+        double lower, upper;
+    };
+    std::vector<ExtraSpan> extraTimeSpans_; // only sources with a span
     std::function<QString()> descriptionExtra_;
     QString usageHintExtra_;
 };

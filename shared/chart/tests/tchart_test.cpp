@@ -76,7 +76,15 @@ Range Visible(const pop::TChartAxis& axis) {
     return {axis.VisibleMinimum(), axis.VisibleMaximum()};
 }
 
+// A span set on the chart by one of two tools: source 0 or 1; lower > upper removes its span.
+struct SpanSetting {
+    int source;
+    double lower, upper;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<SpanSetting>)
 
 class TChartTest : public QObject {
     Q_OBJECT
@@ -101,6 +109,8 @@ private slots:
     void labelsUseDecimalComma();
     void bottomAxisFitsAllSeries_data();
     void bottomAxisFitsAllSeries();
+    void bottomAxisCoversEverySourcesSpan_data();
+    void bottomAxisCoversEverySourcesSpan();
     void dragDownRightZoomsInTenSteps();
     void dragUpLeftUndoesZoom_data();
     void dragUpLeftUndoesZoom();
@@ -414,6 +424,51 @@ void TChartTest::bottomAxisFitsAllSeries() {
     TChartSeries* curveSeries = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
     AddPoints(curveSeries, curve);
     AddPoints(lineSeries, line);
+    QCOMPARE(chart.BottomAxis().Minimum(), lower);
+    QCOMPARE(chart.BottomAxis().Maximum(), upper);
+    chart.ReplotIfNeeded();
+    QCOMPARE(chart.plot()->xAxis->range().lower, lower);
+    QCOMPARE(chart.plot()->xAxis->range().upper, upper);
+}
+
+void TChartTest::bottomAxisCoversEverySourcesSpan_data() {
+    QTest::addColumn<QList<QPointF>>("curve");
+    QTest::addColumn<QList<SpanSetting>>("spans");
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<double>("upper");
+    const QList<QPointF> curve{{0, 10}, {10, 20}};
+    QTest::newRow("a span beyond the curve")
+        << curve << QList<SpanSetting>{{0, 0, 25}} << 0.0 << 25.0;
+    QTest::newRow("a span inside the curve")
+        << curve << QList<SpanSetting>{{0, 2, 5}} << 0.0 << 10.0;
+    QTest::newRow("two sources united")
+        << curve << QList<SpanSetting>{{0, 2, 25}, {1, -1, 40}} << -1.0 << 40.0;
+    QTest::newRow("a source's new span replaces its old one")
+        << curve << QList<SpanSetting>{{0, 0, 40}, {0, 0, 25}} << 0.0 << 25.0;
+    QTest::newRow("one source removed, the other kept")
+        << curve << QList<SpanSetting>{{0, 0, 40}, {1, 0, 25}, {0, 1, 0}} << 0.0 << 25.0;
+    QTest::newRow("every span removed: the curve's range")
+        << curve << QList<SpanSetting>{{0, 0, 40}, {1, -5, 25}, {1, 1, 0}, {0, 1, 0}} << 0.0
+        << 10.0;
+    QTest::newRow("spans alone on an empty chart")
+        << QList<QPointF>{} << QList<SpanSetting>{{1, 3, 30}, {0, 5, 8}} << 3.0 << 30.0;
+    QTest::newRow("a one-instant span on an empty chart")
+        << QList<QPointF>{} << QList<SpanSetting>{{0, 3, 3}} << 3.0 << 4.0;
+    QTest::newRow("empty chart, its span removed")
+        << QList<QPointF>{} << QList<SpanSetting>{{0, 2, 40}, {0, 1, 0}} << 0.0 << 1.0;
+}
+
+void TChartTest::bottomAxisCoversEverySourcesSpan() {
+    QFETCH(QList<QPointF>, curve);
+    QFETCH(QList<SpanSetting>, spans);
+    QFETCH(double, lower);
+    QFETCH(double, upper);
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    AddPoints(chart.AddSeries("Series1", SeriesKind::FastLine, kBlue), curve);
+    const QObject sources[2];
+    for (const SpanSetting& span : spans)
+        chart.SetExtraTimeSpan(&sources[span.source], span.lower, span.upper);
     QCOMPARE(chart.BottomAxis().Minimum(), lower);
     QCOMPARE(chart.BottomAxis().Maximum(), upper);
     chart.ReplotIfNeeded();
