@@ -102,9 +102,6 @@ THeadingMark::THeadingMark(QTextEdit* view, int position, int level, const QStri
     : QWidget(view), position_(position), level_(level), text_(text) {
     InstallAccessible<THeadingMark, HeadingMarkAccessible>();
     setObjectName(QStringLiteral("HeadingMark"));
-    setAccessibleName(text);
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
     hide(); // explicitly: shown with the view otherwise
 }
 
@@ -116,7 +113,7 @@ void THeadingMark::update(int position, int level, const QString& text) {
     }
     if (text != text_) {
         text_ = text;
-        setAccessibleName(text); // tells screen readers of the new name
+        Notify(this, QAccessible::NameChanged);
     }
 }
 
@@ -146,11 +143,10 @@ THeadingOutline::THeadingOutline(QTextEdit* view) : QObject(view), view_(view) {
     setObjectName(QStringLiteral("HeadingOutline"));
     // A document is filled block by block: the marks are read once the filling is over.
     pending_.setSingleShot(true);
-    pending_.setInterval(0);
     connect(&pending_, &QTimer::timeout, this, &THeadingOutline::refresh);
     connect(view->document(), &QTextDocument::contentsChanged, &pending_,
             qOverload<>(&QTimer::start));
-    refresh();
+    refresh(); // for a view that has its document already
 }
 
 void THeadingOutline::refresh() {

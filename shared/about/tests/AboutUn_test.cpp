@@ -3,6 +3,7 @@
 // showings, Esc, the about page, the links and the text views.
 #include "AboutUn.h"
 #include "growth_about.h"
+#include "heading_outline.h"
 #include "interaction_about.h"
 #include "load_stream.h"
 #include "testing/window_helpers.h"
@@ -158,6 +159,7 @@ private slots:
     void headingsAreChildrenOfTheirView();
     void headingChildMovesTheCaretAndTheView();
     void headingChildrenFollowTheirDocument();
+    void outlineOfAFilledView();
     void firstFocusPerProgram_data();
     void firstFocusPerProgram();
     void focusedControlKeptAcrossShowings();
@@ -711,8 +713,9 @@ void AboutUnTest::headingChildMovesTheCaretAndTheView() {
 }
 
 // The heading children follow every change of the document once it is made, keeping their
-// objects (a screen reader holds them): a heading's new text is its new name, text put in front
-// of a heading moves it, and a document without headings has none.
+// objects (a screen reader holds them): a heading's new text is its new name, its new level its
+// new description, text put in front of a heading moves it, and a document without headings has
+// none.
 void AboutUnTest::headingChildrenFollowTheirDocument() {
     TFormAbout form(pop::InteractionAboutConfig());
     auto* view = Child<QTextEdit>(form, "RichEdit2");
@@ -740,6 +743,12 @@ void AboutUnTest::headingChildrenFollowTheirDocument() {
     QCOMPARE(HeadingChildren(view).first()->object(), first);
     QCOMPARE(HeadingChildren(view).last()->text(QAccessible::Name),
              QStringLiteral("Модель dN/dt=rN Ещё текст."));
+    const QObject* last = HeadingChildren(view).last()->object();
+    heading.setHeadingLevel(1);
+    cursor.setBlockFormat(heading);
+    QTRY_COMPARE(HeadingChildren(view).last()->text(QAccessible::Description),
+                 QStringLiteral("уровень 1"));
+    QCOMPARE(HeadingChildren(view).last()->object(), last);
 
     QTextCursor(view->document()).insertText(QStringLiteral("Начало. "));
     QApplication::processEvents();
@@ -751,6 +760,20 @@ void AboutUnTest::headingChildrenFollowTheirDocument() {
 
     view->setPlainText(QStringLiteral("Без заголовков"));
     QTRY_VERIFY(HeadingChildren(view).isEmpty());
+}
+
+// An outline given a view that has its document already lists its headings at once.
+void AboutUnTest::outlineOfAFilledView() {
+    QTextEdit view;
+    QTextCursor cursor(view.document());
+    cursor.insertText(QStringLiteral("Текст"));
+    QTextBlockFormat heading;
+    heading.setHeadingLevel(1);
+    cursor.insertBlock(heading);
+    cursor.insertText(QStringLiteral("Заголовок"));
+    const auto* outline = new pop::THeadingOutline(&view);
+    QCOMPARE(outline->marks().size(), std::size_t{1});
+    QCOMPARE(Spoken(HeadingChildren(&view)), QStringList{QStringLiteral("уровень 1 Заголовок")});
 }
 
 void AboutUnTest::firstFocusPerProgram_data() {
