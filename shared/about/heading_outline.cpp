@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <cstddef>
 
@@ -48,7 +49,6 @@ public:
         state.offscreen =
             state.invisible || !view->viewport()->rect().intersects(mark()->viewportRect());
         state.focusable = true;
-        state.readOnly = true;
         return state;
     }
 
@@ -139,18 +139,19 @@ void THeadingMark::moveTo() const {
     edit->setFocus(Qt::OtherFocusReason);
 }
 
-THeadingOutline::THeadingOutline(QTextEdit* view) : QObject(view), view_(view) {
+THeadingOutline::THeadingOutline(QTextEdit* view)
+    : QObject(view), view_(view), pending_(new QTimer(this)) {
     setObjectName(QStringLiteral("HeadingOutline"));
     // A document is filled block by block: the marks are read once the filling is over.
-    pending_.setSingleShot(true);
-    connect(&pending_, &QTimer::timeout, this, &THeadingOutline::refresh);
-    connect(view->document(), &QTextDocument::contentsChanged, &pending_,
+    pending_->setObjectName(QStringLiteral("HeadingRefresh"));
+    pending_->setSingleShot(true);
+    connect(pending_, &QTimer::timeout, this, &THeadingOutline::refresh);
+    connect(view->document(), &QTextDocument::contentsChanged, pending_,
             qOverload<>(&QTimer::start));
     refresh(); // for a view that has its document already
 }
 
 void THeadingOutline::refresh() {
-    pending_.stop();
     const std::vector<Heading> headings = HeadingsOf(*view_->document());
     while (marks_.size() > headings.size()) {
         Notify(marks_.back(), QAccessible::ObjectDestroyed);

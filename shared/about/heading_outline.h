@@ -5,12 +5,12 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 #include <vector>
 
 class QTextEdit;
+class QTimer;
 
 namespace pop {
 
@@ -62,7 +62,7 @@ public:
 
 private:
     QTextEdit* view_;
-    QTimer pending_;
+    QTimer* pending_; // "HeadingRefresh": once after a change, then idle
     std::vector<THeadingMark*> marks_;
 };
 

@@ -762,7 +762,8 @@ void AboutUnTest::headingChildrenFollowTheirDocument() {
     QTRY_VERIFY(HeadingChildren(view).isEmpty());
 }
 
-// An outline given a view that has its document already lists its headings at once.
+// An outline given a view that has its document already lists its headings at once; later
+// changes are read once each.
 void AboutUnTest::outlineOfAFilledView() {
     QTextEdit view;
     QTextCursor cursor(view.document());
@@ -774,6 +775,15 @@ void AboutUnTest::outlineOfAFilledView() {
     const auto* outline = new pop::THeadingOutline(&view);
     QCOMPARE(outline->marks().size(), std::size_t{1});
     QCOMPARE(Spoken(HeadingChildren(&view)), QStringList{QStringLiteral("уровень 1 Заголовок")});
+
+    // A change is read once, and then the outline waits for the next one without work.
+    cursor.insertText(QStringLiteral(" раздела"));
+    const auto* refresh = view.findChild<QTimer*>(QStringLiteral("HeadingRefresh"));
+    QVERIFY(refresh != nullptr);
+    QVERIFY(refresh->isActive());
+    QTRY_COMPARE(Spoken(HeadingChildren(&view)),
+                 QStringList{QStringLiteral("уровень 1 Заголовок раздела")});
+    QVERIFY(!refresh->isActive());
 }
 
 void AboutUnTest::firstFocusPerProgram_data() {
