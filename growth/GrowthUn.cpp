@@ -181,7 +181,7 @@ void TForm1::CreateParts() {
     };
     // A row: its panel, its right-aligned caption and its cell, level with each other.
     auto makeRow = [this](const char* rowName, int top, int height, int cellTop,
-                          const char* labelName, const char* caption, const CellSpec& spec) {
+                          const char* labelName, const char* caption, const CellSpec& definition) {
         auto* panel = new QWidget(GroupBox2);
         panel->setObjectName(QString::fromLatin1(rowName));
         panel->setGeometry(kRowLeft, top, kRowWidth, height);
@@ -189,7 +189,7 @@ void TForm1::CreateParts() {
         label->setObjectName(QString::fromLatin1(labelName));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setGeometry(0, cellTop, kCaptionRight, kCellHeight);
-        auto* cell = MakeParameterCell(spec, panel, {kCellLeft, cellTop});
+        auto* cell = MakeParameterCell(definition, panel, {kCellLeft, cellTop});
         cell->setGeometry(kCellLeft, cellTop, kCellWidth, kCellHeight);
         label->setBuddy(cell->edit());
         // What a screen reader says for the row and its cell: the caption as shown, without
@@ -197,7 +197,7 @@ void TForm1::CreateParts() {
         // its range and step.
         const QString spoken = SpokenCaption(QString::fromUtf8(caption));
         panel->setAccessibleName(spoken);
-        cell->setAccessibleParameter(spoken, CellAccessibleDescription(spec.kind));
+        cell->setAccessibleParameter(spoken, CellAccessibleDescription(definition.kind));
         return Row{panel, label, cell};
     };
 

@@ -203,12 +203,12 @@ QString CellAccessibleDescription(CellKind kind) {
                      "Целое число от 0 до 9999; стрелки вверх и вниз меняют значение на 1");
 }
 
-ParameterCell* MakeParameterCell(const CellSpec& spec, QWidget* parent, QPoint position) {
-    auto* cell = new ParameterCell(spec.kind, ParseCellText(spec.kind, spec.storedText),
-                                   QString::fromLatin1(spec.storedText), parent);
-    cell->setObjectName(QLatin1String(spec.name));
-    cell->edit()->setObjectName(QLatin1String(spec.editName));
-    cell->spin()->setObjectName(QLatin1String(spec.spinName));
+ParameterCell* MakeParameterCell(const CellSpec& definition, QWidget* parent, QPoint position) {
+    auto* cell = new ParameterCell(definition.kind, ParseCellText(definition.kind, definition.storedText),
+                                   QString::fromLatin1(definition.storedText), parent);
+    cell->setObjectName(QLatin1String(definition.name));
+    cell->edit()->setObjectName(QLatin1String(definition.editName));
+    cell->spin()->setObjectName(QLatin1String(definition.spinName));
     cell->move(position);
     return cell;
 }

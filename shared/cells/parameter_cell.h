@@ -90,7 +90,7 @@ struct CellSpec {
     const char* spinName;
 };
 
-// Makes the cell `spec` describes in `parent`, at `position`.
-ParameterCell* MakeParameterCell(const CellSpec& spec, QWidget* parent, QPoint position);
+// Makes the cell `definition` describes in `parent`, at `position`.
+ParameterCell* MakeParameterCell(const CellSpec& definition, QWidget* parent, QPoint position);
 
 } // namespace pop
