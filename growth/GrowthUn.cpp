@@ -115,8 +115,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     RunAfterFirstPaint(this, [this] {
         GrowthParams densest;
         densest.Tmax = 9999;
-        Series1->Reserve(static_cast<int>(
-            GrowthSampleCapacity(GrowthKind::LimitedDensityIndependent, densest)));
+        Series1->Reserve(
+            static_cast<int>(GrowthSampleCapacity(GrowthKind::LimitedDensityIndependent, densest)));
     });
 }
 

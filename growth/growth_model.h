@@ -83,9 +83,9 @@ GrowthResult Run(GrowthKind kind, const GrowthParams& params, Consumer& consumer
 // lambda inlines into the loop (a million samples pay no call each). Same samples, same doubles,
 // same failures: both are one loop.
 template <class Consumer>
-    requires(!std::is_same_v<std::decay_t<Consumer>, GrowthConsumer> &&
-             std::is_invocable_v<Consumer&, const GrowthSample&>)
-GrowthResult RunGrowth(GrowthKind kind, const GrowthParams& params, Consumer&& consumer) {
+requires(!std::is_same_v<std::decay_t<Consumer>, GrowthConsumer> &&
+         std::is_invocable_v<Consumer&, const GrowthSample&>) GrowthResult
+    RunGrowth(GrowthKind kind, const GrowthParams& params, Consumer&& consumer) {
     return growth_steps::Run(kind, params, consumer);
 }
 

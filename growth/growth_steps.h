@@ -53,8 +53,7 @@ inline bool SampleAt(double t, double tmax) {
 }
 
 template <class Result, class Sample, class Consumer>
-[[gnu::noinline]]
-Result RunUnlimited(double n0, double r, double tmax, Consumer& consumer) {
+[[gnu::noinline]] Result RunUnlimited(double n0, double r, double tmax, Consumer& consumer) {
     double t = 0;
     while (SampleAt(t, tmax)) {
         const double rt = Stored(r * t);
@@ -71,9 +70,8 @@ Result RunUnlimited(double n0, double r, double tmax, Consumer& consumer) {
 }
 
 template <class Result, class Sample, class Consumer>
-[[gnu::noinline]]
-Result RunLimitedDensityIndependent(double n0, double k, double r, double tmax,
-                                    Consumer& consumer) {
+[[gnu::noinline]] Result RunLimitedDensityIndependent(double n0, double k, double r, double tmax,
+                                                      Consumer& consumer) {
     double n = n0;
     double rate = r;
     double peak = 0;
@@ -109,8 +107,8 @@ Result RunLimitedDensityIndependent(double n0, double k, double r, double tmax,
 }
 
 template <class Result, class Sample, class Consumer>
-[[gnu::noinline]]
-Result RunLimitedDensityDependent(double n0, double k, double r, double tmax, Consumer& consumer) {
+[[gnu::noinline]] Result RunLimitedDensityDependent(double n0, double k, double r, double tmax,
+                                                    Consumer& consumer) {
     double t = 0;
     while (SampleAt(t, tmax)) {
         const double rt = Stored(r * t);

@@ -85,8 +85,8 @@ TEST_P(SampleCountTest, AccumulatedTimeDecidesTheCount) {
     EXPECT_EQ(CountSamples(Kind::LimitedDensityIndependent, params), c.fixedSamples);
     EXPECT_EQ(FixedStepCount(c.tmax), c.fixedSamples);
     // What a consumer reserves holds the run, with at most two to spare.
-    for (Kind kind : {Kind::Unlimited, Kind::LimitedDensityIndependent,
-                      Kind::LimitedDensityDependent}) {
+    for (Kind kind :
+         {Kind::Unlimited, Kind::LimitedDensityIndependent, Kind::LimitedDensityDependent}) {
         const std::size_t count =
             kind == Kind::LimitedDensityIndependent ? c.fixedSamples : c.gridSamples;
         const auto capacity = static_cast<std::size_t>(GrowthSampleCapacity(kind, params));
@@ -108,8 +108,8 @@ TEST(GrowthConsumerTest, ThroughFunctionRefTheSameRun) {
                             Params{.N01 = 9999, .R1 = 9999, .Tmax = 999},
                             Params{.N01 = 5, .K1 = 5, .R1 = 0, .Tmax = 30},
                             Params{.N01 = 9999, .K1 = 0, .R1 = 9999, .Tmax = 9999}};
-    for (Kind kind : {Kind::Unlimited, Kind::LimitedDensityIndependent,
-                      Kind::LimitedDensityDependent}) {
+    for (Kind kind :
+         {Kind::Unlimited, Kind::LimitedDensityIndependent, Kind::LimitedDensityDependent}) {
         for (const Params& params : cases) {
             const Trace direct = Record(kind, params);
             Trace viaRef;

@@ -4,6 +4,7 @@
 
 #include "about_settings.h"
 #include "active_focus_keeper.h"
+#include "heading_outline.h"
 #include "key_preview.h"
 #include "link_caption.h"
 #include "load_stream.h"
@@ -104,6 +105,7 @@ QTextEdit* MakeTextView(QWidget* page, const QString& name, const QString& acces
     view->setLineWrapMode(QTextEdit::WidgetWidth);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    new THeadingOutline(view); // the headings as headings for screen readers
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);

@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,32 +12,39 @@
 namespace pop {
 namespace {
 
-// Watches the window for its first paint; the action runs from a zero timer, so after the
-// window's whole frame (its children are painted in the same pass) has gone to the screen.
+// A window system often has a new window painted more than once in its first moments (mapped,
+// then placed by the window manager): the work waits until the window has gone this long
+// without a paint, so that it delays none of them.
+constexpr int kSettledMs = 60;
+
+// Watches the window's paints; the action runs from the timer, so after the window's whole
+// frame (its children are painted in the same pass) has gone to the screen.
 class FirstPaintWatcher : public QObject {
 public:
     FirstPaintWatcher(QWidget* window, std::function<void()> action)
-        : QObject(window), action_(std::move(action)) {
+        : QObject(window), action_(std::move(action)), settled_(new QTimer(this)) {
+        settled_->setSingleShot(true);
+        settled_->setInterval(kSettledMs);
+        connect(settled_, &QTimer::timeout, this, [this] {
+            parent()->removeEventFilter(this);
+            const std::function<void()> action = std::move(action_);
+            deleteLater();
+            action();
+        });
         window->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !scheduled_) {
-            scheduled_ = true;
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                const std::function<void()> action = std::move(action_);
-                deleteLater();
-                action();
-            });
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            settled_->start(); // from the first paint, and again after each later one
         }
         return false;
     }
 
 private:
     std::function<void()> action_;
-    bool scheduled_ = false;
+    QTimer* settled_;
 };
 
 } // namespace

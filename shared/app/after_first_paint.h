@@ -8,8 +8,9 @@ class QWidget;
 
 namespace pop {
 
-// Runs the action from the message loop right after the window is first painted (at once from
-// the loop when there is no window). The action is dropped if the window goes first.
+// Runs the action from the message loop once the window has been painted and then left without
+// a paint for a moment (at once from the loop when there is no window): after the window's
+// first frames, before anything the user does. The action is dropped if the window goes first.
 void RunAfterFirstPaint(QWidget* window, std::function<void()> action);
 
 } // namespace pop

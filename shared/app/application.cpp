@@ -201,12 +201,11 @@ StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
     }
     if (started.help != nullptr) {
         // The first frame does not need the help documents: they are parsed once it is shown.
-        RunAfterFirstPaint(started.mainForm,
-                           [help = QPointer<TFormAbout>(started.help)] {
-                               if (help) {
-                                   help->LoadDocuments();
-                               }
-                           });
+        RunAfterFirstPaint(started.mainForm, [help = QPointer<TFormAbout>(started.help)] {
+            if (help) {
+                help->LoadDocuments();
+            }
+        });
     }
     return started;
 }

@@ -15,7 +15,6 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <mutex>
 #include <utility>
 
 namespace pop {
@@ -31,8 +30,7 @@ bool isDigit(QChar c) {
 } // namespace
 
 MaskEdit::MaskEdit(CellKind kind, QWidget* parent) : QLineEdit(parent), kind_(kind) {
-    static std::once_flag factoryInstalled;
-    std::call_once(factoryInstalled, InstallMaskEditAccessibleFactory);
+    InstallMaskEditAccessibleFactory();
     setMaxLength(length());
     // Drops and input-method composition would write into the text behind the mask's back.
     setAcceptDrops(false);

@@ -2,6 +2,7 @@
 // MaskEdit's accessible interface: text reading, and edits under the typing and pasting rules.
 #include "mask_edit_accessible.h"
 
+#include "accessible_factory.h"
 #include "mask_edit.h"
 
 #include <QAccessible>
@@ -130,17 +131,10 @@ private:
     }
 };
 
-QAccessibleInterface* MaskEditAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(MaskEdit::staticMetaObject.className()) && object != nullptr &&
-        object->isWidgetType())
-        return new MaskEditAccessible(static_cast<MaskEdit*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void InstallMaskEditAccessibleFactory() {
-    QAccessible::installFactory(&MaskEditAccessibleFactory);
+    InstallAccessible<MaskEdit, MaskEditAccessible>();
 }
 
 } // namespace pop

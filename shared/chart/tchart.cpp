@@ -9,8 +9,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QLoggingCategory>
 #include <QMouseEvent>
@@ -24,9 +24,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <limits>
 #include <cmath>
 #include <ctime>
+#include <limits>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -54,7 +55,8 @@ private:
             return;
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
-        const double ms = static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+        const double ms =
+            static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
         if (step_ >= 0)
             qCDebug(lcChartTiming, "%s %d %s %.3f ms", what_, step_, phase, ms);
         else
@@ -70,7 +72,8 @@ struct RawPoint {
     double key;
     double value;
 };
-static_assert(sizeof(RawPoint) == sizeof(QCPGraphData) && std::is_trivially_copyable_v<QCPGraphData>);
+static_assert(sizeof(RawPoint) == sizeof(QCPGraphData) &&
+              std::is_trivially_copyable_v<QCPGraphData>);
 
 inline QCPGraphData MakePoint(double x, double y) {
     return std::bit_cast<QCPGraphData>(RawPoint{x, y});
@@ -312,18 +315,20 @@ private:
         double intervalStart =
             keyAxis->pixelToCoord(int(keyAxis->coordToPixel(begin->key) + reversedRound));
         double lastIntervalEnd = intervalStart;
-        const double keyEpsilon = qAbs(
-            intervalStart -
-            keyAxis->pixelToCoord(keyAxis->coordToPixel(intervalStart) + 1.0 * reversedFactor));
+        const double keyEpsilon =
+            qAbs(intervalStart - keyAxis->pixelToCoord(keyAxis->coordToPixel(intervalStart) +
+                                                       1.0 * reversedFactor));
         int intervalCount = 1;
         auto closeInterval = [&](const QCPGraphData* next) {
             if (intervalCount >= 2) {
                 if (lastIntervalEnd < intervalStart - keyEpsilon)
-                    lineData->append(MakePoint(intervalStart + keyEpsilon * 0.2, intervalFirst->value));
+                    lineData->append(
+                        MakePoint(intervalStart + keyEpsilon * 0.2, intervalFirst->value));
                 lineData->append(MakePoint(intervalStart + keyEpsilon * 0.25, minValue));
                 lineData->append(MakePoint(intervalStart + keyEpsilon * 0.75, maxValue));
                 if (next != nullptr && next->key > intervalStart + keyEpsilon * 2)
-                    lineData->append(MakePoint(intervalStart + keyEpsilon * 0.8, (next - 1)->value));
+                    lineData->append(
+                        MakePoint(intervalStart + keyEpsilon * 0.8, (next - 1)->value));
             } else {
                 lineData->append(MakePoint(intervalFirst->key, intervalFirst->value));
             }
@@ -350,7 +355,8 @@ private:
             minValue = it->value;
             maxValue = it->value;
             intervalFirst = it;
-            intervalStart = keyAxis->pixelToCoord(int(keyAxis->coordToPixel(it->key) + reversedRound));
+            intervalStart =
+                keyAxis->pixelToCoord(int(keyAxis->coordToPixel(it->key) + reversedRound));
             intervalCount = 1;
             ++it;
         }

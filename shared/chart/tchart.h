@@ -74,7 +74,7 @@ private:
     double CheckedKey(int index, bool value) const;
     void HandOver(); // gives the graph the points added since the last drawing
     [[gnu::cold]] void AddXYSlow(double x, double y, const QString& label, const QColor& colour);
-    void FlushStaged() const; // the staged points to the buffer
+    void FlushStaged() const;                    // the staged points to the buffer
     const QVector<QCPGraphData>& Points() const; // all points, the staged ones included
 
     struct Store;

@@ -3,12 +3,14 @@
 // showings, Esc, the about page, the links and the text views.
 #include "AboutUn.h"
 #include "growth_about.h"
+#include "heading_outline.h"
 #include "interaction_about.h"
 #include "load_stream.h"
 #include "testing/window_helpers.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -83,6 +85,53 @@ struct OpenerSpy {
     }
 };
 
+// The headings a shipped document's source marks with #, ## and ###, as "LEVEL TEXT", in order.
+QStringList SourceHeadings(const QString& name) {
+    QFile source(QStringLiteral(POP_DOCS_DIR "/src/%1.txt").arg(name));
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qFatal("no source %s", qPrintable(name));
+    }
+    QStringList marked;
+    for (const QString& line : QString::fromUtf8(source.readAll()).split(QLatin1Char('\n'))) {
+        const qsizetype hashes = line.indexOf(QLatin1Char(' '));
+        if (line.startsWith(QLatin1Char('#')) && hashes > 0 && hashes <= 3 &&
+            line.left(hashes) == QString(hashes, QLatin1Char('#'))) {
+            marked << QStringLiteral("%1 %2").arg(hashes).arg(line.mid(hashes + 1).trimmed());
+        }
+    }
+    return marked;
+}
+
+// The heading children of a text view's screen-reader object, in order.
+QList<QAccessibleInterface*> HeadingChildren(QWidget* view) {
+    QList<QAccessibleInterface*> headings;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* child = accessible->child(i);
+        if (child != nullptr && child->role() == QAccessible::Heading) {
+            headings << child;
+        }
+    }
+    return headings;
+}
+
+// What a screen reader says of each heading: its description (the level), then its name.
+QStringList Spoken(const QList<QAccessibleInterface*>& headings) {
+    QStringList spoken;
+    for (const QAccessibleInterface* heading : headings) {
+        spoken << heading->text(QAccessible::Description) + QLatin1Char(' ') +
+                      heading->text(QAccessible::Name);
+    }
+    return spoken;
+}
+
+// The caret of a text view in screen coordinates.
+QRect CaretOnScreen(const QTextEdit& view) {
+    QRect caret = view.cursorRect();
+    caret.moveTopLeft(view.viewport()->mapToGlobal(caret.topLeft()));
+    return caret;
+}
+
 void ClickOnce(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
@@ -106,6 +155,11 @@ private slots:
     void sizeKeptAcrossShowingsAndDocumentsReflow();
     void shippedDocumentsKeepFormulasWholeAndMarkHeadings_data();
     void shippedDocumentsKeepFormulasWholeAndMarkHeadings();
+    void headingsAreChildrenOfTheirView_data();
+    void headingsAreChildrenOfTheirView();
+    void headingChildMovesTheCaretAndTheView();
+    void headingChildrenFollowTheirDocument();
+    void outlineOfAFilledView();
     void firstFocusPerProgram_data();
     void firstFocusPerProgram();
     void focusedControlKeptAcrossShowings();
@@ -527,16 +581,7 @@ void AboutUnTest::shippedDocumentsKeepFormulasWholeAndMarkHeadings() {
         }
     }
 
-    QFile source(QStringLiteral(POP_DOCS_DIR "/src/%1.txt").arg(name));
-    QVERIFY(source.open(QIODevice::ReadOnly | QIODevice::Text));
-    QStringList marked;
-    for (const QString& line : QString::fromUtf8(source.readAll()).split(QLatin1Char('\n'))) {
-        const qsizetype hashes = line.indexOf(QLatin1Char(' '));
-        if (line.startsWith(QLatin1Char('#')) && hashes > 0 && hashes <= 3 &&
-            line.left(hashes) == QString(hashes, QLatin1Char('#'))) {
-            marked << QStringLiteral("%1 %2").arg(hashes).arg(line.mid(hashes + 1).trimmed());
-        }
-    }
+    const QStringList marked = SourceHeadings(name);
     QStringList headings;
     for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
         if (block.blockFormat().headingLevel() > 0) {
@@ -548,6 +593,197 @@ void AboutUnTest::shippedDocumentsKeepFormulasWholeAndMarkHeadings() {
     QVERIFY(marked.size() > 3);
     QVERIFY(marked.first().startsWith(QStringLiteral("1 "))); // the title
     QCOMPARE(headings, marked);
+}
+
+void AboutUnTest::headingsAreChildrenOfTheirView_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("page");
+    QTest::newRow("popinteract instructions") << QStringLiteral("popinteract-instructions") << 0;
+    QTest::newRow("popinteract theory") << QStringLiteral("popinteract-theory") << 1;
+    QTest::newRow("popgrowth instructions") << QStringLiteral("popgrowth-instructions") << 0;
+    QTest::newRow("popgrowth theory") << QStringLiteral("popgrowth-theory") << 1;
+}
+
+// A shipped document's headings are the heading children of its view once it is loaded, in the
+// order and at the levels its source marks; the view stays the one text object it was, with
+// the whole text, the caret and the read-only state a screen reader reads today.
+void AboutUnTest::headingsAreChildrenOfTheirView() {
+    QFETCH(QString, name);
+    QFETCH(int, page);
+    AboutConfig config = pop::GrowthAboutConfig();
+    const QByteArray document =
+        pop::ReadDocumentSource(QStringLiteral(POP_DOCS_DIR "/%1.rtf").arg(name));
+    QVERIFY(!document.isEmpty());
+    (page == 0 ? config.instructionsDocument : config.theoryDocument) = document;
+    config.documentsOnDemand = true;
+    TFormAbout form(config);
+    auto* view = Child<QTextEdit>(form, page == 0 ? "RichEdit1" : "RichEdit2");
+    QApplication::processEvents();
+    QVERIFY(HeadingChildren(view).isEmpty());
+
+    form.LoadDocuments();
+    QStringList expected;
+    for (const QString& heading : SourceHeadings(name)) {
+        expected << QStringLiteral("уровень ") + heading;
+    }
+    QVERIFY(expected.size() > 3);
+    QTRY_COMPARE(Spoken(HeadingChildren(view)), expected);
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QCOMPARE(accessible->text(QAccessible::Name), view->accessibleName());
+    QVERIFY(accessible->state().readOnly);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text != nullptr);
+    // The document's own characters (non-breaking spaces kept), a line end between paragraphs.
+    QString whole = view->document()->toRawText();
+    whole.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    QCOMPARE(text->characterCount(), whole.size());
+    QCOMPARE(text->text(0, text->characterCount()), whole);
+    text->setCursorPosition(42);
+    QCOMPARE(view->textCursor().position(), 42);
+    QCOMPARE(text->cursorPosition(), 42);
+    for (QAccessibleInterface* heading : HeadingChildren(view)) {
+        QCOMPARE(heading->parent()->object(), view);
+        QCOMPARE(accessible->child(accessible->indexOfChild(heading)), heading);
+        QCOMPARE(heading->childCount(), 0);
+        QVERIFY(heading->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::setFocusAction()));
+    }
+}
+
+// A screen reader moving to a heading (AT-SPI's grab focus: the set-focus action) brings the
+// heading to the top of the view with the caret at its start; the heading's rectangle is where
+// it is drawn, before and after the move and at another window size.
+void AboutUnTest::headingChildMovesTheCaretAndTheView() {
+    AboutConfig config = pop::InteractionAboutConfig();
+    config.theoryDocument =
+        pop::ReadDocumentSource(QStringLiteral(POP_DOCS_DIR "/popinteract-theory.rtf"));
+    QVERIFY(!config.theoryDocument.isEmpty());
+    TFormAbout form(config);
+    auto* view = Child<QTextEdit>(form, "RichEdit2");
+    Pages(form)->setCurrentIndex(1);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QApplication::processEvents();
+    const auto viewportOnScreen = [&] {
+        return QRect(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+    };
+
+    const QList<QAccessibleInterface*> headings = HeadingChildren(view);
+    QVERIFY(headings.size() > 4);
+    const qsizetype chosen = headings.size() / 2;
+    QAccessibleInterface* heading = headings.at(chosen);
+    QTextBlock block = view->document()->begin();
+    for (qsizetype seen = -1; block.isValid(); block = block.next()) {
+        seen += block.blockFormat().headingLevel() > 0 ? 1 : 0;
+        if (seen == chosen) {
+            break;
+        }
+    }
+    QVERIFY(block.isValid());
+    QVERIFY(!heading->state().invisible);
+    QVERIFY(heading->state().offscreen);
+    QVERIFY(!viewportOnScreen().intersects(heading->rect()));
+    QVERIFY(!HeadingChildren(view).first()->state().offscreen); // the title, on the first screen
+    QVERIFY(viewportOnScreen().contains(HeadingChildren(view).first()->rect().topLeft()));
+
+    heading->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(view->verticalScrollBar()->value(), 0); // not a heading's action
+    QCOMPARE(view->textCursor().position(), 0);
+    Child<QWidget>(form, "PageControl1TabRow")->setFocus(Qt::OtherFocusReason);
+
+    heading->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(view->textCursor().position(), block.position());
+    QVERIFY(view->hasFocus());
+    QVERIFY(!heading->state().offscreen);
+    QCOMPARE(heading->rect().top(), viewportOnScreen().top());
+    QVERIFY(heading->rect().contains(CaretOnScreen(*view).center()));
+    QVERIFY(viewportOnScreen().contains(heading->rect().topLeft()));
+
+    form.resize(760, 520);
+    QApplication::processEvents();
+    QVERIFY(heading->rect().contains(CaretOnScreen(*view).center()));
+    QVERIFY(heading->rect().width() > 431);
+
+    // On a page not shown, the headings are there but not visible.
+    Pages(form)->setCurrentIndex(2);
+    QVERIFY(heading->state().invisible);
+}
+
+// The heading children follow every change of the document once it is made, keeping their
+// objects (a screen reader holds them): a heading's new text is its new name, its new level its
+// new description, text put in front of a heading moves it, and a document without headings has
+// none.
+void AboutUnTest::headingChildrenFollowTheirDocument() {
+    TFormAbout form(pop::InteractionAboutConfig());
+    auto* view = Child<QTextEdit>(form, "RichEdit2");
+    view->clear();
+    QTRY_VERIFY(HeadingChildren(view).isEmpty());
+
+    QTextCursor cursor(view->document());
+    cursor.insertText(QStringLiteral("Вступление"));
+    QTextBlockFormat heading;
+    heading.setHeadingLevel(2);
+    cursor.insertBlock(heading);
+    cursor.insertText(QStringLiteral("Первый\u00a0раздел"));
+    cursor.insertBlock(QTextBlockFormat());
+    cursor.insertText(QStringLiteral("Текст."));
+    heading.setHeadingLevel(3);
+    cursor.insertBlock(heading);
+    cursor.insertText(QStringLiteral("Модель dN/dt\u2060=\u2060rN"));
+    QTRY_COMPARE(Spoken(HeadingChildren(view)),
+                 QStringList({QStringLiteral("уровень 2 Первый раздел"),
+                              QStringLiteral("уровень 3 Модель dN/dt=rN")}));
+
+    const QObject* first = HeadingChildren(view).first()->object();
+    cursor.insertText(QStringLiteral(" Ещё текст."));
+    QApplication::processEvents();
+    QCOMPARE(HeadingChildren(view).first()->object(), first);
+    QCOMPARE(HeadingChildren(view).last()->text(QAccessible::Name),
+             QStringLiteral("Модель dN/dt=rN Ещё текст."));
+    const QObject* last = HeadingChildren(view).last()->object();
+    heading.setHeadingLevel(1);
+    cursor.setBlockFormat(heading);
+    QTRY_COMPARE(HeadingChildren(view).last()->text(QAccessible::Description),
+                 QStringLiteral("уровень 1"));
+    QCOMPARE(HeadingChildren(view).last()->object(), last);
+
+    QTextCursor(view->document()).insertText(QStringLiteral("Начало. "));
+    QApplication::processEvents();
+    HeadingChildren(view).first()->actionInterface()->doAction(
+        QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(view->textCursor().block().text(), QStringLiteral("Первый\u00a0раздел"));
+    QCOMPARE(view->textCursor().positionInBlock(), 0);
+    QCOMPARE(HeadingChildren(view).first()->object(), first);
+
+    view->setPlainText(QStringLiteral("Без заголовков"));
+    QTRY_VERIFY(HeadingChildren(view).isEmpty());
+}
+
+// An outline given a view that has its document already lists its headings at once; later
+// changes are read once each.
+void AboutUnTest::outlineOfAFilledView() {
+    QTextEdit view;
+    QTextCursor cursor(view.document());
+    cursor.insertText(QStringLiteral("Текст"));
+    QTextBlockFormat heading;
+    heading.setHeadingLevel(1);
+    cursor.insertBlock(heading);
+    cursor.insertText(QStringLiteral("Заголовок"));
+    const auto* outline = new pop::THeadingOutline(&view);
+    QCOMPARE(outline->marks().size(), std::size_t{1});
+    QCOMPARE(Spoken(HeadingChildren(&view)), QStringList{QStringLiteral("уровень 1 Заголовок")});
+
+    // A change is read once, and then the outline waits for the next one without work.
+    cursor.insertText(QStringLiteral(" раздела"));
+    const auto* refresh = view.findChild<QTimer*>(QStringLiteral("HeadingRefresh"));
+    QVERIFY(refresh != nullptr);
+    QVERIFY(refresh->isActive());
+    QTRY_COMPARE(Spoken(HeadingChildren(&view)),
+                 QStringList{QStringLiteral("уровень 1 Заголовок раздела")});
+    QVERIFY(!refresh->isActive());
 }
 
 void AboutUnTest::firstFocusPerProgram_data() {
@@ -883,9 +1119,8 @@ void AboutUnTest::documentsOnDemandLoadOnceWhenAskedOrShown() {
     QVERIFY(Child<QPlainTextEdit>(form, "Memo1")->toPlainText().isEmpty());
     QString shownText;
     if (byShowing) {
-        ShowModalAndAct(form, [&] {
-            shownText = Child<QTextEdit>(form, "RichEdit2")->toPlainText();
-        });
+        ShowModalAndAct(form,
+                        [&] { shownText = Child<QTextEdit>(form, "RichEdit2")->toPlainText(); });
         QCOMPARE(shownText, Child<QTextEdit>(built, "RichEdit2")->toPlainText());
     } else {
         form.LoadDocuments();

@@ -123,6 +123,7 @@ private slots:
     void arrowKeysPanOneAxisEach();
     void focusedChartShowsAFrame();
     void backgroundRunsFromTopToBottomColour();
+    void zeroAxisKeepsNoOldSubTicks();
     void millionPointsPaintOnce();
     void accessibleSummary_data();
     void accessibleSummary();
@@ -907,7 +908,8 @@ void TChartTest::manyPointsKeepOrderThroughReadsAndDrawings() {
     chart.ReplotIfNeeded();
     QCOMPARE(Points(*curve), expected);
     QList<QPointF> drawn;
-    for (auto it = curve->graph()->data()->constBegin(); it != curve->graph()->data()->constEnd(); ++it)
+    for (auto it = curve->graph()->data()->constBegin(); it != curve->graph()->data()->constEnd();
+         ++it)
         drawn.append(QPointF(it->key, it->value));
     QCOMPARE(drawn, expected);
     QCOMPARE(chart.BottomAxis().Minimum(), -3.0);
@@ -976,20 +978,19 @@ struct WaveChart {
 
 namespace {
 
-// Reaches the reduction of a chart's graph: the library's own and the one the chart draws from.
+// Reaches a graph's reduction of its points to the lines drawn: a graph of the library's own
+// class gives the library's, the chart's graph the one the chart draws from.
 struct ReductionPeek : QCPGraph {
-    static QVector<QCPGraphData> Library(QCPGraph* graph, int from, int to) {
+    using QCPGraph::QCPGraph;
+    using Reduction = void (QCPGraph::*)(QVector<QCPGraphData>*,
+                                         const QCPGraphDataContainer::const_iterator&,
+                                         const QCPGraphDataContainer::const_iterator&) const;
+    static Reduction Method() { return &ReductionPeek::getOptimizedLineData; }
+
+    static QVector<QCPGraphData> Reduced(const QCPGraph* graph, int from, int to) {
         QVector<QCPGraphData> out;
-        auto* peek = static_cast<ReductionPeek*>(graph);
-        peek->QCPGraph::getOptimizedLineData(&out, graph->data()->constBegin() + from,
-                                             graph->data()->constBegin() + to);
-        return out;
-    }
-    static QVector<QCPGraphData> Chart(QCPGraph* graph, int from, int to) {
-        QVector<QCPGraphData> out;
-        auto* peek = static_cast<ReductionPeek*>(graph);
-        peek->getOptimizedLineData(&out, graph->data()->constBegin() + from,
-                                   graph->data()->constBegin() + to);
+        (graph->*Method())(&out, graph->data()->constBegin() + from,
+                           graph->data()->constBegin() + to);
         return out;
     }
 };
@@ -1036,20 +1037,28 @@ void TChartTest::envelopeIsTheLibrarysReduction() {
     chart.LeftAxis().SetMaximum(100);
     chart.ReplotIfNeeded();
     QCPGraph* graph = curve->graph();
+    // The library's graph on the same axes, over the very same points.
+    auto* reference = new ReductionPeek(chart.plot()->xAxis, chart.plot()->yAxis);
+    reference->setAdaptiveSampling(true);
+    reference->setData(graph->data());
     const int all = graph->data()->size();
-    for (const QPoint range : {QPoint(0, all), QPoint(all / 7, all / 2), QPoint(all - 50, all)}) {
-        const QVector<QCPGraphData> library = ReductionPeek::Library(graph, range.x(), range.y());
-        const QVector<QCPGraphData> drawn = ReductionPeek::Chart(graph, range.x(), range.y());
+    auto compare = [&](int from, int to) {
+        const QVector<QCPGraphData> library = ReductionPeek::Reduced(reference, from, to);
+        const QVector<QCPGraphData> drawn = ReductionPeek::Reduced(graph, from, to);
         QCOMPARE(drawn.size(), library.size());
         for (int i = 0; i < library.size(); ++i) {
             QCOMPARE(drawn.at(i).key, library.at(i).key);
             QCOMPARE(drawn.at(i).value, library.at(i).value);
         }
+    };
+    for (const QPoint range : {QPoint(0, all), QPoint(all / 7, all / 2), QPoint(all - 50, all)}) {
+        compare(range.x(), range.y());
+        if (QTest::currentTestFailed())
+            return;
     }
     chart.ZoomTo(100, 200, 0, 100, false); // another key range, a cut of the points
     chart.ReplotIfNeeded();
-    const QVector<QCPGraphData> library = ReductionPeek::Library(graph, 0, all);
-    QCOMPARE(ReductionPeek::Chart(graph, 0, all).size(), library.size());
+    compare(0, all);
 }
 
 void TChartTest::envelopeFollowsEachChange_data() {
@@ -1180,7 +1189,8 @@ void TChartTest::timingCategoryLogsPaints() {
     qInstallMessageHandler(previous);
     QCOMPARE(whileOff, 0);
     QCOMPARE(timingLines.size(), 4);
-    const QRegularExpression line(QStringLiteral("^(paint|zoom tick 1) (begin|end) (\\d+\\.\\d{3}) ms$"));
+    const QRegularExpression line(
+        QStringLiteral("^(paint|zoom tick 1) (begin|end) (\\d+\\.\\d{3}) ms$"));
     double last = 0;
     const char* expected[] = {"paint begin", "paint end", "zoom tick 1 begin", "zoom tick 1 end"};
     for (int i = 0; i < 4; ++i) {
@@ -1236,6 +1246,26 @@ void TChartTest::backgroundRunsFromTopToBottomColour() {
     const QColor bottom = image.pixelColor(2, image.height() - 2);
     QVERIFY2(top.red() > 200 && top.blue() < 55, qPrintable(top.name()));
     QVERIFY2(bottom.blue() > 200 && bottom.red() < 55, qPrintable(bottom.name()));
+}
+
+// Reads the sub-ticks an axis draws (a protected member, reached through a member pointer).
+struct AxisPeek : QCPAxis {
+    static QVector<double> SubTicks(const QCPAxis* axis) {
+        return axis->*(&AxisPeek::mSubTickVector);
+    }
+};
+
+void TChartTest::zeroAxisKeepsNoOldSubTicks() {
+    // A build whose values are all 0 leaves a single tick: no sub-tick of the build before.
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    chart.LeftAxis().SetMaximum(101);
+    chart.grab();
+    QVERIFY(!AxisPeek::SubTicks(chart.plot()->yAxis).isEmpty());
+    chart.LeftAxis().SetMaximum(0);
+    chart.grab();
+    QCOMPARE(chart.plot()->yAxis->tickVector(), QVector<double>{0.0});
+    QVERIFY(AxisPeek::SubTicks(chart.plot()->yAxis).isEmpty());
 }
 
 QTEST_MAIN(TChartTest)

@@ -116,6 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Body"},
         TextCase{"PictureSkipped", R"({\rtf1{\pict\pngblip 89504e470d0a}after})", "after"},
         TextCase{"BinaryDataSkipped", "{\\rtf1{\\pict\\bin4 \x01{}\x02}x}"sv, "x"},
+        TextCase{"BinaryWithoutLengthSkipsNothing", R"({\rtf1 a\bin b})", "ab"},
+        // Parameters are 32-bit: both ends of the range are read.
+        TextCase{"LargestParameter", R"({\rtf1\fs2147483647 x})", "x"},
+        TextCase{"SmallestParameter", R"({\rtf1\fs-2147483648 x})", "x"},
         TextCase{"FieldShowsItsResult",
                  R"({\rtf1{\field{\*\fldinst HYPERLINK "http://x"}{\fldrslt shown}}})", "shown"},
         TextCase{"UnknownWordsIgnored", R"({\rtf1\viewkind4\uc1\pard\sl276\slmult1 x})", "x"},
@@ -163,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"ControlWordOver32Letters",
                                 R"({\rtf1 \abcdefghijabcdefghijabcdefghijabc x})"},
                     RefusedCase{"ParameterBeyond32Bits", R"({\rtf1\fs99999999999 x})"},
+                    RefusedCase{"ParameterJustBeyond32Bits", R"({\rtf1\fs2147483648 x})"},
                     RefusedCase{"BinaryPastEnd", R"({\rtf1\bin100 ab})"},
                     RefusedCase{"BinaryJustPastEnd", R"({\rtf1\bin10 ab})"}),
     pop::CaseName{});

@@ -181,15 +181,32 @@ INSTANTIATE_TEST_SUITE_P(
     pop::CaseName{});
 
 TEST(FieldHintTest, OnlyHundredthsFieldsGetTheHundredthsHint) {
-    // A whole-number cell is not read in hundredths: its refusal must not say it is.
-    for (const std::vector<std::string_view>& args :
-         {std::vector<std::string_view>{"growth", "Unlimited", "K1=1,5"},
-          std::vector<std::string_view>{"growth", "Unlimited", "N01=1,5"},
-          std::vector<std::string_view>{"interaction", "Symbiosis", "X2=1,5"},
-          std::vector<std::string_view>{"interaction", "Competition", "Tmax=1,5"}}) {
-        const PoprunArgs parsed = Parse(args);
-        ASSERT_FALSE(parsed.command.has_value());
-        EXPECT_EQ(parsed.error.find("hundredths"), std::string::npos) << parsed.error;
+    // Every field refused with the same bad value: the rate and coefficient cells say that
+    // they are in hundredths, the whole-number cells do not.
+    struct Field {
+        std::string_view engine;
+        std::string_view model;
+        std::string_view name;
+        bool hundredths;
+    };
+    const Field fields[] = {
+        {"growth", "Unlimited", "N01", false},        {"growth", "Unlimited", "K1", false},
+        {"growth", "Unlimited", "R1", true},          {"growth", "Unlimited", "Tmax", false},
+        {"interaction", "Competition", "N01", false}, {"interaction", "Competition", "N02", false},
+        {"interaction", "Competition", "K1", false},  {"interaction", "Competition", "K2", false},
+        {"interaction", "Competition", "X1", false},  {"interaction", "Competition", "X2", false},
+        {"interaction", "Competition", "R1", true},   {"interaction", "Competition", "R2", true},
+        {"interaction", "Competition", "A1_1", true}, {"interaction", "Competition", "A2_1", true},
+        {"interaction", "Competition", "A1_2", true}, {"interaction", "Competition", "A2_2", true},
+        {"interaction", "Competition", "P1", true},   {"interaction", "Competition", "P2", true},
+        {"interaction", "Competition", "D", true},    {"interaction", "Competition", "Tmax", false},
+    };
+    for (const Field& field : fields) {
+        const std::string assignment = std::string(field.name) + "=1,5";
+        const PoprunArgs parsed = Parse({field.engine, field.model, assignment});
+        ASSERT_FALSE(parsed.command.has_value()) << assignment;
+        EXPECT_EQ(parsed.error.find("hundredths") != std::string::npos, field.hundredths)
+            << parsed.error;
     }
 }
 
