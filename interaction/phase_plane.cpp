@@ -314,7 +314,7 @@ PhasePlane::PhasePlane(QWidget* parent) : QWidget(parent), canvas_(new PlaneCanv
     setToolTip(QStringLiteral(
         "Численность вида 2 против численности вида 1. Щелчок по плоскости строит траекторию из "
         "этой точки; стрелки двигают курсор, Enter строит траекторию из него. Правая кнопка или "
-        "клавиша меню: поле направлений."));
+        "клавиша меню: поле направлений и команды окна."));
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* layout = new QVBoxLayout(this);

@@ -163,6 +163,7 @@ void GrowthExperimentTest::chosenSetIsDrawnWhereTheDataSays() {
              qPrintable(form_->Chart1->accessibleDescription()));
     // Before any build the axes already show every point.
     QVERIFY(form_->Chart1->LeftAxis().Maximum() >= pop::LargestScaledReading(set));
+    QCOMPARE(form_->Chart1->BottomAxis().Minimum(), set.readings.front().t);
     QCOMPARE(form_->Chart1->BottomAxis().Maximum(), set.readings.back().t);
 }
 

@@ -304,6 +304,18 @@ void ChartToolsTest::copiesPictureAndTable() {
         for (int x = 0; x < image.width() && !blue; ++x)
             blue = image.pixelColor(x, y) == kBlue;
     QVERIFY(blue);
+    // The caption block ends just above the plot: between the parameters' table and the plot
+    // a padding only, no blank band.
+    const auto whiteRow = [&image](int y) {
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != Qt::white)
+                return false;
+        return true;
+    };
+    int blank = 0;
+    for (int y = image.height() - 2 * bench.plot()->height() - 1; y >= 0 && whiteRow(y); --y)
+        ++blank;
+    QVERIFY2(blank > 0 && blank <= 2 * 8, qPrintable(QString::number(blank)));
 
     QTest::keyClick(bench.chart, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QStringList rows = clipboard->text().split(QLatin1Char('\n'));
