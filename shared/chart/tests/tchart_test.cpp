@@ -119,6 +119,7 @@ private slots:
     void dragEndsWhenTheMouseGoesElsewhere();
     void rightButtonPans();
     void clearUndoesZoomAtOnce();
+    void keysZoomAndReset_data();
     void keysZoomAndReset();
     void arrowKeysPanOneAxisEach();
     void focusedChartShowsAFrame();
@@ -687,25 +688,42 @@ void TChartTest::clearUndoesZoomAtOnce() {
     QCOMPARE(Visible(chart.LeftAxis()).upper, 10.0);
 }
 
+void TChartTest::keysZoomAndReset_data() {
+    // The chart shows 0..40 by 0..100; each key zooms about the middle of what is shown.
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QRectF>("view"); // time lower..upper as x..right, value as y..bottom
+    QTest::addColumn<bool>("zoomed");
+    const QRectF half(10, 25, 20, 50), whole(0, 0, 40, 100), twice(-20, -50, 80, 200);
+    QTest::newRow("plus zooms in to the middle half") << QList<int>{Qt::Key_Plus} << half << true;
+    QTest::newRow("equals zooms in like plus") << QList<int>{Qt::Key_Equal} << half << true;
+    QTest::newRow("minus zooms out to twice the span")
+        << QList<int>{Qt::Key_Minus} << twice << true;
+    QTest::newRow("minus undoes one plus")
+        << QList<int>{Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus} << half << true;
+    QTest::newRow("zero undoes zoom and panning")
+        << QList<int>{Qt::Key_Plus, Qt::Key_Right, Qt::Key_Up, Qt::Key_0} << whole << false;
+    QTest::newRow("home undoes zoom and panning")
+        << QList<int>{Qt::Key_Minus, Qt::Key_Left, Qt::Key_Down, Qt::Key_Home} << whole << false;
+}
+
 void TChartTest::keysZoomAndReset() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QRectF, view);
+    QFETCH(bool, zoomed);
     ShownChart shown;
     TChart& chart = shown.chart;
     AddPoints(chart.AddSeries("Series1", SeriesKind::FastLine, kBlue), {{0, 0}, {40, 100}});
     chart.LeftAxis().SetMaximum(100);
     chart.setFocus();
-    QTest::keyClick(&chart, Qt::Key_Plus);
-    chart.FinishZoomAnimation();
-    QCOMPARE(Visible(chart.BottomAxis()).lower, 10.0);
-    QCOMPARE(Visible(chart.BottomAxis()).upper, 30.0);
-    QCOMPARE(Visible(chart.LeftAxis()).lower, 25.0);
-    QCOMPARE(Visible(chart.LeftAxis()).upper, 75.0);
-    QTest::keyClick(&chart, Qt::Key_Right);
-    QVERIFY(Visible(chart.BottomAxis()).lower > 10.0);
-    QTest::keyClick(&chart, Qt::Key_0);
-    chart.FinishZoomAnimation();
-    QVERIFY(!chart.IsZoomed());
-    QCOMPARE(Visible(chart.BottomAxis()).upper, 40.0);
-    QCOMPARE(Visible(chart.LeftAxis()).upper, 100.0);
+    for (int key : keys) {
+        QTest::keyClick(&chart, Qt::Key(key));
+        chart.FinishZoomAnimation();
+    }
+    QCOMPARE(chart.IsZoomed(), zoomed);
+    QCOMPARE(Visible(chart.BottomAxis()).lower, view.left());
+    QCOMPARE(Visible(chart.BottomAxis()).upper, view.right());
+    QCOMPARE(Visible(chart.LeftAxis()).lower, view.top());
+    QCOMPARE(Visible(chart.LeftAxis()).upper, view.bottom());
 }
 
 void TChartTest::arrowKeysPanOneAxisEach() {
