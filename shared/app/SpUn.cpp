@@ -125,6 +125,8 @@ void TFormSp::Timer1Timer() {
     QTimer::singleShot(0, this, [this] {
         if (isHidden()) {
             destroy();
+            delete image1_; // with its decoded picture
+            image1_ = nullptr;
         }
     });
 }
