@@ -120,6 +120,15 @@ void TFormSp::Timer1Timer() {
             form1_->activateWindow();
         }
     }
+    // The splash is never shown again: its window and the pixels kept for it go back to the
+    // system, from the loop, once the event that dismissed it is done.
+    QTimer::singleShot(0, this, [this] {
+        if (isHidden()) {
+            destroy();
+            delete image1_; // with its decoded picture
+            image1_ = nullptr;
+        }
+    });
 }
 
 void TFormSp::keyPressEvent(QKeyEvent* event) {

@@ -28,6 +28,7 @@ public:
             QWidget* parent = nullptr);
     ~TFormSp() override;
 
+    // The picture control; none once the dismissed splash has given its memory back.
     TImage* Image1() const { return image1_; }
     QTimer* Timer1() const { return timer1_; }
     QWidget* Form1() const { return form1_; }

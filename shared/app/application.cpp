@@ -166,7 +166,7 @@ StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
         QCoreApplication::setApplicationName(values.applicationName);
     }
     if (!values.applicationIcon.isEmpty()) {
-        app.setWindowIcon(IconFromPrefix(values.applicationIcon));
+        app.setWindowIcon(IconFromPrefix(values.applicationIcon, kFirstFrameIconSize));
     }
 
     // The splash window builds the main form inside its creation; being the first window to
@@ -198,6 +198,12 @@ StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
         // By name: the application layer knows neither program's window class.
         QObject::connect(started.mainForm, SIGNAL(helpRequested()), started.help,
                          SLOT(ShowModal()));
+    }
+    if (!values.applicationIcon.isEmpty()) {
+        // The large sizes of the icon every other window shows, once the main window is drawn.
+        RunAfterFirstPaint(started.mainForm, [&app, prefix = values.applicationIcon] {
+            app.setWindowIcon(IconFromPrefix(prefix));
+        });
     }
     if (started.help != nullptr) {
         // The first frame does not need the help documents: they are parsed once it is shown.

@@ -3,6 +3,7 @@
 #include "form_support.h"
 
 #include "accessible_factory.h"
+#include "after_first_paint.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -39,9 +40,12 @@ QString SpokenCaption(const QString& caption) {
     return text;
 }
 
-QIcon IconFromPrefix(const QString& iconPrefix) {
+QIcon IconFromPrefix(const QString& iconPrefix, int largestSize) {
     QIcon icon;
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        if (size > largestSize) {
+            break;
+        }
         const QString file = QStringLiteral("%1-%2.png").arg(iconPrefix).arg(size);
         if (QFile::exists(file)) {
             icon.addFile(file, QSize(size, size));
@@ -53,9 +57,13 @@ QIcon IconFromPrefix(const QString& iconPrefix) {
 void SetFormCaptionAndIcon(QWidget* form, const QString& caption, const QString& iconPrefix) {
     ExposeAsWindow(form);
     form->setWindowTitle(caption);
-    const QIcon icon = IconFromPrefix(iconPrefix);
+    const QIcon icon = IconFromPrefix(iconPrefix, kFirstFrameIconSize);
     if (!icon.isNull()) {
         form->setWindowIcon(icon);
+        // The window system gets every size of a window's icon, each decoded and converted: the
+        // large ones follow once the window's first frame is on the screen.
+        RunAfterFirstPaint(form,
+                           [form, iconPrefix] { form->setWindowIcon(IconFromPrefix(iconPrefix)); });
     }
 }
 

@@ -21,10 +21,14 @@ QString SpokenCaption(const QString& caption);
 void ExposeAsWindow(QWidget* form);
 
 // Sets a window's caption exactly as given (no application name appended) and its icon from
-// "<prefix>-16.png" ... "<prefix>-256.png" resources.
+// "<prefix>-16.png" ... "<prefix>-256.png" resources: the sizes up to kFirstFrameIconSize at
+// once, every size once the window's first frame has been drawn.
 void SetFormCaptionAndIcon(QWidget* form, const QString& caption, const QString& iconPrefix);
 
-// The icon made of every "<prefix>-<size>.png" that exists (16 to 256 pixels).
-QIcon IconFromPrefix(const QString& iconPrefix);
+// The largest icon size a window's first frame needs (its title bar and task list entry).
+inline constexpr int kFirstFrameIconSize = 48;
+
+// The icon made of every "<prefix>-<size>.png" that exists (16 to 256 pixels), up to largestSize.
+QIcon IconFromPrefix(const QString& iconPrefix, int largestSize = 256);
 
 } // namespace pop

@@ -33,8 +33,15 @@ void FormSupportTest::captionIsExactAndIconHasEverySize() {
     QCOMPARE(form.windowTitle(), QStringLiteral("Моделирование взаимодействия популяций"));
     QCOMPARE(form.windowHandle()->title(),
              QStringLiteral("Моделирование взаимодействия популяций"));
+    // The title bar's sizes from the first frame, the large ones once it is drawn.
+    const QList<QSize> first = form.windowIcon().availableSizes();
+    for (const int size : {16, 32, 48}) {
+        QVERIFY2(first.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    }
+    QVERIFY(!first.contains(QSize(256, 256)));
+    QTRY_VERIFY(form.windowIcon().availableSizes().contains(QSize(256, 256)));
     const QList<QSize> sizes = form.windowIcon().availableSizes();
-    for (const int size : {16, 32, 48, 256}) {
+    for (const int size : {16, 32, 48}) {
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
     }
 }

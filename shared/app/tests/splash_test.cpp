@@ -188,6 +188,10 @@ void SplashTest::timerDismissesAndNeverFiresAgain() {
     QVERIFY(splash->isHidden());
     QVERIFY(!splash->Timer1()->isActive());
     QVERIFY(form->isEnabled());
+    // Never shown again: its window, its pixels and its picture are let go from the loop.
+    QTRY_VERIFY(splash->windowHandle() == nullptr);
+    QVERIFY(splash->Image1() == nullptr);
+    QVERIFY(splash->isHidden());
 }
 
 void SplashTest::dismissalLeavesTheActivationOfAnotherWindow() {
