@@ -301,6 +301,17 @@ TEST(IsoclineTest, DegenerateCells) {
     const std::vector<Isocline> missing = FindIsoclines(Kind::Competition, outside, 100, 100);
     EXPECT_EQ(missing[0].points, (std::vector<PhasePoint>{{0, 0}, {0, 100}}));
 
+    // Without the predator's growth (p2 = 0) or its loss (d = 0) the predator's isocline is N2 = 0
+    // alone: no parabola, only the prey's line and the axis.
+    for (const bool noGrowth : {true, false}) {
+        Params flat;
+        (noGrowth ? flat.P2 : flat.D) = 0;
+        const std::vector<Isocline> two = FindIsoclines(Kind::Predation, flat, 120, 400);
+        ASSERT_EQ(two.size(), 2u) << (noGrowth ? "p2 = 0" : "d = 0");
+        EXPECT_EQ(two[0].species, 1);
+        EXPECT_EQ(two[1].points, (std::vector<PhasePoint>{{0, 0}, {120, 0}}));
+    }
+
     Params zero;
     zero.K1 = 0;
     EXPECT_TRUE(FindIsoclines(Kind::Predation, zero, 100, 100).empty());

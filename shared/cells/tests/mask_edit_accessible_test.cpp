@@ -68,6 +68,7 @@ private slots:
     void cleanup();
 
     void readsAsAnEditableText();
+    void characterBoxesStandWhereTheCursorDoes();
     void accepted_data();
     void accepted();
     void refused_data();
@@ -126,6 +127,31 @@ void MaskEditAccessibleTest::readsAsAnEditableText() {
     text->selection(0, &start, &end);
     QCOMPARE(start, 0);
     QCOMPARE(end, 0);
+    // A line edit has one selection: adding one makes it.
+    text->addSelection(3, 5);
+    QCOMPARE(text->selectionCount(), 1);
+    QCOMPARE(w.cell->edit()->selectedText(), QStringLiteral("25"));
+}
+
+void MaskEditAccessibleTest::characterBoxesStandWhereTheCursorDoes() {
+    // A magnifier follows the character the reader speaks: its box starts where the edit puts
+    // the cursor before it and ends where the cursor after it stands.
+    CellWindow w(kHund, 1234);
+    QVERIFY(w.exposed);
+    MaskEdit* edit = w.cell->edit();
+    QAccessibleTextInterface* text = w.accessible()->textInterface();
+    const auto cursorX = [edit](int position) {
+        edit->setCursorPosition(position);
+        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        const QRect box(edit->mapFromGlobal(text->characterRect(offset).topLeft()),
+                        text->characterRect(offset).size());
+        QVERIFY2(qAbs(box.left() - cursorX(offset)) <= 1, qPrintable(QString::number(offset)));
+        QVERIFY2(qAbs(box.left() + box.width() - cursorX(offset + 1)) <= 1,
+                 qPrintable(QString::number(offset)));
+        QVERIFY(edit->rect().contains(box));
+    }
 }
 
 void MaskEditAccessibleTest::addColumns() {

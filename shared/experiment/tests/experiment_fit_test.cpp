@@ -184,6 +184,15 @@ TEST(SumOfSquares, LeavesMissingReadingsOut) {
     EXPECT_NEAR(RSquared(set, 25), 1 - 25 / (222.0 / 9), 1e-12);
 }
 
+TEST(SumOfSquares, RSquaredCountsOnlyTheSpreadOfEachSpeciesAboutItsOwnMean) {
+    // One reading has no spread: R² is not defined.
+    EXPECT_TRUE(std::isnan(RSquared(Flat(1, {{3, {40, kNaN}}}), 0)));
+    // Species 1 spreads 5 either side of 15; species 2's single reading adds nothing.
+    ExperimentSet two = Flat(1, {{0, {10, kNaN}}, {1, {20, 30}}});
+    two.speciesCount = 2;
+    EXPECT_DOUBLE_EQ(RSquared(two, 25), 1 - 25 / 50.0);
+}
+
 TEST(SumOfSquares, ComparesTheScaledReadings) {
     GrowthParams flat;
     flat.N01 = 20;
