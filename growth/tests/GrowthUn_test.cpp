@@ -65,20 +65,6 @@ private:
     int key_;
 };
 
-// Counts how often a widget was shown or hidden.
-class ShowCount : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
-            ++count;
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 class GrowthUnTest : public QObject {
@@ -489,7 +475,7 @@ void GrowthUnTest::layoutAndBuildFollowTheCheckedButtonHoweverChecked() {
     QRadioButton* model = modelButton(button);
     // Start from another model, so that checking the button is a change.
     QTest::mouseClick(model == form.T3 ? form.T1 : form.T3, Qt::LeftButton);
-    ShowCount shows;
+    pop::testing::ShowCount shows;
     form.findChild<QWidget*>(picture)->installEventFilter(&shows);
 
     pop::testing::CheckBy(model, way);

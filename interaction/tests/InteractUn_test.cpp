@@ -69,21 +69,6 @@ void TypeInto(pop::MaskEdit* edit, const QString& digits) {
     QTest::keyClicks(edit, digits);
 }
 
-
-// Counts how often a widget was shown or hidden.
-class ShowCount : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
-            ++count;
-        }
-        return false;
-    }
-};
-
 const QStringList kRows = {
     QStringLiteral("Panel6"), QStringLiteral("PN0"),  QStringLiteral("PK"),
     QStringLiteral("PX"),     QStringLiteral("PR"),   QStringLiteral("PP"),
@@ -573,7 +558,7 @@ void InteractWindowTest::layoutAndBuildFollowTheCheckedButtonHoweverChecked() {
     // Start from another model, so that checking the button is a change.
     auto* radio = Find<QRadioButton>(&form, button);
     QTest::mouseClick(radio == form.T3 ? form.T1 : form.T3, Qt::LeftButton);
-    ShowCount shows;
+    pop::testing::ShowCount shows;
     Find(&form, picture)->installEventFilter(&shows);
 
     pop::testing::CheckBy(radio, way);
