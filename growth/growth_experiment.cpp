@@ -38,15 +38,7 @@ GrowthParams CurrentCells(const TForm1* form) {
 ExperimentOverlay* AttachExperimentData(TForm1* form) {
     ExperimentOverlay::Hooks hooks;
     hooks.sets = [form] {
-        std::vector<const ExperimentSet*> sets;
-        if (CheckedModel(form)) {
-            for (const ExperimentSet& set : ExperimentSets()) {
-                if (FitsGrowth(set)) {
-                    sets.push_back(&set);
-                }
-            }
-        }
-        return sets;
+        return CheckedModel(form) ? SetsThatFit(FitsGrowth) : std::vector<const ExperimentSet*>{};
     };
     hooks.chosen = [form](const ExperimentSet& set) {
         form->Tmax->setValue(CoveringDuration(set));

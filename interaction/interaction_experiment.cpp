@@ -41,15 +41,11 @@ InteractionParams CurrentCells(const TForm1* form, InteractionKind kind) {
 ExperimentOverlay* AttachExperimentData(TForm1* form) {
     ExperimentOverlay::Hooks hooks;
     hooks.sets = [form] {
-        std::vector<const ExperimentSet*> sets;
-        if (const std::optional<InteractionKind> kind = CheckedModel(form)) {
-            for (const ExperimentSet& set : ExperimentSets()) {
-                if (FitsInteraction(*kind, set)) {
-                    sets.push_back(&set);
-                }
-            }
+        const std::optional<InteractionKind> kind = CheckedModel(form);
+        if (!kind) {
+            return std::vector<const ExperimentSet*>{};
         }
-        return sets;
+        return SetsThatFit([&](const ExperimentSet& set) { return FitsInteraction(*kind, set); });
     };
     hooks.chosen = [form](const ExperimentSet& set) {
         form->Tmax->setValue(CoveringDuration(set));

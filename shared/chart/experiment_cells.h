@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What both windows' experiment hooks share: the checked model, the cells by name, the R² note.
+// What both windows' experiment hooks share: the checked model, the sets offered, the cells by
+// name, the R² note.
 #pragma once
 
 #include "experiment_fit.h"
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class QObject;
 
@@ -27,6 +29,17 @@ CheckedKind(std::initializer_list<std::pair<const QAbstractButton*, Kind>> butto
         }
     }
     return std::nullopt;
+}
+
+// The data sets `fits` accepts, in the order of the list.
+template <class Fits> std::vector<const ExperimentSet*> SetsThatFit(Fits fits) {
+    std::vector<const ExperimentSet*> sets;
+    for (const ExperimentSet& set : ExperimentSets()) {
+        if (fits(set)) {
+            sets.push_back(&set);
+        }
+    }
+    return sets;
 }
 
 // The window's cells are found by their names, which are the engine's field names.
