@@ -413,14 +413,7 @@ ProgramValues GrowthProgramValues() {
     values.splashPicture = QStringLiteral(":/popgrowth/splash.jpg");
     values.applicationIcon = QStringLiteral(":/icons/app");
     values.createMainForm = [] { return new TForm1; };
-    values.createHelpWindow = [] {
-        AboutConfig config = GrowthAboutConfig();
-        // A document that cannot be loaded is reported like any handler failure; the window
-        // is still created.
-        config.reportCreateError = HandleException;
-        config.documentsOnDemand = true; // loaded after the first frame, see StartProgram
-        return new TFormAbout(config);
-    };
+    values.createHelpWindow = [] { return CreateProgramHelpWindow(GrowthAboutConfig()); };
     return values;
 }
 

@@ -4,6 +4,7 @@
 
 #include "GrowthUn.h"
 #include "application.h"
+#include "experiment_cells.h"
 #include "experiment_fit.h"
 #include "experiment_overlay.h"
 #include "parameter_cell.h"
@@ -12,29 +13,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cmath>
 #include <optional>
 
 namespace pop::growth {
 namespace {
 
 std::optional<GrowthKind> CheckedModel(const TForm1* form) {
-    if (form->T1->isChecked()) {
-        return GrowthKind::Unlimited;
-    }
-    if (form->T2->isChecked()) {
-        return GrowthKind::LimitedDensityIndependent;
-    }
-    if (form->T3->isChecked()) {
-        return GrowthKind::LimitedDensityDependent;
-    }
-    return std::nullopt;
-}
-
-// The cells are found by their names, which are the engine's field names.
-ParameterCell* CellNamed(const TForm1* form, std::string_view name) {
-    return form->findChild<ParameterCell*>(
-        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    return CheckedKind<GrowthKind>({{form->T1, GrowthKind::Unlimited},
+                                    {form->T2, GrowthKind::LimitedDensityIndependent},
+                                    {form->T3, GrowthKind::LimitedDensityDependent}});
 }
 
 GrowthParams CurrentCells(const TForm1* form) {
@@ -51,15 +38,7 @@ GrowthParams CurrentCells(const TForm1* form) {
 ExperimentOverlay* AttachExperimentData(TForm1* form) {
     ExperimentOverlay::Hooks hooks;
     hooks.sets = [form] {
-        std::vector<const ExperimentSet*> sets;
-        if (CheckedModel(form)) {
-            for (const ExperimentSet& set : ExperimentSets()) {
-                if (FitsGrowth(set)) {
-                    sets.push_back(&set);
-                }
-            }
-        }
-        return sets;
+        return CheckedModel(form) ? SetsThatFit(FitsGrowth) : std::vector<const ExperimentSet*>{};
     };
     hooks.chosen = [form](const ExperimentSet& set) {
         form->Tmax->setValue(CoveringDuration(set));
@@ -73,9 +52,7 @@ ExperimentOverlay* AttachExperimentData(TForm1* form) {
         if (!fit.improved) {
             return false;
         }
-        for (const FitCell<GrowthParams>& cell : GrowthBuildCells(*kind)) {
-            CellNamed(form, cell.name)->setValue(fit.params.*(cell.member));
-        }
+        PutIntoCells(form, GrowthBuildCells(*kind), fit.params);
         form->Button1->click();
         return true;
     };
@@ -83,10 +60,7 @@ ExperimentOverlay* AttachExperimentData(TForm1* form) {
         QStringList notes;
         const std::optional<GrowthKind> kind = CheckedModel(form);
         if (kind && FitsGrowth(set)) {
-            const double r2 = RSquared(set, GrowthSse(*kind, set, CurrentCells(form)));
-            if (std::isfinite(r2)) {
-                notes.append(QStringLiteral("R² = ") + ExperimentOverlay::DecimalComma(r2, 2));
-            }
+            AppendRSquaredNote(notes, RSquared(set, GrowthSse(*kind, set, CurrentCells(form))));
         }
         return notes;
     };

@@ -550,14 +550,7 @@ ProgramValues InteractionProgramValues() {
     values.splashPicture = QStringLiteral(":/popinteract/splash.jpg");
     values.applicationIcon = QStringLiteral(":/icons/app");
     values.createMainForm = [] { return new TForm1(); };
-    values.createHelpWindow = [] {
-        AboutConfig config = InteractionAboutConfig();
-        // A document that cannot be loaded is reported like any handler failure; the window
-        // is still created.
-        config.reportCreateError = HandleException;
-        config.documentsOnDemand = true; // loaded after the first frame, see StartProgram
-        return new TFormAbout(config);
-    };
+    values.createHelpWindow = [] { return CreateProgramHelpWindow(InteractionAboutConfig()); };
     return values;
 }
 

@@ -4,6 +4,7 @@
 
 #include "InteractUn.h"
 #include "application.h"
+#include "experiment_cells.h"
 #include "experiment_fit.h"
 #include "experiment_overlay.h"
 #include "parameter_cell.h"
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cmath>
 #include <optional>
 
 namespace pop {
@@ -21,22 +21,9 @@ using interaction::TForm1;
 namespace {
 
 std::optional<InteractionKind> CheckedModel(const TForm1* form) {
-    if (form->T1->isChecked()) {
-        return InteractionKind::Competition;
-    }
-    if (form->T2->isChecked()) {
-        return InteractionKind::Predation;
-    }
-    if (form->T3->isChecked()) {
-        return InteractionKind::Symbiosis;
-    }
-    return std::nullopt;
-}
-
-// The cells are found by their names, which are the engine's field names.
-ParameterCell* CellNamed(const TForm1* form, std::string_view name) {
-    return form->findChild<ParameterCell*>(
-        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    return CheckedKind<InteractionKind>({{form->T1, InteractionKind::Competition},
+                                         {form->T2, InteractionKind::Predation},
+                                         {form->T3, InteractionKind::Symbiosis}});
 }
 
 // The cells a build of the model reads; the others keep the engine's defaults, which the model
@@ -44,7 +31,7 @@ ParameterCell* CellNamed(const TForm1* form, std::string_view name) {
 InteractionParams CurrentCells(const TForm1* form, InteractionKind kind) {
     InteractionParams params;
     for (const FitCell<InteractionParams>& cell : InteractionBuildCells(kind)) {
-        params.*(cell.member) = CellNamed(form, cell.name)->tag();
+        params.*(cell.member) = ExperimentCellValue(form, cell.name);
     }
     return params;
 }
@@ -54,15 +41,11 @@ InteractionParams CurrentCells(const TForm1* form, InteractionKind kind) {
 ExperimentOverlay* AttachExperimentData(TForm1* form) {
     ExperimentOverlay::Hooks hooks;
     hooks.sets = [form] {
-        std::vector<const ExperimentSet*> sets;
-        if (const std::optional<InteractionKind> kind = CheckedModel(form)) {
-            for (const ExperimentSet& set : ExperimentSets()) {
-                if (FitsInteraction(*kind, set)) {
-                    sets.push_back(&set);
-                }
-            }
+        const std::optional<InteractionKind> kind = CheckedModel(form);
+        if (!kind) {
+            return std::vector<const ExperimentSet*>{};
         }
-        return sets;
+        return SetsThatFit([&](const ExperimentSet& set) { return FitsInteraction(*kind, set); });
     };
     hooks.chosen = [form](const ExperimentSet& set) {
         form->Tmax->setValue(CoveringDuration(set));
@@ -76,9 +59,7 @@ ExperimentOverlay* AttachExperimentData(TForm1* form) {
         if (!fit.improved) {
             return false;
         }
-        for (const FitCell<InteractionParams>& cell : InteractionBuildCells(*kind)) {
-            CellNamed(form, cell.name)->setValue(fit.params.*(cell.member));
-        }
+        PutIntoCells(form, InteractionBuildCells(*kind), fit.params);
         form->Button1->click();
         return true;
     };
@@ -89,10 +70,7 @@ ExperimentOverlay* AttachExperimentData(TForm1* form) {
             return notes;
         }
         const InteractionParams params = CurrentCells(form, *kind);
-        const double r2 = RSquared(set, InteractionSse(*kind, set, params));
-        if (std::isfinite(r2)) {
-            notes.append(QStringLiteral("R² = ") + ExperimentOverlay::DecimalComma(r2, 2));
-        }
+        AppendRSquaredNote(notes, RSquared(set, InteractionSse(*kind, set, params)));
         if (*kind == InteractionKind::Competition) {
             notes.append(QString::fromStdString(CompetitionVerdictText(params, set.species)));
         }

@@ -10,6 +10,7 @@
 #include "jpeg_image.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
+#include "testing/plot_hover.h"
 #include "testing/qtest_main.h"
 #include "tchart.h"
 
@@ -135,16 +136,9 @@ void GrowthChartToolsTest::hoverReadsTheEnginesSamples() {
     pop::RunGrowth(kind, pop::GrowthParams{},
                    [&](const pop::GrowthSample& sample) { samples.push_back(sample); });
 
-    QCustomPlot* plot = form_->Chart1->plot();
-    const QPoint at(static_cast<int>(std::lround(plot->xAxis->coordToPixel(t))),
-                    plot->axisRect()->center().y());
-    QTest::mouseMove(plot, at);
+    const double time = pop::testing::HoverAtTime(form_->Chart1->plot(), t);
     // The sample nearest to the time under the pointer, as the engine computed it.
-    const double time = plot->xAxis->pixelToCoord(at.x());
-    size_t nearest = 0;
-    for (size_t i = 1; i < samples.size(); ++i)
-        if (std::abs(samples[i].t - time) < std::abs(samples[nearest].t - time))
-            nearest = i;
+    const size_t nearest = pop::testing::NearestInTime(samples, time);
     const QStringList expected{QStringLiteral("t = ") + Number(samples[nearest].t),
                                QStringLiteral("N: ") + Number(samples[nearest].N)};
     QCOMPARE(tools()->ReadoutLines(), expected);

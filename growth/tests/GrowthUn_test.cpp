@@ -65,49 +65,6 @@ private:
     int key_;
 };
 
-// Checks `radio` the way a user, a screen reader or the program itself does.
-void CheckBy(QRadioButton* radio, const QString& way) {
-    if (way == QLatin1String("mouse")) {
-        QTest::mouseClick(radio, Qt::LeftButton);
-    } else if (way == QLatin1String("space")) {
-        radio->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(radio, Qt::Key_Space);
-    } else if (way == QLatin1String("arrow")) {
-        // From the button above (or below, for the first one), as the arrow keys move the check.
-        const auto buttons = radio->parentWidget()->findChildren<QRadioButton*>();
-        const qsizetype index = buttons.indexOf(radio);
-        QRadioButton* from = buttons.at(index == 0 ? 1 : index - 1);
-        from->setChecked(true);
-        from->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(from, index == 0 ? Qt::Key_Up : Qt::Key_Down);
-    } else if (way == QLatin1String("setChecked")) {
-        radio->setChecked(true);
-    } else {
-        // A screen reader's action: toggle, or press (an animated click).
-        QAccessibleActionInterface* actions =
-            QAccessible::queryAccessibleInterface(radio)->actionInterface();
-        QVERIFY(actions != nullptr);
-        actions->doAction(way == QLatin1String("toggle action")
-                              ? QAccessibleActionInterface::toggleAction()
-                              : QAccessibleActionInterface::pressAction());
-    }
-    QTRY_VERIFY(radio->isChecked());
-}
-
-// Counts how often a widget was shown or hidden.
-class ShowCount : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
-            ++count;
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 class GrowthUnTest : public QObject {
@@ -518,10 +475,10 @@ void GrowthUnTest::layoutAndBuildFollowTheCheckedButtonHoweverChecked() {
     QRadioButton* model = modelButton(button);
     // Start from another model, so that checking the button is a change.
     QTest::mouseClick(model == form.T3 ? form.T1 : form.T3, Qt::LeftButton);
-    ShowCount shows;
+    pop::testing::ShowCount shows;
     form.findChild<QWidget*>(picture)->installEventFilter(&shows);
 
-    CheckBy(model, way);
+    pop::testing::CheckBy(model, way);
     QCOMPARE(form.MEK1->isEnabled(), capacityEnabled);
     QCOMPARE(form.SBK1->isEnabled(), capacityEnabled);
     QCOMPARE(form.Lab2->isEnabled(), capacityEnabled);

@@ -9,6 +9,7 @@
 #include "mask_edit.h"
 #include "parameter_cell.h"
 #include "phase_plane.h"
+#include "testing/plot_hover.h"
 #include "testing/qtest_main.h"
 #include "tchart.h"
 
@@ -99,15 +100,8 @@ void InteractChartToolsTest::hoverReadsBothSpecies() {
     pop::RunInteraction(kind, pop::InteractionParams{},
                         [&](const pop::TrajectorySample& sample) { samples.push_back(sample); });
 
-    QCustomPlot* plot = form_->Chart1->plot();
-    const QPoint at(static_cast<int>(std::lround(plot->xAxis->coordToPixel(t))),
-                    plot->axisRect()->center().y());
-    QTest::mouseMove(plot, at);
-    const double time = plot->xAxis->pixelToCoord(at.x());
-    size_t nearest = 0;
-    for (size_t i = 1; i < samples.size(); ++i)
-        if (std::abs(samples[i].t - time) < std::abs(samples[nearest].t - time))
-            nearest = i;
+    const double time = pop::testing::HoverAtTime(form_->Chart1->plot(), t);
+    const size_t nearest = pop::testing::NearestInTime(samples, time);
     const QStringList expected{QStringLiteral("t = ") + Number(samples[nearest].t),
                                QStringLiteral("Вид 1: ") + Number(samples[nearest].N1),
                                QStringLiteral("Вид 2: ") + Number(samples[nearest].N2)};

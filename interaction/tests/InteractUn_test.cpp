@@ -69,50 +69,6 @@ void TypeInto(pop::MaskEdit* edit, const QString& digits) {
     QTest::keyClicks(edit, digits);
 }
 
-// Checks `radio` the way a user, a screen reader or the program itself does.
-void CheckBy(QRadioButton* radio, const QString& way) {
-    if (way == QLatin1String("mouse")) {
-        QTest::mouseClick(radio, Qt::LeftButton);
-    } else if (way == QLatin1String("space")) {
-        radio->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(radio, Qt::Key_Space);
-    } else if (way == QLatin1String("arrow")) {
-        // From the button above (or below, for the first one), as the arrow keys move the check.
-        const auto buttons = radio->parentWidget()->findChildren<QRadioButton*>();
-        const qsizetype index = buttons.indexOf(radio);
-        QRadioButton* from = buttons.at(index == 0 ? 1 : index - 1);
-        from->setChecked(true);
-        from->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(from, index == 0 ? Qt::Key_Up : Qt::Key_Down);
-    } else if (way == QLatin1String("setChecked")) {
-        radio->setChecked(true);
-    } else {
-        // A screen reader's action: toggle, or press (an animated click).
-        QAccessibleActionInterface* actions =
-            QAccessible::queryAccessibleInterface(radio)->actionInterface();
-        QVERIFY(actions != nullptr);
-        const QString action = way == QLatin1String("toggle action")
-                                   ? QAccessibleActionInterface::toggleAction()
-                                   : QAccessibleActionInterface::pressAction();
-        actions->doAction(action);
-    }
-    QTRY_VERIFY(radio->isChecked());
-}
-
-// Counts how often a widget was shown or hidden.
-class ShowCount : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
-            ++count;
-        }
-        return false;
-    }
-};
-
 const QStringList kRows = {
     QStringLiteral("Panel6"), QStringLiteral("PN0"),  QStringLiteral("PK"),
     QStringLiteral("PX"),     QStringLiteral("PR"),   QStringLiteral("PP"),
@@ -602,10 +558,10 @@ void InteractWindowTest::layoutAndBuildFollowTheCheckedButtonHoweverChecked() {
     // Start from another model, so that checking the button is a change.
     auto* radio = Find<QRadioButton>(&form, button);
     QTest::mouseClick(radio == form.T3 ? form.T1 : form.T3, Qt::LeftButton);
-    ShowCount shows;
+    pop::testing::ShowCount shows;
     Find(&form, picture)->installEventFilter(&shows);
 
-    CheckBy(radio, way);
+    pop::testing::CheckBy(radio, way);
     QStringList shown;
     for (const QString& name : kRows) {
         if (!Find(&form, name)->isHidden()) {

@@ -159,6 +159,12 @@ void HandleUnknownException() noexcept {
     HandleException(std::runtime_error("Unknown exception"));
 }
 
+TFormAbout* CreateProgramHelpWindow(AboutConfig config) {
+    config.reportCreateError = HandleException;
+    config.documentsOnDemand = true;
+    return new TFormAbout(config);
+}
+
 StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
     StartedProgram started;
     app.SetTitle(values.title);

@@ -17,6 +17,7 @@ class QWidget;
 
 namespace pop {
 
+struct AboutConfig;
 class TFormAbout;
 class TFormSp;
 
@@ -110,6 +111,11 @@ struct ProgramValues {
     // which the desktop entry's StartupWMClass names, so the window is tied to its launcher.
     QString applicationName;
 };
+
+// The program's hidden help window over `config`: a document that cannot be loaded is reported
+// like any handler failure (the window is still created), and the documents are loaded after the
+// first frame (see StartProgram).
+TFormAbout* CreateProgramHelpWindow(AboutConfig config);
 
 // The three windows of a started program, all adopted by the application object.
 struct StartedProgram {

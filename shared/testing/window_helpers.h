@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Helpers of the window tests: showing a window active, entering an edit as a user does.
+// Helpers of the window tests: showing a window active, entering an edit, checking a radio button
+// as a user does, counting a widget's showing and hiding.
 #pragma once
 
+#include <QEvent>
+#include <QObject>
 #include <QPoint>
 
 class QLineEdit;
+class QRadioButton;
+class QString;
 class QWidget;
 
 namespace pop::testing {
@@ -20,5 +25,23 @@ QPoint BoundaryPoint(QLineEdit* edit, int p);
 
 // Enters `edit` with Tab from `before` (entry kTab) or with a click on boundary `entry`.
 void EnterEdit(QWidget* before, QLineEdit* edit, int entry);
+
+// Checks `radio` the way a user, a screen reader or the program itself does: `way` is "mouse",
+// "space", "arrow", "setChecked", "toggle action" or "press action".
+void CheckBy(QRadioButton* radio, const QString& way);
+
+// Counts how often a widget was shown or hidden; install it as the widget's event filter.
+class ShowCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+            ++count;
+        }
+        return false;
+    }
+};
 
 } // namespace pop::testing
