@@ -53,7 +53,6 @@ signals:
     void buildFinished();
 
 public:
-
     // The controls, under the names of the window definition.
     QWidget* Panel12;
     QGroupBox* GroupBox1;

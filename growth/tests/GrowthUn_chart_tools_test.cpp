@@ -10,9 +10,9 @@
 #include "jpeg_image.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
+#include "tchart.h"
 #include "testing/plot_hover.h"
 #include "testing/qtest_main.h"
-#include "tchart.h"
 
 #include <QAbstractButton>
 #include <QAction>

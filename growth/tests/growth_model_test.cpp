@@ -26,7 +26,8 @@ using Params = GrowthParams;
 using Trace = RunTrace<GrowthSample, GrowthResult>;
 
 Trace Record(Kind kind, const Params& params) {
-    return RecordRun<GrowthSample>([&](auto consumer) { return RunGrowth(kind, params, consumer); });
+    return RecordRun<GrowthSample>(
+        [&](auto consumer) { return RunGrowth(kind, params, consumer); });
 }
 
 std::size_t CountSamples(Kind kind, const Params& params) {

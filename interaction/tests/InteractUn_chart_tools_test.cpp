@@ -9,9 +9,9 @@
 #include "mask_edit.h"
 #include "parameter_cell.h"
 #include "phase_plane.h"
+#include "tchart.h"
 #include "testing/plot_hover.h"
 #include "testing/qtest_main.h"
-#include "tchart.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -142,11 +142,11 @@ void InteractChartToolsTest::menuListsTheChartsCommandsThenTheWindows() {
     QStringList names;
     for (QAction* action : menu->actions())
         names.append(action->isSeparator() ? QStringLiteral("|") : action->objectName());
-    QCOMPARE(names, QStringList({"PhasePlaneAction", "|", "copyPictureAction", "copyDataAction", "savePictureAction",
-                                 "saveDataAction", "printAction", "|", "compareAction",
-                                 "clearCompareAction", "|", "zoomInWindowAction",
-                                 "zoomOutWindowAction", "normalSizeAction", "startValuesAction", "|",
-                                 "ExperimentDataAction", "ExperimentFitAction"}));
+    QCOMPARE(names, QStringList({"PhasePlaneAction", "|", "copyPictureAction", "copyDataAction",
+                                 "savePictureAction", "saveDataAction", "printAction", "|",
+                                 "compareAction", "clearCompareAction", "|", "zoomInWindowAction",
+                                 "zoomOutWindowAction", "normalSizeAction", "startValuesAction",
+                                 "|", "ExperimentDataAction", "ExperimentFitAction"}));
     menu->hide();
 }
 

@@ -9,9 +9,9 @@
 #include "interaction_model.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
-#include "testing/qtest_main.h"
 #include "spin_button.h"
 #include "tchart.h"
+#include "testing/qtest_main.h"
 #include "testing/window_helpers.h"
 
 #include <QAccessible>

@@ -110,9 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
                     100,
                     101},
         // The predator peaks at 339 above the prey's line, so the axis is 342.39.
-        DefaultCase{
-            "predation", Kind::Predation, {0, 10, 11}, {0.1, 11, 15}, 16, 277, 339, {100}, 339,
-            342.39},
+        DefaultCase{"predation",
+                    Kind::Predation,
+                    {0, 10, 11},
+                    {0.1, 11, 15},
+                    16,
+                    277,
+                    339,
+                    {100},
+                    339,
+                    342.39},
         // Both settle at 142, above the lines at X1 and X2: 143.42.
         DefaultCase{"symbiosis",
                     Kind::Symbiosis,
@@ -307,15 +314,26 @@ INSTANTIATE_TEST_SUITE_P(
         PredationCase{"initial_cells_short_run", Params{.Tmax = 1}},
         // The first update leaves the prey at 0.98: it still feeds the predators in that step
         // and is cleared afterwards.
-        PredationCase{"prey_below_one_still_feeds",
-                      Params{.N01 = 1, .N02 = 5554, .K1 = 11, .R1 = 39, .P1 = 8, .P2 = 1070,
-                             .D = 1, .Tmax = 1}},
-        PredationCase{"prey_wiped_out_by_many_predators",
-                      Params{.N01 = 3, .N02 = 9000, .K1 = 50, .R1 = 200, .P1 = 30, .P2 = 500,
-                             .D = 5, .Tmax = 1}},
-        PredationCase{"strong_predators",
-                      Params{.N01 = 500, .N02 = 20, .K1 = 900, .R1 = 250, .P1 = 5, .P2 = 40,
-                             .D = 80, .Tmax = 1}}),
+        PredationCase{
+            "prey_below_one_still_feeds",
+            Params{
+                .N01 = 1, .N02 = 5554, .K1 = 11, .R1 = 39, .P1 = 8, .P2 = 1070, .D = 1, .Tmax = 1}},
+        PredationCase{"prey_wiped_out_by_many_predators", Params{.N01 = 3,
+                                                                 .N02 = 9000,
+                                                                 .K1 = 50,
+                                                                 .R1 = 200,
+                                                                 .P1 = 30,
+                                                                 .P2 = 500,
+                                                                 .D = 5,
+                                                                 .Tmax = 1}},
+        PredationCase{"strong_predators", Params{.N01 = 500,
+                                                 .N02 = 20,
+                                                 .K1 = 900,
+                                                 .R1 = 250,
+                                                 .P1 = 5,
+                                                 .P2 = 40,
+                                                 .D = 80,
+                                                 .Tmax = 1}}),
     pop::CaseName{});
 
 TEST(PredationTest, IgnoresK2) {
@@ -434,13 +452,9 @@ TEST(InteractionErrorTest, UnboundedSymbiosisFailsWhenTheWholePartReachesTwoPow6
 TEST(InteractionErrorTest, FailsWhenTheWholePartIsExactlyTwoPow63) {
     // The prey stays at its capacity and the predators double exactly in every step
     // (1000 · 0.001 rounds to 1), so the 63rd step lands on 2^63 itself.
-    const Trace trace = Record(Kind::Predation, Params{.N01 = 1000,
-                                                       .N02 = 1,
-                                                       .K1 = 1000,
-                                                       .P1 = 0,
-                                                       .P2 = 100,
-                                                       .D = 0,
-                                                       .Tmax = 1});
+    const Trace trace =
+        Record(Kind::Predation,
+               Params{.N01 = 1000, .N02 = 1, .K1 = 1000, .P1 = 0, .P2 = 100, .D = 0, .Tmax = 1});
     EXPECT_EQ(trace.error, "EInvalidOp");
     ASSERT_EQ(trace.samples.size(), 62u);
     EXPECT_EQ(trace.samples.front().N2, 2);

@@ -7,8 +7,8 @@
 #include "interaction_model.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
-#include "testing/qtest_main.h"
 #include "tchart.h"
+#include "testing/qtest_main.h"
 
 #include <QAction>
 #include <QApplication>

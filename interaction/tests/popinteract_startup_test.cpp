@@ -23,5 +23,6 @@ int main(int argc, char** argv) {
     };
     expected.desktopEntry = QStringLiteral(POP_DESKTOP_ENTRY);
     expected.points = 1001;
-    return pop::testing::RunStartupCheck(argc, argv, pop::interaction::InteractionProgramValues(), expected);
+    return pop::testing::RunStartupCheck(argc, argv, pop::interaction::InteractionProgramValues(),
+                                         expected);
 }

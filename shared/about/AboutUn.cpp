@@ -180,7 +180,8 @@ TFormAbout::TFormAbout(const AboutConfig& config, QWidget* parent)
     BuildAboutPage(config);
     // Keyboard preview: sees every key pressed in this window before the focused control.
     new KeyPreview(this, [this](QKeyEvent* key) {
-        return isVisible() && FormKeyDown(QApplication::focusWidget(), key->key(), key->modifiers());
+        return isVisible() &&
+               FormKeyDown(QApplication::focusWidget(), key->key(), key->modifiers());
     });
     // Sees a blocked window's activation, to come back to the front (eventFilter).
     qApp->installEventFilter(this);

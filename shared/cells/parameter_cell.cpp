@@ -204,8 +204,9 @@ QString CellAccessibleDescription(CellKind kind) {
 }
 
 ParameterCell* MakeParameterCell(const CellSpec& definition, QWidget* parent, QPoint position) {
-    auto* cell = new ParameterCell(definition.kind, ParseCellText(definition.kind, definition.storedText),
-                                   QString::fromLatin1(definition.storedText), parent);
+    auto* cell =
+        new ParameterCell(definition.kind, ParseCellText(definition.kind, definition.storedText),
+                          QString::fromLatin1(definition.storedText), parent);
     cell->setObjectName(QLatin1String(definition.name));
     cell->edit()->setObjectName(QLatin1String(definition.editName));
     cell->spin()->setObjectName(QLatin1String(definition.spinName));

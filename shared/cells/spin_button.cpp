@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <qdrawutil.h>
 
-
 namespace pop {
 
 namespace {

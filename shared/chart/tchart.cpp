@@ -759,9 +759,8 @@ QString TChart::AccessibleSummary() const {
     for (const auto& series : series_)
         anyPoints = anyPoints || !series->Points().isEmpty();
     if (!anyPoints)
-        return summaryAddition_.isEmpty()
-                   ? QStringLiteral("График пуст")
-                   : QStringLiteral("График пуст. ") + summaryAddition_;
+        return summaryAddition_.isEmpty() ? QStringLiteral("График пуст")
+                                          : QStringLiteral("График пуст. ") + summaryAddition_;
     const View shown = CurrentView();
     // The windows add their reference lines first, so that the curves are drawn over them; a
     // listener wants the curves first, then the levels.

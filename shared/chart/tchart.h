@@ -7,8 +7,8 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 

@@ -10,9 +10,13 @@ namespace {
 constexpr std::int32_t kMaxValue = 9999;
 } // namespace
 
-int CellTextLength(CellKind kind) { return kind == CellKind::IntegerCell ? 4 : 5; }
+int CellTextLength(CellKind kind) {
+    return kind == CellKind::IntegerCell ? 4 : 5;
+}
 
-int CellCommaPosition(CellKind kind) { return kind == CellKind::IntegerCell ? -1 : 2; }
+int CellCommaPosition(CellKind kind) {
+    return kind == CellKind::IntegerCell ? -1 : 2;
+}
 
 std::string FormatCellValue(CellKind kind, std::int32_t value) {
     // Four digits, zero-padded; exact integer arithmetic, no locale involved.

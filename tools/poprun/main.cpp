@@ -2,8 +2,8 @@
 // poprun: runs one model of either engine and streams its trace as JSON on stdout.
 #include "equilibria_writer.h"
 #include "exceptions.h"
-#include "pop_version.h"
 #include "fit_command.h"
+#include "pop_version.h"
 #include "poprun_args.h"
 #include "trace_writer.h"
 

@@ -199,8 +199,7 @@ void SpinButtonTest::sequences_data() {
     QTest::newRow("ticks after the release do nothing")
         << QList<S>{press, {Act::Release, kUp}, tick, tick} << 1 << 0 << false;
     QTest::newRow("disabled while held lets go: later ticks and the release step nothing")
-        << QList<S>{press, tick, {Act::Disable, {}}, tick, {Act::Release, kUp}} << 1 << 0
-        << false;
+        << QList<S>{press, tick, {Act::Disable, {}}, tick, {Act::Release, kUp}} << 1 << 0 << false;
     QTest::newRow("hidden while held lets go: later ticks and the release step nothing")
         << QList<S>{press, tick, {Act::Hide, {}}, tick, {Act::Release, kUp}} << 1 << 0 << false;
 }

@@ -80,7 +80,7 @@ void LoadStreamTest::rtfFormattingReachesTheDocument() {
 
     const QTextBlock body = title.next();
     QCOMPARE(body.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
-    QCOMPARE(body.blockFormat().headingLevel(), 0); // \pard ended the heading
+    QCOMPARE(body.blockFormat().headingLevel(), 0);   // \pard ended the heading
     QCOMPARE(body.blockFormat().leftMargin(), 48.0);  // 720 twips at 96 dpi
     QCOMPARE(body.blockFormat().textIndent(), -24.0); // -360 twips
     const QString text = body.text();

@@ -72,23 +72,20 @@ TEST_P(PoprunRefusalTest, ExitsTwoWithAMessageAndNoOutput) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, PoprunRefusalTest,
-    ::testing::Values(RefusalCase{"no_arguments", "", "ENGINE"},
-                      RefusalCase{"unknown_engine", "plants Unlimited", "'plants'"},
-                      RefusalCase{"unknown_model", "growth Logistic", "'Logistic'"},
-                      RefusalCase{"field_twice", "growth Unlimited R1=5 R1=6", "twice"},
-                      RefusalCase{"value_too_large", "interaction Symbiosis X1=12345", "0 to 9999"},
-                      RefusalCase{"other_engine_field", "growth Unlimited X1=5",
-                                  "belongs to interaction"},
-                      RefusalCase{"equilibria_without_model", "equilibria", "MODEL"},
-                      RefusalCase{"equilibria_unknown_field", "equilibria Competition Q=1",
-                                  "'Q'"},
-                      RefusalCase{"fit_unknown_data",
-                                  "fit growth LimitedDensityDependent --data plankton",
-                                  "unknown data set 'plankton'"},
-                      RefusalCase{"fit_data_of_another_model",
-                                  "fit interaction Competition --data hudson-bay",
-                                  "does not fit interaction Competition"},
-                      RefusalCase{"fit_without_data", "fit growth Unlimited", "--data"}),
+    ::testing::Values(
+        RefusalCase{"no_arguments", "", "ENGINE"},
+        RefusalCase{"unknown_engine", "plants Unlimited", "'plants'"},
+        RefusalCase{"unknown_model", "growth Logistic", "'Logistic'"},
+        RefusalCase{"field_twice", "growth Unlimited R1=5 R1=6", "twice"},
+        RefusalCase{"value_too_large", "interaction Symbiosis X1=12345", "0 to 9999"},
+        RefusalCase{"other_engine_field", "growth Unlimited X1=5", "belongs to interaction"},
+        RefusalCase{"equilibria_without_model", "equilibria", "MODEL"},
+        RefusalCase{"equilibria_unknown_field", "equilibria Competition Q=1", "'Q'"},
+        RefusalCase{"fit_unknown_data", "fit growth LimitedDensityDependent --data plankton",
+                    "unknown data set 'plankton'"},
+        RefusalCase{"fit_data_of_another_model", "fit interaction Competition --data hudson-bay",
+                    "does not fit interaction Competition"},
+        RefusalCase{"fit_without_data", "fit growth Unlimited", "--data"}),
     pop::CaseName{});
 
 TEST(PoprunRunTest, PrintsARunWithoutSamples) {
@@ -137,8 +134,8 @@ TEST(PoprunRunTest, KeepsTheSamplesBeforeTheError) {
 
 TEST(PoprunRunTest, FailedWriteExitsOne) {
     // /dev/full refuses every write: the trace is lost, and the caller must learn it.
-    const std::string command = std::string("'") + POPRUN_PATH +
-                                "' growth Unlimited Tmax=1 >/dev/full 2>/dev/null";
+    const std::string command =
+        std::string("'") + POPRUN_PATH + "' growth Unlimited Tmax=1 >/dev/full 2>/dev/null";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
@@ -194,10 +191,11 @@ TEST(PoprunFitTest, PrintsTheFittedCellsAsOneJsonLine) {
     const Outcome outcome = RunPoprun("fit growth LimitedDensityDependent --data gause-aurelia");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
-    EXPECT_EQ(outcome.out.rfind("{\"data\": \"gause-aurelia\", \"scale\": 1, \"cells\": {\"N01\": 2, "
-                                "\"K1\": 543, \"R1\": 79, \"Tmax\": 25}, \"sse\": 27676, \"R2\": 0.97",
-                                0),
-              0u)
+    EXPECT_EQ(
+        outcome.out.rfind("{\"data\": \"gause-aurelia\", \"scale\": 1, \"cells\": {\"N01\": 2, "
+                          "\"K1\": 543, \"R1\": 79, \"Tmax\": 25}, \"sse\": 27676, \"R2\": 0.97",
+                          0),
+        0u)
         << outcome.out;
     EXPECT_EQ(outcome.out.back(), '\n');
     const Outcome mixture = RunPoprun("fit interaction Competition --data gause-mixture");
@@ -273,8 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteFailureCase{"help_to_a_closed_pipe", {"--help"}, true},
                       WriteFailureCase{"run_to_a_full_disk", {"growth", "Unlimited"}, false},
                       WriteFailureCase{"run_to_a_closed_pipe", {"growth", "Unlimited"}, true},
-                      WriteFailureCase{"equilibria_to_a_full_disk", {"equilibria", "Competition"},
-                                       false}),
+                      WriteFailureCase{
+                          "equilibria_to_a_full_disk", {"equilibria", "Competition"}, false}),
     pop::CaseName{});
 
 TEST(PoprunRunTest, HelpGoesToStdout) {
