@@ -104,6 +104,8 @@ private slots:
     void rightClickOpensTheMenuAndRightDragPans();
     void keyboardOpensTheMenu();
     void copiesPictureAndTable();
+    void captionHoldsEveryRowOfParameters_data();
+    void captionHoldsEveryRowOfParameters();
     void savesCsvAndPictures();
     void failedWriteSaysSoAndKeepsTheOldFile();
     void printsOnePageToPdf();
@@ -324,6 +326,70 @@ void ChartToolsTest::copiesPictureAndTable() {
     QCOMPARE(rows.at(1), QStringLiteral("0\t0"));
     QCOMPARE(rows.at(2), QStringLiteral("0,5\t0,25"));
     QCOMPARE(rows.at(21), QStringLiteral("10\t100"));
+}
+
+namespace {
+
+// The copied picture's caption block at the chart's present width: its height and the blank
+// band between its last row and the plot.
+struct Caption {
+    int height = 0;
+    int blankAbovePlot = 0;
+};
+
+Caption CopiedCaption(const Bench& bench) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    QTest::keyClick(bench.chart, Qt::Key_C, Qt::ControlModifier);
+    const QImage image = clipboard->image();
+    Caption caption;
+    caption.height = image.height() - 2 * bench.plot()->height();
+    const auto whiteRow = [&image](int y) {
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != Qt::white)
+                return false;
+        return true;
+    };
+    for (int y = caption.height - 1; y >= 0 && whiteRow(y); --y)
+        ++caption.blankAbovePlot;
+    return caption;
+}
+
+void SetChartWidth(Bench& bench, int width) {
+    bench.window.resize(width, 259);
+    bench.chart->setGeometry(0, 0, width, 259);
+    QCoreApplication::processEvents();
+    bench.chart->ReplotIfNeeded();
+}
+
+} // namespace
+
+void ChartToolsTest::captionHoldsEveryRowOfParameters_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrow: the table wraps into several rows") << 260;
+    QTest::newRow("very narrow: one cell a row") << 90;
+}
+
+void ChartToolsTest::captionHoldsEveryRowOfParameters() {
+    QFETCH(int, width);
+    Bench bench;
+    ChartRun run;
+    run.model = QStringLiteral("Модель");
+    for (int i = 1; i <= 12; ++i)
+        run.parameters.push_back({"K" + std::to_string(i), "1000,00"});
+    bench.tools->BuildFinished(run);
+
+    const Caption wide = CopiedCaption(bench);
+    SetChartWidth(bench, width);
+    QVERIFY(bench.plot()->width() <= width);
+    const Caption narrow = CopiedCaption(bench);
+    // The narrow table needs more rows, and the block grows to hold them all: its last row ends
+    // a padding above the plot, neither covered by the plot nor followed by a blank band.
+    QVERIFY2(narrow.height > wide.height,
+             qPrintable(QStringLiteral("%1 <= %2").arg(narrow.height).arg(wide.height)));
+    for (const Caption& caption : {wide, narrow})
+        QVERIFY2(caption.blankAbovePlot > 0 && caption.blankAbovePlot <= 2 * 8,
+                 qPrintable(QString::number(caption.blankAbovePlot)));
 }
 
 void ChartToolsTest::savesCsvAndPictures() {
