@@ -79,14 +79,21 @@ inline QCPGraphData MakePoint(double x, double y) {
     return std::bit_cast<QCPGraphData>(RawPoint{x, y});
 }
 
-// The plot draws its layers straight onto the widget in its paint (the window's backing store
-// already holds the pixels): no buffer of the plot's size besides it, so a maximise neither
-// allocates nor copies one. The library still asks for a buffer when something replots it the
-// library's way; this one holds no pixels and its drawing is shown by the paint that follows.
-class DiscardingPaintBuffer : public QCPAbstractPaintBuffer {
+// The library draws a layer only for its own class; the plot's one buffer draws them itself.
+struct LayerDrawing : QCPLayer {
+    static void Draw(QCPLayer* layer, QCPPainter* painter) {
+        (layer->*&LayerDrawing::draw)(painter);
+    }
+};
+
+// The plot's one paint buffer holds no pixels: shown by the plot's paint, it draws every layer
+// straight onto the widget (the window's backing store already holds the pixels), so a maximise
+// neither allocates nor copies a buffer of the plot's size. What the library draws into it when
+// something replots it the library's way is discarded; the paint that follows shows the layers.
+class DirectPaintBuffer : public QCPAbstractPaintBuffer {
 public:
-    DiscardingPaintBuffer()
-        : QCPAbstractPaintBuffer(QSize(1, 1), 1.0),
+    explicit DirectPaintBuffer(const QCustomPlot* plot)
+        : QCPAbstractPaintBuffer(QSize(1, 1), 1.0), plot_(plot),
           sink_(1, 1, QImage::Format_ARGB32_Premultiplied) {}
 
     QCPPainter* startPainting() override {
@@ -94,21 +101,19 @@ public:
         painter->setClipRect(QRect(0, 0, 1, 1));
         return painter;
     }
-    void draw(QCPPainter*) const override {}
+    // The layers in their drawing order, as the library's buffers would show them.
+    void draw(QCPPainter* painter) const override {
+        for (int i = 0; i < plot_->layerCount(); ++i)
+            LayerDrawing::Draw(plot_->layer(i), painter);
+    }
     void clear(const QColor&) override {}
 
 protected:
     void reallocateBuffer() override { setInvalidated(); }
 
 private:
+    const QCustomPlot* plot_;
     QImage sink_;
-};
-
-// The library draws a layer only for its own class; the plot draws them itself.
-struct LayerDrawing : QCPLayer {
-    static void Draw(QCPLayer* layer, QCPPainter* painter) {
-        (layer->*&LayerDrawing::draw)(painter);
-    }
 };
 
 // The value axis starts this far below the top of the plot area; the band above stays free.
@@ -366,10 +371,10 @@ public:
     explicit ChartPlot(TChart* chart)
         : QCustomPlot(chart), chart_(chart),
           holdWatch_(new MouseHoldWatch(this, [this] { endDrag(); })) {
-        // All layers are logical (the overlay too, see TChart's constructor): one buffer, holding
-        // nothing, stands for them.
+        // All layers are logical (the overlay too, see TChart's constructor): one buffer, drawing
+        // them straight onto the widget, stands for them.
         mPaintBuffers.clear();
-        mPaintBuffers.append(QSharedPointer<QCPAbstractPaintBuffer>(new DiscardingPaintBuffer));
+        mPaintBuffers.append(QSharedPointer<QCPAbstractPaintBuffer>(new DirectPaintBuffer(this)));
     }
 
     // Brings the layout up to date for the next paint, which draws the layers; within a paint,
@@ -388,15 +393,7 @@ protected:
         // A paint of part of the plot still asks for the rest.
         const PaintFlag inPaint(inPaint_, event->region() == QRegion(rect()));
         chart_->ReplotIfNeeded();
-        {
-            // What the library's paint shows of its buffers, drawn in the same order.
-            QCPPainter plot(this);
-            if (mBackgroundBrush.style() != Qt::NoBrush)
-                plot.fillRect(mViewport, mBackgroundBrush);
-            drawBackground(&plot);
-            for (QCPLayer* layer : std::as_const(mLayers))
-                LayerDrawing::Draw(layer, &plot);
-        }
+        QCustomPlot::paintEvent(event);
         if (!leftDrag_ && !chart_->hasFocus())
             return;
         QPainter painter(this);
