@@ -79,57 +79,41 @@ inline QCPGraphData MakePoint(double x, double y) {
     return std::bit_cast<QCPGraphData>(RawPoint{x, y});
 }
 
-// The plot's drawing buffer, kept when the plot shrinks and reused when it grows back within
-// what it already holds: a resize or a maximise then draws without allocating (and faulting in)
-// a new buffer. Only the plot's own size is cleared, drawn into and shown.
-class ReusablePaintBuffer : public QCPAbstractPaintBuffer {
-public:
-    ReusablePaintBuffer(const QSize& size, double devicePixelRatio)
-        : QCPAbstractPaintBuffer(size, devicePixelRatio) {
-        ReusablePaintBuffer::reallocateBuffer();
+// The library draws a layer only for its own class; the plot's one buffer draws them itself.
+struct LayerDrawing : QCPLayer {
+    static void Draw(QCPLayer* layer, QCPPainter* painter) {
+        (layer->*&LayerDrawing::draw)(painter);
     }
+};
+
+// The plot's one paint buffer holds no pixels: shown by the plot's paint, it draws every layer
+// straight onto the widget (the window's backing store already holds the pixels), so a maximise
+// neither allocates nor copies a buffer of the plot's size. What the library draws into it when
+// something replots it the library's way is discarded; the paint that follows shows the layers.
+class DirectPaintBuffer : public QCPAbstractPaintBuffer {
+public:
+    explicit DirectPaintBuffer(const QCustomPlot* plot)
+        : QCPAbstractPaintBuffer(QSize(1, 1), 1.0), plot_(plot),
+          sink_(1, 1, QImage::Format_ARGB32_Premultiplied) {}
 
     QCPPainter* startPainting() override {
-        auto* painter = new QCPPainter(&image_);
-        painter->setClipRect(QRect(QPoint(0, 0), mSize));
+        auto* painter = new QCPPainter(&sink_);
+        painter->setClipRect(QRect(0, 0, 1, 1));
         return painter;
     }
-
+    // The layers in their drawing order, as the library's buffers would show them.
     void draw(QCPPainter* painter) const override {
-        if (painter != nullptr && painter->isActive())
-            painter->drawImage(QPointF(0, 0), image_, QRectF(QPointF(0, 0), Pixels()));
+        for (int i = 0; i < plot_->layerCount(); ++i)
+            LayerDrawing::Draw(plot_->layer(i), painter);
     }
-
-    void clear(const QColor& colour) override {
-        const QSize used = Pixels();
-        if (used == image_.size()) {
-            image_.fill(colour);
-            return;
-        }
-        const QRgb pixel = qPremultiply(colour.rgba());
-        for (int y = 0; y < used.height(); ++y)
-            std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(y)), used.width(), pixel);
-    }
+    void clear(const QColor&) override {}
 
 protected:
-    void reallocateBuffer() override {
-        setInvalidated();
-        const QSize wanted = Pixels();
-        if (image_.width() >= wanted.width() && image_.height() >= wanted.height() &&
-            qFuzzyCompare(image_.devicePixelRatio(), mDevicePixelRatio))
-            return;
-        // Grown to hold both the old and the new size, so that flipping between two sizes
-        // allocates once.
-        image_ = QImage(wanted.expandedTo(image_.size()), QImage::Format_ARGB32_Premultiplied);
-        image_.setDevicePixelRatio(mDevicePixelRatio);
-    }
+    void reallocateBuffer() override { setInvalidated(); }
 
 private:
-    QSize Pixels() const {
-        return qFuzzyCompare(1.0, mDevicePixelRatio) ? mSize : mSize * mDevicePixelRatio;
-    }
-
-    QImage image_;
+    const QCustomPlot* plot_;
+    QImage sink_;
 };
 
 // The value axis starts this far below the top of the plot area; the band above stays free.
@@ -387,16 +371,21 @@ public:
     explicit ChartPlot(TChart* chart)
         : QCustomPlot(chart), chart_(chart),
           holdWatch_(new MouseHoldWatch(this, [this] { endDrag(); })) {
-        // The first buffer is one that survives resizes; the library draws all layers into it
-        // (the overlay layer goes there too, see TChart's constructor).
+        // All layers are logical (the overlay too, see TChart's constructor): one buffer, drawing
+        // them straight onto the widget, stands for them.
         mPaintBuffers.clear();
-        mPaintBuffers.append(QSharedPointer<QCPAbstractPaintBuffer>(
-            new ReusablePaintBuffer(viewport().size(), bufferDevicePixelRatio())));
+        mPaintBuffers.append(QSharedPointer<QCPAbstractPaintBuffer>(new DirectPaintBuffer(this)));
     }
 
-    // Inside a paint, a drawing goes on the screen with this very paint: the update the library
-    // asks for at the end of it would only paint the same pixels a second time.
-    bool InPaint() const { return inPaint_; }
+    // Brings the layout up to date for the next paint, which draws the layers; within a paint,
+    // that very paint shows it.
+    void Redraw() {
+        emit beforeReplot();
+        updateLayout();
+        if (!inPaint_)
+            update();
+        emit afterReplot();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -419,12 +408,13 @@ protected:
         }
     }
 
-    void resizeEvent(QResizeEvent* event) override {
+    void resizeEvent(QResizeEvent*) override {
         // The base class draws at once on a resize: bring the ranges and margins up to date
         // first so that this one drawing is also the last.
         chart_->PrepareReplot();
         chart_->dirty_ = false;
-        QCustomPlot::resizeEvent(event);
+        setViewport(rect());
+        Redraw();
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -895,16 +885,7 @@ void TChart::ReplotIfNeeded() {
         return;
     dirty_ = false;
     PrepareReplot();
-    // Draws into the plot's buffers now; the widget shows them on its next paint, or on the
-    // paint under way, which then asks for no second one.
-    if (!plot_->InPaint()) {
-        plot_->replot(QCustomPlot::rpQueuedRefresh);
-        return;
-    }
-    const bool updatesWereDisabled = plot_->testAttribute(Qt::WA_UpdatesDisabled);
-    plot_->setAttribute(Qt::WA_UpdatesDisabled, true);
-    plot_->replot(QCustomPlot::rpQueuedRefresh);
-    plot_->setAttribute(Qt::WA_UpdatesDisabled, updatesWereDisabled);
+    plot_->Redraw();
 }
 
 void TChart::PrepareReplot() {

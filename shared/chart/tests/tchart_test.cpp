@@ -139,6 +139,8 @@ private slots:
     void envelopeIsTheLibrarysReduction();
     void envelopeFollowsEachChange_data();
     void envelopeFollowsEachChange();
+    void drawnAsThroughALayerBuffer_data();
+    void drawnAsThroughALayerBuffer();
     void oneChangeIsPaintedOnce();
     void timingCategoryLogsPaints();
 };
@@ -1137,6 +1139,73 @@ void TChartTest::envelopeFollowsEachChange() {
     QCOMPARE(after, cold.shown.chart.grab().toImage());
     if (change != 6)
         QVERIFY(after != before); // the change shows
+}
+
+namespace {
+
+struct LayerPeek : QCPLayer {
+    static void Draw(QCPLayer* layer, QCPPainter* painter) {
+        (layer->*&LayerPeek::draw)(painter);
+    }
+};
+
+// The plot as the library shows it from its paint buffer: every layer drawn into one
+// transparent image, which is then laid over the background.
+struct BufferedPlot : QCustomPlot {
+    static QImage Drawing(QCustomPlot* plot) {
+        const QSize size = plot->viewport().size();
+        QImage layers(size, QImage::Format_ARGB32_Premultiplied);
+        layers.fill(Qt::transparent);
+        {
+            QCPPainter painter(&layers);
+            for (QCPLayer* layer : plot->*(&BufferedPlot::mLayers))
+                LayerPeek::Draw(layer, &painter);
+        }
+        QImage shown(size, QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::transparent);
+        QCPPainter painter(&shown);
+        const QBrush& brush = plot->*(&BufferedPlot::mBackgroundBrush);
+        if (brush.style() != Qt::NoBrush)
+            painter.fillRect(plot->viewport(), brush);
+        (plot->*(&BufferedPlot::drawBackground))(&painter);
+        painter.drawImage(QPointF(0, 0), layers);
+        return shown;
+    }
+};
+
+} // namespace
+
+void TChartTest::drawnAsThroughALayerBuffer_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("zoomed");
+    QTest::addColumn<bool>("gradient");
+    QTest::newRow("design size") << QSize(640, 259) << false << false;
+    QTest::newRow("maximised") << QSize(1280, 868) << false << false;
+    QTest::newRow("zoomed in") << QSize(640, 259) << true << false;
+    QTest::newRow("gradient background, resized") << QSize(500, 300) << false << true;
+}
+
+// The plot draws its layers straight onto the widget: the pixels are the ones a buffer of all
+// layers laid over the background shows, axes, labels and curves alike.
+void TChartTest::drawnAsThroughALayerBuffer() {
+    QFETCH(QSize, size);
+    QFETCH(bool, zoomed);
+    QFETCH(bool, gradient);
+    WaveChart wave(0);
+    TChart& chart = wave.shown.chart;
+    TChartSeries* line = chart.AddSeries("Series2", SeriesKind::Line, kRed);
+    line->AddXY(0, 20, QString(), kRed);
+    line->AddXY(150, 80, QString(), kRed);
+    chart.resize(size);
+    if (gradient)
+        chart.SetBackgroundGradient(kRed, kBlue);
+    if (zoomed)
+        chart.ZoomTo(40, 120, 10, 90, false);
+    chart.clearFocus(); // the focus frame is drawn over the plot, not on a layer
+    const QImage drawn =
+        chart.plot()->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(drawn.size(), chart.plot()->size());
+    QCOMPARE(drawn, BufferedPlot::Drawing(chart.plot()));
 }
 
 namespace {
