@@ -1144,9 +1144,7 @@ void TChartTest::envelopeFollowsEachChange() {
 namespace {
 
 struct LayerPeek : QCPLayer {
-    static void Draw(QCPLayer* layer, QCPPainter* painter) {
-        (layer->*&LayerPeek::draw)(painter);
-    }
+    static void Draw(QCPLayer* layer, QCPPainter* painter) { (layer->*&LayerPeek::draw)(painter); }
 };
 
 // The plot as the library shows it from its paint buffer: every layer drawn into one
