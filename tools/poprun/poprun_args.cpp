@@ -224,6 +224,7 @@ std::string PoprunUsage() {
            "       poprun equilibria " +
            NameList(kInteractionModels, "|", "|") +
            " [FIELD=VALUE ...]\n"
+           "       poprun --help | --version\n"
            "\n"
            "Runs one model and prints its samples, reference lines and axis maximum as JSON;\n"
            "equilibria prints the interaction model's equilibria with their eigenvalues.\n"

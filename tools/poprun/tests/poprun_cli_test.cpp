@@ -280,6 +280,7 @@ TEST(PoprunRunTest, HelpGoesToStdout) {
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.out.rfind("usage: poprun interaction", 0), 0u);
+    EXPECT_NE(outcome.out.find("poprun --help | --version"), std::string::npos);
     EXPECT_NE(outcome.out.find("poprun fit growth|interaction MODEL --data NAME"),
               std::string::npos);
 }
