@@ -13,6 +13,7 @@
 #include "growth_model.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
+#include "platform_colours.h"
 #include "spin_button.h"
 #include "tchart.h"
 #include "window_scale.h"
@@ -32,8 +33,6 @@
 
 namespace pop::growth {
 namespace {
-
-const QColor kClBlue(0, 0, 255);
 
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 396;
@@ -268,8 +267,8 @@ void TForm1::CreateParts() {
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setAccessibleName(QString::fromUtf8("График роста популяции"));
     Chart1->SetBackgroundColour(palette().color(QPalette::Button));
-    Series2 = Chart1->AddSeries(QStringLiteral("Series2"), SeriesKind::Line, kClBlue);
-    Series1 = Chart1->AddSeries(QStringLiteral("Series1"), SeriesKind::FastLine, kClBlue);
+    Series2 = Chart1->AddSeries(QStringLiteral("Series2"), SeriesKind::Line, clBlue);
+    Series1 = Chart1->AddSeries(QStringLiteral("Series1"), SeriesKind::FastLine, clBlue);
     Series1->SetTitle(QString::fromUtf8("Численность популяции"));
     Series2->SetTitle(QString::fromUtf8("Поддерживающая ёмкость среды (K)"));
     Chart1->LeftAxis().SetMaximum(10);
@@ -351,11 +350,11 @@ void TForm1::Button1Click(QObject*) {
         TChartSeries* curve = Series1;
         curve->Reserve(static_cast<int>(GrowthSampleCapacity(kind, params)));
         const GrowthResult result = RunGrowth(kind, params, [&](const GrowthSample& sample) {
-            curve->AddXY(sample.t, sample.N, noLabel, kClBlue);
+            curve->AddXY(sample.t, sample.N, noLabel, clBlue);
         });
         if (result.line) {
-            Series2->AddXY(0, result.line->level, noLabel, kClBlue);
-            Series2->AddXY(result.line->duration, result.line->level, noLabel, kClBlue);
+            Series2->AddXY(0, result.line->level, noLabel, clBlue);
+            Series2->AddXY(result.line->duration, result.line->level, noLabel, clBlue);
         }
         Chart1->LeftAxis().SetMaximum(result.axisMaximum);
         const QRadioButton* model = kind == GrowthKind::Unlimited                   ? T1

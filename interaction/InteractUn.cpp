@@ -12,6 +12,7 @@
 #include "mask_edit.h"
 #include "parameter_cell.h"
 #include "phase_plane.h"
+#include "platform_colours.h"
 #include "spin_button.h"
 #include "tchart.h"
 #include "window_scale.h"
@@ -31,11 +32,6 @@
 namespace pop::interaction {
 
 namespace {
-
-// The platform's colour numbers clBlue (16711680) and clRed (255).
-const QColor clBlue(0, 0, 255);
-const QColor clRed(255, 0, 0);
-const QColor clSilver(192, 192, 192);
 
 constexpr int kRowWidth = 377;
 constexpr int kRowHeight = 28;

@@ -3,6 +3,7 @@
 #include "phase_plane.h"
 
 #include "application.h"
+#include "platform_colours.h"
 #include "tchart.h"
 
 #include <QAction>
@@ -27,8 +28,6 @@ namespace pop {
 
 namespace {
 
-const QColor kSpecies1(0, 0, 255); // the time curves' clBlue
-const QColor kSpecies2(255, 0, 0); // and clRed
 const QColor kTrajectory(25, 25, 25);
 const QColor kClickedTrajectory(70, 70, 70);
 const QColor kField(150, 150, 150);
@@ -496,7 +495,7 @@ void PhasePlane::Refresh() {
                 n2s.append(p.N2);
             }
             curve->setData(n1s, n2s);
-            curve->setPen(QPen(isocline.species == 1 ? kSpecies1 : kSpecies2, 2, Qt::DashLine));
+            curve->setPen(QPen(isocline.species == 1 ? clBlue : clRed, 2, Qt::DashLine));
         }
         for (std::size_t i = 0; i < paths_.size(); ++i) {
             const Path& path = paths_[i];

@@ -3,6 +3,7 @@
 #include "experiment_overlay.h"
 
 #include "application.h"
+#include "platform_colours.h"
 #include "tchart.h"
 
 #include <QAction>
@@ -19,7 +20,7 @@ namespace pop {
 namespace {
 
 // The curves' colours: species 1 blue, species 2 red.
-const QColor kSpeciesColours[] = {QColor(0, 0, 255), QColor(255, 0, 0)};
+const QColor kSpeciesColours[] = {clBlue, clRed};
 constexpr double kMarkerSize = 7;
 constexpr double kAxisHeadroom = 1.01; // as the engines leave above the highest curve
 
