@@ -4,6 +4,7 @@
 
 #include "growth_model.h"
 #include "mask_edit.h"
+#include "parameter_cell.h"
 #include "tchart.h"
 
 #include <QApplication>
@@ -44,9 +45,14 @@ void PaintChart(TForm1& form) {
     benchmark::DoNotOptimize(image.constBits());
 }
 
-void SetModel(TForm1& form, QRadioButton* model, int duration) {
+// The million-point figures use the fastest growth (r 99,99), as a pupil's densest curve does.
+constexpr int kFastestRate = 9999;
+
+void SetModel(TForm1& form, QRadioButton* model, int duration, int rate = 100) {
     model->click();
     form.MaskEdit3->setText(QString::number(duration).rightJustified(4, QLatin1Char('0')));
+    const QString digits = QString::number(rate).rightJustified(4, QLatin1Char('0'));
+    form.MaskEdit7->setText(digits.left(2) + QLatin1Char(',') + digits.mid(2)); // "99,99"
     form.resize(640, 396); // the chart at 640 x 259
 }
 
@@ -59,6 +65,7 @@ double PeakResidentMegabytes() {
 void BM_EngineAloneMillion(benchmark::State& state) {
     pop::GrowthParams params;
     params.Tmax = 9999;
+    params.R1 = kFastestRate;
     for (auto _ : state) {
         double last = 0;
         const pop::GrowthResult result =
@@ -71,7 +78,7 @@ void BM_EngineAloneMillion(benchmark::State& state) {
 
 void BM_BuildMillionClickToPainted(benchmark::State& state) {
     TForm1& form = Form();
-    SetModel(form, form.T2, 9999);
+    SetModel(form, form.T2, 9999, kFastestRate);
     for (auto _ : state) {
         form.Button1Click(form.Button1);
         PaintChart(form);
@@ -82,7 +89,7 @@ void BM_BuildMillionClickToPainted(benchmark::State& state) {
 // The click alone, without the paint: what the build costs beyond the engine.
 void BM_BuildMillionClickOnly(benchmark::State& state) {
     TForm1& form = Form();
-    SetModel(form, form.T2, 9999);
+    SetModel(form, form.T2, 9999, kFastestRate);
     for (auto _ : state) {
         form.Button1Click(form.Button1);
     }
@@ -96,7 +103,7 @@ void BM_FirstBuildMillionFreshWindow(benchmark::State& state) {
         state.PauseTiming();
         auto form = std::make_unique<TForm1>();
         form->show();
-        SetModel(*form, form->T2, 9999);
+        SetModel(*form, form->T2, 9999, kFastestRate);
         PaintChart(*form);
         state.ResumeTiming();
         form->Button1Click(form->Button1);
@@ -113,6 +120,7 @@ void BM_EngineIntoSeriesMillion(benchmark::State& state) {
     TForm1& form = Form();
     pop::GrowthParams params;
     params.Tmax = 9999;
+    params.R1 = kFastestRate;
     const QString noLabel;
     const QColor blue(Qt::blue);
     pop::TChartSeries* curve = form.Series1;
@@ -121,7 +129,7 @@ void BM_EngineIntoSeriesMillion(benchmark::State& state) {
         curve->Reserve(static_cast<int>(
             pop::GrowthSampleCapacity(pop::GrowthKind::LimitedDensityIndependent, params)));
         pop::RunGrowth(pop::GrowthKind::LimitedDensityIndependent, params,
-                       [&](const pop::GrowthSample& sample) {
+                       [curve, &noLabel, &blue](const pop::GrowthSample& sample) {
                            curve->AddXY(sample.t, sample.N, noLabel, blue);
                        });
     }
@@ -141,7 +149,7 @@ void BM_Build1001ClickToPainted(benchmark::State& state) {
 
 void BM_RepaintMillionAfterResize(benchmark::State& state) {
     TForm1& form = Form();
-    SetModel(form, form.T2, 9999);
+    SetModel(form, form.T2, 9999, kFastestRate);
     form.Button1Click(form.Button1);
     PaintChart(form);
     // Alternate one pixel of height so that every paint follows a real resize.
@@ -155,7 +163,7 @@ void BM_RepaintMillionAfterResize(benchmark::State& state) {
 
 void BM_RepaintMillionAfterZoom(benchmark::State& state) {
     TForm1& form = Form();
-    SetModel(form, form.T2, 9999);
+    SetModel(form, form.T2, 9999, kFastestRate);
     form.resize(1280, 137 + 520);
     form.Button1Click(form.Button1);
     PaintChart(form);
@@ -191,11 +199,11 @@ int main(int argc, char** argv) {
     // Peak memory of the window with the million-point curve drawn, before any other work.
     {
         TForm1& form = Form();
-        SetModel(form, form.T2, 9999);
+        SetModel(form, form.T2, 9999, kFastestRate);
         form.Button1Click(form.Button1);
         PaintChart(form);
-        std::printf("peak resident memory with %d points drawn: %.1f MB\n", form.Series1->Count(),
-                    PeakResidentMegabytes());
+        std::printf("peak resident memory with %d points drawn (r cell %d): %.1f MB\n",
+                    form.Series1->Count(), form.R1->tag(), PeakResidentMegabytes());
     }
 
     benchmark::Initialize(&argc, argv);

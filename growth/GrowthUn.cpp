@@ -349,9 +349,10 @@ void TForm1::Button1Click(QObject*) {
         const QString noLabel;
         TChartSeries* curve = Series1;
         curve->Reserve(static_cast<int>(GrowthSampleCapacity(kind, params)));
-        const GrowthResult result = RunGrowth(kind, params, [&](const GrowthSample& sample) {
-            curve->AddXY(sample.t, sample.N, noLabel, clBlue);
-        });
+        const GrowthResult result =
+            RunGrowth(kind, params, [curve, &noLabel](const GrowthSample& sample) {
+                curve->AddXY(sample.t, sample.N, noLabel, clBlue);
+            });
         if (result.line) {
             Series2->AddXY(0, result.line->level, noLabel, clBlue);
             Series2->AddXY(result.line->duration, result.line->level, noLabel, clBlue);

@@ -22,6 +22,10 @@
 
 #include <qcustomplot.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -78,6 +82,80 @@ static_assert(sizeof(RawPoint) == sizeof(QCPGraphData) &&
 inline QCPGraphData MakePoint(double x, double y) {
     return std::bit_cast<QCPGraphData>(RawPoint{x, y});
 }
+
+// The lowest and highest value of a block of kBlockPoints consecutive points, counted from the
+// first point of the buffer. A NaN value changes neither bound, as in a scan of the points.
+// Ranges are kept only while no X is NaN: the points then ascend in X, so that a block whose
+// last X is inside a pixel column lies inside it whole.
+constexpr qsizetype kBlockPoints = 64;
+// The inline append stops at every chunk boundary, where the blocks just written (still in the
+// cache) get their ranges.
+constexpr qsizetype kChunkPoints = 8 * kBlockPoints;
+
+struct BlockRange {
+    double low;
+    double high;
+};
+
+BlockRange RangeOf(const QCPGraphData* first) {
+    // Several lanes at a time, so that the comparisons need not wait for one another; which of
+    // two equal values (0 and -0) is kept cannot show in the drawing. min and max keep the
+    // second operand when the first is NaN, as the scan does.
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+#if defined(__SSE2__)
+    constexpr int kVectors = 4; // two values each
+    __m128d low[kVectors], high[kVectors];
+    for (int v = 0; v < kVectors; ++v) {
+        low[v] = _mm_set1_pd(kInfinity);
+        high[v] = _mm_set1_pd(-kInfinity);
+    }
+    const double* at = &first->key;
+    for (qsizetype i = 0; i < kBlockPoints; i += 2 * kVectors) {
+        for (int v = 0; v < kVectors; ++v) {
+            const double* pair = at + 2 * (i + 2 * v);
+            // The values of two points: the high halves of {key, value} {key, value}.
+            const __m128d values = _mm_unpackhi_pd(_mm_loadu_pd(pair), _mm_loadu_pd(pair + 2));
+            low[v] = _mm_min_pd(values, low[v]);
+            high[v] = _mm_max_pd(values, high[v]);
+        }
+    }
+    double lows[2 * kVectors], highs[2 * kVectors];
+    for (int v = 0; v < kVectors; ++v) {
+        _mm_storeu_pd(lows + 2 * v, low[v]);
+        _mm_storeu_pd(highs + 2 * v, high[v]);
+    }
+    constexpr int kLanes = 2 * kVectors;
+#else
+    constexpr int kLanes = 4;
+    double lows[kLanes], highs[kLanes];
+    std::fill_n(lows, kLanes, kInfinity);
+    std::fill_n(highs, kLanes, -kInfinity);
+    for (qsizetype i = 0; i < kBlockPoints; i += kLanes) {
+        for (int lane = 0; lane < kLanes; ++lane) {
+            const double value = first[i + lane].value;
+            lows[lane] = value < lows[lane] ? value : lows[lane];
+            highs[lane] = value > highs[lane] ? value : highs[lane];
+        }
+    }
+#endif
+    for (int lane = 1; lane < kLanes; ++lane) {
+        lows[0] = lows[lane] < lows[0] ? lows[lane] : lows[0];
+        highs[0] = highs[lane] > highs[0] ? highs[lane] : highs[0];
+    }
+    return BlockRange{lows[0], highs[0]};
+}
+
+// Points written straight into a point list's reserved room become its own when its size counts
+// them. Qt 6.4's QList has no call for that (resize would overwrite them with zeros), so its size
+// is reached the one way the language allows for a private member: through the explicit
+// instantiation below. The element type is trivially copyable and has nothing to construct.
+using PointList = QVector<QCPGraphData>;
+using PointListData = QArrayDataPointer<QCPGraphData>;
+PointListData& ListData(PointList& list);
+template <PointListData PointList::*Member> struct PointListAccess {
+    friend PointListData& ListData(PointList& list) { return list.*Member; }
+};
+template struct PointListAccess<&PointList::d>;
 
 // The library draws a layer only for its own class; the plot's one buffer draws them itself.
 struct LayerDrawing : QCPLayer {
@@ -232,8 +310,14 @@ class UnclippedGraph : public QCPGraph {
 public:
     using QCPGraph::QCPGraph;
 
-    // The points were replaced or changed: the next drawing reduces them afresh.
-    void DataReplaced() { ++generation_; }
+    // The points were replaced or changed: the next drawing reduces them afresh. The block
+    // ranges, if any, are those of the new points (the points change only through the series).
+    void DataReplaced(const QVector<BlockRange>& blocks = {}) {
+        ++generation_;
+        blocks_ = blocks;
+        blocksCount_ = mDataContainer->size();
+        blocksFirst_ = mDataContainer->isEmpty() ? nullptr : &*mDataContainer->constBegin();
+    }
 
 protected:
     QRect clipRect() const override { return mParentPlot->viewport(); }
@@ -267,9 +351,10 @@ protected:
 private:
     // The library's reduction (QCPGraph::getOptimizedLineData) step for step, giving the same
     // points: per pixel column the first value where the curve jumps in, the lowest, the highest
-    // and the last where it jumps out. Only the scan of a column is tighter: its end is computed
-    // once and the lowest and highest are kept without branches (the same values: a value below
-    // the lowest is never above the highest, and a NaN changes neither).
+    // and the last where it jumps out. Only the scan of a column is tighter: the lowest and
+    // highest are kept without branches (the same values: a value below the lowest is never
+    // above the highest, and a NaN changes neither), and a whole block inside the column is
+    // taken from the range the series noted when it stored the block.
     void Envelope(QVector<QCPGraphData>* lineData,
                   const QCPGraphDataContainer::const_iterator& begin,
                   const QCPGraphDataContainer::const_iterator& end) const {
@@ -317,16 +402,45 @@ private:
                 lineData->append(MakePoint(intervalFirst->key, intervalFirst->value));
             }
         };
+        // Block ranges apply while the graph still holds the points they were taken from.
+        const QCPGraphData* const first = &*mDataContainer->constBegin();
+        const qsizetype blockCount =
+            blocksFirst_ == first && blocksCount_ == mDataContainer->size() ? blocks_.size() : 0;
         ++it;
         while (it != last) {
             const double intervalEnd = intervalStart + keyEpsilon;
             const QCPGraphData* scan = it;
             double low = minValue;
             double high = maxValue;
-            for (; scan != last && scan->key < intervalEnd; ++scan) {
-                const double value = scan->value;
-                low = value < low ? value : low;
-                high = value > high ? value : high;
+            while (scan != last) {
+                const qsizetype index = scan - first;
+                const qsizetype block = index / kBlockPoints;
+                if (block >= blockCount) {
+                    for (; scan != last && scan->key < intervalEnd; ++scan) {
+                        const double value = scan->value;
+                        low = value < low ? value : low;
+                        high = value > high ? value : high;
+                    }
+                    break;
+                }
+                // A whole block inside the column: its range stands for its points.
+                if (index % kBlockPoints == 0 && last - scan >= kBlockPoints) {
+                    const BlockRange& range = blocks_.at(block);
+                    if (scan[kBlockPoints - 1].key < intervalEnd) {
+                        low = range.low < low ? range.low : low;
+                        high = range.high > high ? range.high : high;
+                        scan += kBlockPoints;
+                        continue;
+                    }
+                }
+                const QCPGraphData* const stop = std::min(last, first + (block + 1) * kBlockPoints);
+                for (; scan != stop && scan->key < intervalEnd; ++scan) {
+                    const double value = scan->value;
+                    low = value < low ? value : low;
+                    high = value > high ? value : high;
+                }
+                if (scan != stop)
+                    break; // the column ends inside the block
             }
             intervalCount += int(scan - it);
             minValue = low;
@@ -359,6 +473,9 @@ private:
     };
 
     quint64 generation_ = 0;
+    QVector<BlockRange> blocks_;
+    qsizetype blocksCount_ = 0;
+    const QCPGraphData* blocksFirst_ = nullptr;
     mutable bool envelopeValid_ = false;
     mutable EnvelopeKey envelopeKey_{};
     mutable QVector<QCPGraphData> envelope_;
@@ -511,6 +628,10 @@ private:
 
 struct TChartSeries::Store {
     QVector<QCPGraphData> points;
+    // The ranges of the whole blocks from the first point on, as far as they are known; shared
+    // with the graph along with the points. None while an X is NaN.
+    QVector<BlockRange> blocks;
+    bool nanKey = false;
     bool handedOver = true;
 };
 
@@ -523,53 +644,96 @@ TChartSeries::~TChartSeries() = default;
 void TChartSeries::Clear() {
     // Release the graph's share first: the buffer is then ours alone and clearing it keeps its
     // capacity, so the next build appends without growing or copying.
-    appendOpen_ = false;
-    staged_ = 0;
+    CloseAppend();
     graph_->data()->set(QVector<QCPGraphData>(), true);
     static_cast<UnclippedGraph*>(graph_)->DataReplaced();
     store_->points.clear();
+    store_->blocks.clear();
+    store_->nanKey = false;
     store_->handedOver = true;
     chart_->DataChanged();
 }
 
-void TChartSeries::FlushStaged() const {
-    if (staged_ == 0)
-        return;
+void TChartSeries::Sync() const {
     static_assert(sizeof(QCPGraphData) == 2 * sizeof(double));
-    const auto* first = reinterpret_cast<const QCPGraphData*>(stage_);
-    // Copied as bytes into the buffer, grown geometrically when full.
-    store_->points.append(QVector<QCPGraphData>::const_iterator(first),
-                          QVector<QCPGraphData>::const_iterator(first + staged_));
-    staged_ = 0;
+    QVector<QCPGraphData>& points = store_->points;
+    if (next_ != nullptr) {
+        // The points were written as doubles into room the buffer had already allocated: they
+        // become its own by counting them (the type is trivially copyable; nothing to construct).
+        const auto* first = reinterpret_cast<const double*>(points.constData());
+        ListData(points).size = (next_ - first) / 2;
+    }
+    QVector<BlockRange>& blocks = store_->blocks;
+    if (store_->nanKey)
+        return;
+    const qsizetype known = blocks.size();
+    const qsizetype whole = points.size() / kBlockPoints;
+    if (whole <= known)
+        return;
+    blocks.resize(whole);
+    BlockRange* range = blocks.data();
+    for (qsizetype block = known; block < whole; ++block)
+        range[block] = RangeOf(points.constData() + block * kBlockPoints);
+}
+
+void TChartSeries::CloseAppend() {
+    Sync();
+    next_ = limit_ = nullptr;
+}
+
+void TChartSeries::OpenAppend() {
+    QVector<QCPGraphData>& points = store_->points;
+    const qsizetype size = points.size();
+    const qsizetype end = std::min(size + ListData(points).freeSpaceAtEnd(),
+                                   (size / kChunkPoints + 1) * kChunkPoints);
+    if (size == 0 || end <= size) { // no room: the next point grows the buffer
+        next_ = limit_ = nullptr;
+        return;
+    }
+    auto* first = reinterpret_cast<double*>(points.data()); // not shared: no copy
+    next_ = first + 2 * size;
+    limit_ = first + 2 * end;
 }
 
 const QVector<QCPGraphData>& TChartSeries::Points() const {
-    FlushStaged();
+    Sync();
     return store_->points;
 }
 
+void TChartSeries::GiveGraph() {
+    graph_->data()->set(store_->points, true); // implicitly shared: no copy
+    static_cast<UnclippedGraph*>(graph_)->DataReplaced(store_->blocks);
+    store_->handedOver = true;
+}
+
 void TChartSeries::Reserve(int count) {
-    FlushStaged();
+    const bool open = next_ != nullptr;
+    CloseAppend();
     QVector<QCPGraphData>& points = store_->points;
-    if (count <= points.capacity())
-        return;
-    points.reserve(count);
-    // Written once now, so that the points are later stored into memory the system has already
-    // handed over (a first million-point build would otherwise fault in 16 MB page by page).
-    const qsizetype had = points.size();
-    points.resize(points.capacity(), MakePoint(0, 0));
-    points.resize(had);
-    // Reserving a buffer the graph shares gives the series a new one: hand that over at once,
-    // so that the graph never keeps the old copy.
-    if (store_->handedOver && !points.isEmpty()) {
-        graph_->data()->set(points, true);
-        static_cast<UnclippedGraph*>(graph_)->DataReplaced();
+    if (count > points.capacity()) {
+        points.reserve(count);
+        // Written once now, so that the points are later stored into memory the system has
+        // already handed over (a first million-point build would otherwise fault in 16 MB page
+        // by page).
+        const qsizetype had = points.size();
+        points.resize(points.capacity(), MakePoint(0, 0));
+        points.resize(had);
+        // Reserving a buffer the graph shares gives the series a new one: hand that over at
+        // once, so that the graph never keeps the old copy.
+        if (store_->handedOver && !points.isEmpty())
+            GiveGraph();
     }
+    if (open)
+        OpenAppend();
 }
 
 void TChartSeries::AddXYSlow(double x, double y, const QString&, const QColor&) {
-    FlushStaged();
+    CloseAppend();
     QVector<QCPGraphData>& points = store_->points;
+    if (std::isnan(x)) {
+        store_->nanKey = true;
+        store_->blocks.clear();
+    }
     if (points.isEmpty() || !(x < points.constLast().key)) [[likely]] {
         points.append(MakePoint(x, y));
     } else {
@@ -577,23 +741,22 @@ void TChartSeries::AddXYSlow(double x, double y, const QString&, const QColor&) 
         const auto at =
             std::upper_bound(points.begin(), points.end(), x,
                              [](double key, const QCPGraphData& point) { return key < point.key; });
+        // The blocks from the one it lands in on hold other points now.
+        const qsizetype index = at - points.begin();
+        store_->blocks.resize(std::min(store_->blocks.size(), index / kBlockPoints));
         points.insert(at, MakePoint(x, y));
     }
     store_->handedOver = false;
     if (!chart_->dirty_) // marked once per change, not once per point
         chart_->MarkDirty();
-    appendOpen_ = true;
-    lastKey_ = points.constLast().key;
+    Sync(); // the blocks this point completes
+    OpenAppend();
 }
 
 void TChartSeries::HandOver() {
-    FlushStaged();
-    appendOpen_ = false; // the buffer is shared from now on
-    if (store_->handedOver)
-        return;
-    graph_->data()->set(store_->points, true); // implicitly shared: no copy
-    static_cast<UnclippedGraph*>(graph_)->DataReplaced();
-    store_->handedOver = true;
+    CloseAppend(); // the buffer is shared from now on
+    if (!store_->handedOver)
+        GiveGraph();
 }
 
 int TChartSeries::Count() const {

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -39,13 +38,12 @@ public:
     // with a smaller X than the last is inserted at its sorted place.
     void AddXY(double x, double y, const QString& label, const QColor& colour) {
         // The common case inline: the next point in X order while the series is already marked
-        // for drawing. It is staged here and goes to the buffer with the next few hundred, or
-        // before anything reads the points.
-        if (appendOpen_ && staged_ < kStagedPoints && !(x < lastKey_)) [[likely]] {
-            const double point[2] = {x, y};
-            std::memcpy(stage_ + staged_ * sizeof point, point, sizeof point);
-            ++staged_;
-            lastKey_ = x;
+        // for drawing, written straight into the room after the buffer's last point. next_[-2]
+        // is then the X of the last point; a NaN takes the slow path.
+        if (next_ != limit_ && x >= next_[-2]) [[likely]] {
+            next_[0] = x;
+            next_[1] = y;
+            next_ += 2;
             return;
         }
         AddXYSlow(x, y, label, colour);
@@ -74,8 +72,12 @@ private:
     double CheckedKey(int index, bool value) const;
     void HandOver(); // gives the graph the points added since the last drawing
     [[gnu::cold]] void AddXYSlow(double x, double y, const QString& label, const QColor& colour);
-    void FlushStaged() const;                    // the staged points to the buffer
-    const QVector<QCPGraphData>& Points() const; // all points, the staged ones included
+    void OpenAppend();  // the room after the last point, up to the next chunk, for AddXY
+    void CloseAppend(); // the buffer's size counts every point written; AddXY takes the slow path
+    void
+    Sync() const; // the buffer counts every point written; the blocks completed get their ranges
+    void GiveGraph(); // the graph shares the buffer and its block ranges from now on
+    const QVector<QCPGraphData>& Points() const; // all points, the inline ones included
 
     struct Store;
     std::unique_ptr<Store> store_;
@@ -85,13 +87,11 @@ private:
     QString title_;
     SeriesKind kind_;
     QColor colour_;
-    // The inline append is open while the points are not yet handed to the graph and the chart
-    // is marked for drawing; lastKey_ is then the X of the last point added.
-    static constexpr int kStagedPoints = 256;
-    bool appendOpen_ = false;
-    double lastKey_ = 0;
-    mutable int staged_ = 0;
-    alignas(16) mutable unsigned char stage_[kStagedPoints * 2 * sizeof(double)];
+    // The inline append is open (next_ != limit_) while the points are not yet handed to the
+    // graph and the chart is marked for drawing: next_ is where the next point's X goes, limit_
+    // the end of the room. Both null when closed.
+    double* next_ = nullptr;
+    double* limit_ = nullptr;
 };
 
 // One axis of the chart. The left axis is manual: Minimum 0 and the Maximum last set (10 at
