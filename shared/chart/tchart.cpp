@@ -95,6 +95,7 @@ constexpr qsizetype kChunkPoints = 8 * kBlockPoints;
 struct BlockRange {
     double low;
     double high;
+    double lastKey; // kept here so that a scan need not fetch the block's points to skip it
 };
 
 BlockRange RangeOf(const QCPGraphData* first) {
@@ -142,7 +143,7 @@ BlockRange RangeOf(const QCPGraphData* first) {
         lows[0] = lows[lane] < lows[0] ? lows[lane] : lows[0];
         highs[0] = highs[lane] > highs[0] ? highs[lane] : highs[0];
     }
-    return BlockRange{lows[0], highs[0]};
+    return BlockRange{lows[0], highs[0], first[kBlockPoints - 1].key};
 }
 
 // Points written straight into a point list's reserved room become its own when its size counts
@@ -426,7 +427,7 @@ private:
                 // A whole block inside the column: its range stands for its points.
                 if (index % kBlockPoints == 0 && last - scan >= kBlockPoints) {
                     const BlockRange& range = blocks_.at(block);
-                    if (scan[kBlockPoints - 1].key < intervalEnd) {
+                    if (range.lastKey < intervalEnd) {
                         low = range.low < low ? range.low : low;
                         high = range.high > high ? range.high : high;
                         scan += kBlockPoints;

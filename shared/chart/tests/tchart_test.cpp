@@ -135,6 +135,8 @@ private slots:
     void manyPointsKeepOrderThroughReadsAndDrawings();
     void reserveKeepsThePoints_data();
     void reserveKeepsThePoints();
+    void longRunReadsBackExactly_data();
+    void longRunReadsBackExactly();
     void envelopeIsTheLibrarysReduction_data();
     void envelopeIsTheLibrarysReduction();
     void envelopeFollowsEachChange_data();
@@ -972,6 +974,43 @@ void TChartTest::reserveKeepsThePoints() {
     QCOMPARE(curve->graph()->data()->at(curve->Count() - 1)->key, expected.last().x());
 }
 
+void TChartTest::longRunReadsBackExactly_data() {
+    QTest::addColumn<int>("reserved");  // Reserve before the run; 0 for none
+    QTest::addColumn<int>("readEvery"); // the points read back after every so many; 0 for never
+    QTest::addColumn<int>("drawAt");    // the chart drawn after this many points; -1 for never
+    QTest::newRow("grown as it goes, never read") << 0 << 0 << -1;
+    QTest::newRow("reserved, read now and then") << 5000 << 37 << -1;
+    QTest::newRow("reserved too small, drawn midway") << 1200 << 0 << 2500;
+    QTest::newRow("read and drawn midway") << 0 << 511 << 1024;
+}
+
+// Thousands of points in a row, across every boundary of the buffer's room, read back as added.
+void TChartTest::longRunReadsBackExactly() {
+    QFETCH(int, reserved);
+    QFETCH(int, readEvery);
+    QFETCH(int, drawAt);
+    ShownChart shown;
+    TChartSeries* curve = shown.chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    if (reserved > 0)
+        curve->Reserve(reserved);
+    QList<QPointF> expected;
+    for (int i = 0; i < 5000; ++i) {
+        const QPointF point(i * 0.25, std::fmod(i * 7.3, 101.0));
+        curve->AddXY(point.x(), point.y(), QString(), kBlue);
+        expected.append(point);
+        if (readEvery > 0 && i % readEvery == 0) {
+            QCOMPARE(curve->Count(), i + 1);
+            QCOMPARE(curve->YValue(i), point.y());
+        }
+        if (i + 1 == drawAt)
+            shown.chart.ReplotIfNeeded();
+    }
+    QCOMPARE(Points(*curve), expected);
+    shown.chart.ReplotIfNeeded();
+    QCOMPARE(curve->graph()->data()->size(), expected.size());
+    QCOMPARE(curve->graph()->data()->at(4999)->value, expected.last().y());
+}
+
 namespace {
 
 // A curve of many points per pixel column, so that it is drawn from its envelope.
@@ -1025,6 +1064,9 @@ void TChartTest::envelopeIsTheLibrarysReduction_data() {
     QTest::newRow("steps with gaps between runs") << 1 << QSize(640, 259);
     QTest::newRow("equal times and a flat stretch") << 2 << QSize(500, 300);
     QTest::newRow("few points per column") << 3 << QSize(640, 259);
+    QTest::newRow("late points inserted among the stored ones") << 4 << QSize(640, 259);
+    QTest::newRow("NaN values here and there") << 5 << QSize(640, 259);
+    QTest::newRow("a NaN time among the points") << 6 << QSize(640, 259);
 }
 
 // The chart draws exactly the points the library's reduction gives, for the whole curve and for
@@ -1051,8 +1093,17 @@ void TChartTest::envelopeIsTheLibrarysReduction() {
         } else if (shape == 2) {
             t = (i / 3) * 0.02; // three points at each time
             value = i > 20000 && i < 40000 ? 42 : value;
+        } else if (shape == 5 && i % 97 == 5) {
+            value = std::nan("");
+        } else if (shape == 6 && i == 31000) {
+            t = std::nan("");
         }
         curve->AddXY(t, value, QString(), kBlue);
+    }
+    if (shape == 4) {
+        // Peaks and dips at earlier times, each shifting every point after it by one place.
+        for (int i = 0; i < 40; ++i)
+            curve->AddXY(std::fmod(i * 137.9, 590.0), i % 2 == 0 ? 99.0 : 1.0, QString(), kBlue);
     }
     chart.LeftAxis().SetMaximum(100);
     chart.ReplotIfNeeded();
