@@ -114,23 +114,24 @@ void BM_FirstBuildMillionFreshWindow(benchmark::State& state) {
     }
 }
 
-// The engine with the window's own consumer, a point per AddXY into the reserved series, and
-// nothing drawn: the append path against BM_EngineAloneMillion.
+// The engine feeding the reserved series as the window does (the series' appender, lent to the
+// engine's loop), and nothing drawn: the append path against BM_EngineAloneMillion.
+const QString kNoLabel;
+const QColor kBlue(Qt::blue);
+
 void BM_EngineIntoSeriesMillion(benchmark::State& state) {
     TForm1& form = Form();
     pop::GrowthParams params;
     params.Tmax = 9999;
     params.R1 = kFastestRate;
-    const QString noLabel;
-    const QColor blue(Qt::blue);
     pop::TChartSeries* curve = form.Series1;
     for (auto _ : state) {
         curve->Clear();
         curve->Reserve(static_cast<int>(
             pop::GrowthSampleCapacity(pop::GrowthKind::LimitedDensityIndependent, params)));
         pop::RunGrowth(pop::GrowthKind::LimitedDensityIndependent, params,
-                       [curve, &noLabel, &blue](const pop::GrowthSample& sample) {
-                           curve->AddXY(sample.t, sample.N, noLabel, blue);
+                       [curve](const pop::GrowthSample& sample) {
+                           curve->AddXY(sample.t, sample.N, kNoLabel, kBlue);
                        });
     }
     state.counters["points"] = curve->Count();

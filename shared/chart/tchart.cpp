@@ -443,6 +443,15 @@ private:
                 if (scan != stop)
                     break; // the column ends inside the block
             }
+            // The next column most likely ends as far on as this one did: its points there are
+            // asked for now, so that they are in the cache when its scan reaches them.
+            const qsizetype columnPoints = scan - it;
+            if (blockCount > 0 && last - scan > 2 * columnPoints + kBlockPoints) {
+                const char* ahead = reinterpret_cast<const char*>(scan + columnPoints);
+                for (qsizetype byte = -kBlockPoints * qsizetype(sizeof(QCPGraphData));
+                     byte < kBlockPoints * qsizetype(sizeof(QCPGraphData)); byte += 64)
+                    __builtin_prefetch(ahead + byte);
+            }
             intervalCount += int(scan - it);
             minValue = low;
             maxValue = high;
