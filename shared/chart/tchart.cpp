@@ -728,6 +728,7 @@ void TChartSeries::Reserve(int count) {
         const qsizetype had = points.size();
         points.resize(points.capacity(), MakePoint(0, 0));
         points.resize(had);
+        store_->blocks.reserve(count / kBlockPoints + 1); // their ranges grow without copying
         // Reserving a buffer the graph shares gives the series a new one: hand that over at
         // once, so that the graph never keeps the old copy.
         if (store_->handedOver && !points.isEmpty())
