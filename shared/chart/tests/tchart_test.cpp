@@ -135,6 +135,7 @@ private slots:
     void manyPointsKeepOrderThroughReadsAndDrawings();
     void reserveKeepsThePoints_data();
     void reserveKeepsThePoints();
+    void bevelIsLoweredOutsideRaisedInside();
     void longRunReadsBackExactly_data();
     void longRunReadsBackExactly();
     void envelopeIsTheLibrarysReduction_data();
@@ -974,6 +975,26 @@ void TChartTest::reserveKeepsThePoints() {
     QCOMPARE(curve->graph()->data()->at(curve->Count() - 1)->key, expected.last().x());
 }
 
+// The frame around the plot: the outer ring dark above and left and light below and right, the
+// inner ring the other way round.
+void TChartTest::bevelIsLoweredOutsideRaisedInside() {
+    ShownChart shown;
+    const QImage image = shown.chart.grab().toImage();
+    const QColor dark = shown.chart.palette().color(QPalette::Dark);
+    const QColor light = shown.chart.palette().color(QPalette::Light);
+    const int w = image.width();
+    const int h = image.height();
+    const struct {
+        QPoint at;
+        QColor colour;
+    } edges[] = {
+        {{w / 2, 0}, dark},  {{0, h / 2}, dark},  {{w / 2, h - 1}, light}, {{w - 1, h / 2}, light},
+        {{w / 2, 1}, light}, {{1, h / 2}, light}, {{w / 2, h - 2}, dark},  {{w - 2, h / 2}, dark},
+    };
+    for (const auto& edge : edges)
+        QCOMPARE(image.pixel(edge.at), edge.colour.rgb());
+}
+
 void TChartTest::longRunReadsBackExactly_data() {
     QTest::addColumn<int>("reserved");  // Reserve before the run; 0 for none
     QTest::addColumn<int>("readEvery"); // the points read back after every so many; 0 for never
@@ -1067,6 +1088,7 @@ void TChartTest::envelopeIsTheLibrarysReduction_data() {
     QTest::newRow("late points inserted among the stored ones") << 4 << QSize(640, 259);
     QTest::newRow("NaN values here and there") << 5 << QSize(640, 259);
     QTest::newRow("a NaN time among the points") << 6 << QSize(640, 259);
+    QTest::newRow("dense runs a column or two apart") << 7 << QSize(640, 259);
 }
 
 // The chart draws exactly the points the library's reduction gives, for the whole curve and for
@@ -1093,6 +1115,12 @@ void TChartTest::envelopeIsTheLibrarysReduction() {
         } else if (shape == 2) {
             t = (i / 3) * 0.02; // three points at each time
             value = i > 20000 && i < 40000 ? 42 : value;
+        } else if (shape == 7) {
+            // 300 points in a run, the runs about 1.5 pixel columns apart (the time range is
+            // 0..600 over some 570 columns), so that a run's last point is drawn only when
+            // the next run starts beyond the next column.
+            t = (i / 300) * 3.1 + (i % 300) * 0.0005;
+            value = (i / 300) % 2 * 30 + 20 + noise();
         } else if (shape == 5 && i % 97 == 5) {
             value = std::nan("");
         } else if (shape == 6 && i == 31000) {
