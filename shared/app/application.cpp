@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -165,6 +166,40 @@ TFormAbout* CreateProgramHelpWindow(AboutConfig config) {
     return new TFormAbout(config);
 }
 
+namespace {
+
+// Opens the program's help window, making it first if the start-up has not made it yet. A
+// QObject with a slot, so that a main window's helpRequested() reaches it by name.
+class HelpOpener : public QObject {
+    Q_OBJECT
+public:
+    HelpOpener(QObject* parent, TApplication& app, std::function<TFormAbout*()> create)
+        : QObject(parent), app_(app), create_(std::move(create)) {}
+
+    TFormAbout* Window() {
+        if (help_ == nullptr) {
+            help_ = create_();
+            app_.AdoptForm(help_);
+        }
+        return help_;
+    }
+
+public slots:
+    void Open() {
+        RunHandler([this] {
+            if (TFormAbout* help = Window())
+                help->ShowModal();
+        });
+    }
+
+private:
+    TApplication& app_;
+    std::function<TFormAbout*()> create_;
+    QPointer<TFormAbout> help_;
+};
+
+} // namespace
+
 StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
     StartedProgram started;
     app.SetTitle(values.title);
@@ -196,14 +231,17 @@ StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
     started.mainForm = splash->Form1();
     app.AdoptForm(splash.release());
 
+    HelpOpener* opener = nullptr;
     if (values.createHelpWindow) {
-        started.help = values.createHelpWindow();
-        app.AdoptForm(started.help);
-    }
-    if (started.mainForm != nullptr && started.help != nullptr) {
-        // By name: the application layer knows neither program's window class.
-        QObject::connect(started.mainForm, SIGNAL(helpRequested()), started.help,
-                         SLOT(ShowModal()));
+        QObject* owner =
+            started.mainForm != nullptr ? static_cast<QObject*>(started.mainForm) : &app;
+        opener = new HelpOpener(owner, app, values.createHelpWindow);
+        if (started.mainForm != nullptr) {
+            // By name: the application layer knows neither program's window class.
+            QObject::connect(started.mainForm, SIGNAL(helpRequested()), opener, SLOT(Open()));
+        } else {
+            started.help = opener->Window();
+        }
     }
     if (!values.applicationIcon.isEmpty()) {
         // The large sizes of the icon every other window shows, once the main window is drawn.
@@ -211,12 +249,15 @@ StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
             app.setWindowIcon(IconFromPrefix(prefix));
         });
     }
-    if (started.help != nullptr) {
-        // The first frame does not need the help documents: they are parsed once it is shown.
-        RunAfterFirstPaint(started.mainForm, [help = QPointer<TFormAbout>(started.help)] {
-            if (help) {
-                help->LoadDocuments();
-            }
+    if (opener != nullptr && started.mainForm != nullptr) {
+        // The first frame needs neither the help window nor its documents: the window is made
+        // and its documents parsed once that frame is shown (or at once, should the help be
+        // asked for before).
+        RunAfterFirstPaint(started.mainForm, [opener = QPointer<HelpOpener>(opener)] {
+            RunHandler([&opener] {
+                if (TFormAbout* help = opener ? opener->Window() : nullptr)
+                    help->LoadDocuments();
+            });
         });
     }
     return started;
@@ -242,3 +283,5 @@ int RunProgram(int argc, char** argv, const ProgramValues& values) {
 }
 
 } // namespace pop
+
+#include "application.moc"

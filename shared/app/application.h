@@ -117,7 +117,9 @@ struct ProgramValues {
 // first frame (see StartProgram).
 TFormAbout* CreateProgramHelpWindow(AboutConfig config);
 
-// The three windows of a started program, all adopted by the application object.
+// The windows of a started program, all adopted by the application object. A program with a
+// main form gets its help window once the main form's first frame is shown (or when the help is
+// asked for before that), so `help` is then null here.
 struct StartedProgram {
     TFormSp* splash = nullptr;
     QWidget* mainForm = nullptr;
@@ -125,7 +127,8 @@ struct StartedProgram {
 };
 
 // The start-up on an existing application object, up to (not including) the message loop:
-// title, the splash window (which builds and shows the main form), the hidden help window.
+// title, the splash window (which builds and shows the main form), the hidden help window (made
+// after the first frame, see StartedProgram).
 // Throws what the building throws; RunProgram guards it.
 StartedProgram StartProgram(TApplication& app, const ProgramValues& values);
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the start-up: the splash window, its dismissal and the main-form rule.
+#include "AboutUn.h"
 #include "SpUn.h"
 #include "application.h"
 #include "exceptions.h"
 #include "form_support.h"
 #include "testing/qtest_main.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -39,6 +41,13 @@ struct Observed {
 
 } // namespace
 
+// A main form that asks for the help, as both programs' windows do on F1.
+class HelpAskingForm : public QWidget {
+    Q_OBJECT
+signals:
+    void helpRequested();
+};
+
 class SplashTest : public QObject {
     Q_OBJECT
 private slots:
@@ -60,6 +69,8 @@ private slots:
     void splashIsRaisedOverWindowsShownWhileItIsUp();
     void failingMainFormCreationIsShownAndTheSplashIsKept();
     void startUpMakesTheMainFormTheApplicationsMainForm();
+    void helpWindowIsMadeAfterTheFirstFrame_data();
+    void helpWindowIsMadeAfterTheFirstFrame();
     void startUpWithAnUnreadablePictureFails();
     void messageLoopEndsWhenTheMainFormCloses(); // last: it runs the application's loop
 
@@ -404,6 +415,60 @@ void SplashTest::startUpMakesTheMainFormTheApplicationsMainForm() {
     QCOMPARE(closed.count(), 0);
     built->close();
     QCOMPARE(closed.count(), 1);
+    app->SetTitle(QStringLiteral("Взаимодействие популяций"));
+}
+
+void SplashTest::helpWindowIsMadeAfterTheFirstFrame_data() {
+    QTest::addColumn<bool>("askedBeforeFirstFrame");
+    QTest::newRow("asked once the main form is drawn") << false;
+    QTest::newRow("asked before the main form is drawn") << true;
+}
+
+// The first frame does not wait for the help window: it is made once the main form is drawn,
+// or at once when the help is asked for before that; either way one window serves every request.
+void SplashTest::helpWindowIsMadeAfterTheFirstFrame() {
+    QFETCH(bool, askedBeforeFirstFrame);
+    auto* app = pop::TApplication::instance();
+    HelpAskingForm* form = nullptr;
+    int made = 0;
+    pop::ProgramValues values;
+    values.title = QStringLiteral("Рост популяций");
+    values.splashPicture = picture_;
+    values.createMainForm = [&]() -> QWidget* {
+        auto owned = std::make_unique<HelpAskingForm>();
+        form = owned.get();
+        forms_.push_back(std::move(owned));
+        return form;
+    };
+    values.createHelpWindow = [&made] {
+        ++made;
+        return new pop::TFormAbout(pop::AboutConfig{});
+    };
+    const pop::StartedProgram started = pop::StartProgram(*app, values);
+    QCOMPARE(made, 0);
+    QVERIFY(started.help == nullptr);
+    int shown = 0;
+    auto ask = [&] {
+        QTimer::singleShot(0, form, [&shown] {
+            if (auto* help = qobject_cast<pop::TFormAbout*>(QApplication::activeModalWidget())) {
+                ++shown;
+                help->close();
+            }
+        });
+        emit form->helpRequested();
+    };
+    if (askedBeforeFirstFrame) {
+        ask();
+        QCOMPARE(made, 1);
+        QCOMPARE(shown, 1);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QTRY_COMPARE(made, 1);
+    ask();
+    QCOMPARE(made, 1);
+    QCOMPARE(shown, askedBeforeFirstFrame ? 2 : 1);
+    started.splash->close();
+    form->close();
     app->SetTitle(QStringLiteral("Взаимодействие популяций"));
 }
 
