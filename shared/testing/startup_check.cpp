@@ -39,6 +39,7 @@ int RunStartupCheck(int argc, char** argv, ProgramValues values,
                     const StartupExpectations& expected) {
     int failures = 0;
     bool checked = false;
+    QPointer<TFormAbout> helpWindow;
     auto expect = [&failures](bool condition, const char* what) {
         if (!condition) {
             std::fprintf(stderr, "FAIL: %s\n", what);
@@ -106,9 +107,10 @@ int RunStartupCheck(int argc, char** argv, ProgramValues values,
             expect(expected.buildWithEnter(form) == expected.points, "Enter builds the curve");
             // F1 reaches the help window through the connection the start-up made.
             bool helpShown = false;
-            QTimer::singleShot(0, form, [&helpShown] {
+            QTimer::singleShot(0, form, [&helpShown, &helpWindow] {
                 if (auto* help = qobject_cast<TFormAbout*>(QApplication::activeModalWidget())) {
                     helpShown = true;
+                    helpWindow = help;
                     help->close();
                 }
             });
@@ -121,6 +123,7 @@ int RunStartupCheck(int argc, char** argv, ProgramValues values,
 
     const int result = RunProgram(argc, argv, values);
     expect(result == 0, "the program returns 0");
+    expect(helpWindow.isNull(), "the help window goes with the program");
     expect(checked, "the checks ran inside the message loop");
     if (failures == 0)
         std::printf("PASS: start-up of %s\n", qPrintable(expected.title));
