@@ -74,8 +74,8 @@ private:
     [[gnu::cold]] void AddXYSlow(double x, double y, const QString& label, const QColor& colour);
     void OpenAppend();  // the room after the last point, up to the next chunk, for AddXY
     void CloseAppend(); // the buffer's size counts every point written; AddXY takes the slow path
-    void
-    Sync() const; // the buffer counts every point written; the blocks completed get their ranges
+    // The buffer counts every point written, and the blocks completed get their ranges.
+    void Sync() const;
     void GiveGraph(); // the graph shares the buffer and its block ranges from now on
     const QVector<QCPGraphData>& Points() const; // all points, the inline ones included
 
