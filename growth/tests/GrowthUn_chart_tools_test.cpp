@@ -66,6 +66,7 @@ private slots:
     void hoverReadsTheEnginesSamples_data();
     void hoverReadsTheEnginesSamples();
     void comparesThreeBuildsByWhatDiffers();
+    void keptRunsAreNamedByTheirModels();
     void keptLongerRunStaysWholeOnTheTimeAxis();
     void timeAxisCoversKeptRunsAndExperimentData();
     void buildIsOnTheScreenWithoutHelp();
@@ -187,6 +188,21 @@ void GrowthChartToolsTest::comparesThreeBuildsByWhatDiffers() {
     QCOMPARE(tools()->KeptRunCount(), 0);
     build();
     QCOMPARE(tools()->CompareCaption(), QStringList({QStringLiteral("те же параметры")}));
+}
+
+// Runs of other models are told apart by the name of the model each was built with.
+void GrowthChartToolsTest::keptRunsAreNamedByTheirModels() {
+    QTest::mouseClick(form_->T3, Qt::LeftButton);
+    build();
+    tools()->Action("compareAction")->trigger();
+    QTest::mouseClick(form_->T1, Qt::LeftButton);
+    build();
+    QTest::mouseClick(form_->T2, Qt::LeftButton);
+    build();
+    const QStringList caption = tools()->CompareCaption();
+    QCOMPARE(caption.size(), 2);
+    QVERIFY2(caption.at(0).startsWith(form_->T1->text()), qPrintable(caption.at(0)));
+    QVERIFY2(caption.at(1).startsWith(form_->T3->text()), qPrintable(caption.at(1)));
 }
 
 // A longer earlier run is kept whole; clearing the comparison or switching it off gives the
