@@ -138,6 +138,8 @@ private slots:
     void bevelIsLoweredOutsideRaisedInside();
     void longRunReadsBackExactly_data();
     void longRunReadsBackExactly();
+    void randomUseMatchesAPlainSortedList_data();
+    void randomUseMatchesAPlainSortedList();
     void envelopeIsTheLibrarysReduction_data();
     void envelopeIsTheLibrarysReduction();
     void envelopeFollowsEachChange_data();
@@ -1158,6 +1160,89 @@ void TChartTest::envelopeIsTheLibrarysReduction() {
     chart.ZoomTo(100, 200, 0, 100, false); // another key range, a cut of the points
     chart.ReplotIfNeeded();
     compare(0, all);
+}
+
+void TChartTest::randomUseMatchesAPlainSortedList_data() {
+    QTest::addColumn<quint32>("seed");
+    for (const quint32 seed : {1u, 7u, 2024u, 99991u})
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+// Long runs in order, late points, equal times, NaNs, reserves, reads and drawings in any mix:
+// the series holds what a plain list kept sorted by time (equal times in order of arrival)
+// holds, and draws it as the library's reduction does.
+void TChartTest::randomUseMatchesAPlainSortedList() {
+    QFETCH(quint32, seed);
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    TChartSeries* curve = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    chart.LeftAxis().SetMaximum(100);
+    auto random = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<quint32>(range));
+    };
+    QList<QPointF> model;
+    auto add = [&](double x, double y) {
+        curve->AddXY(x, y, QString(), kBlue);
+        // After the points of equal or smaller time; a NaN time goes last, and so does any
+        // time after a NaN one, as a comparison with NaN is false.
+        qsizetype at = model.size();
+        if (!model.isEmpty() && x < model.last().x()) {
+            at = std::upper_bound(model.begin(), model.end(), x,
+                                  [](double key, const QPointF& p) { return key < p.x(); }) -
+                 model.begin();
+        }
+        model.insert(at, QPointF(x, y));
+    };
+    double t = 0;
+    for (int step = 0; step < 60; ++step) {
+        switch (random(8)) {
+        case 0: // a late point, at an earlier time
+            add(random(static_cast<int>(t) + 1), random(100));
+            break;
+        case 1:
+            curve->Reserve(curve->Count() + random(3000));
+            break;
+        case 2:
+            chart.ReplotIfNeeded();
+            break;
+        case 3:
+            QCOMPARE(curve->Count(), model.size());
+            break;
+        case 4:
+            if (random(10) == 0)
+                add(std::nan(""), 50); // rare: it turns the ranges off for the rest
+            break;
+        default: { // a run in time order, some times repeated
+            const int run = random(2500);
+            for (int i = 0; i < run; ++i) {
+                t += random(4) == 0 ? 0.0 : 0.01;
+                add(t, 50 + 40 * std::sin(t * 3) + random(7));
+            }
+        }
+        }
+    }
+    // NaN stands for NaN here.
+    auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    const QList<QPointF> held = Points(*curve);
+    QCOMPARE(held.size(), model.size());
+    for (qsizetype i = 0; i < model.size(); ++i) {
+        QVERIFY2(same(held.at(i).x(), model.at(i).x()) && same(held.at(i).y(), model.at(i).y()),
+                 qPrintable(QStringLiteral("point %1").arg(i)));
+    }
+    chart.ReplotIfNeeded();
+    QCPGraph* graph = curve->graph();
+    auto* reference = new ReductionPeek(chart.plot()->xAxis, chart.plot()->yAxis);
+    reference->setAdaptiveSampling(true);
+    reference->setData(graph->data());
+    const int all = graph->data()->size();
+    const QVector<QCPGraphData> library = ReductionPeek::Reduced(reference, 0, all);
+    const QVector<QCPGraphData> drawn = ReductionPeek::Reduced(graph, 0, all);
+    QCOMPARE(drawn.size(), library.size());
+    for (int i = 0; i < library.size(); ++i) {
+        QVERIFY(same(drawn.at(i).key, library.at(i).key));
+        QVERIFY(same(drawn.at(i).value, library.at(i).value));
+    }
 }
 
 void TChartTest::envelopeFollowsEachChange_data() {
