@@ -231,25 +231,18 @@ StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
     started.mainForm = splash->Form1();
     app.AdoptForm(splash.release());
 
-    HelpOpener* opener = nullptr;
-    if (values.createHelpWindow) {
-        QObject* owner =
-            started.mainForm != nullptr ? static_cast<QObject*>(started.mainForm) : &app;
-        opener = new HelpOpener(owner, app, values.createHelpWindow);
-        if (started.mainForm != nullptr) {
-            // By name: the application layer knows neither program's window class.
-            QObject::connect(started.mainForm, SIGNAL(helpRequested()), opener, SLOT(Open()));
-        } else {
-            started.help = opener->Window();
-        }
-    }
     if (!values.applicationIcon.isEmpty()) {
         // The large sizes of the icon every other window shows, once the main window is drawn.
         RunAfterFirstPaint(started.mainForm, [&app, prefix = values.applicationIcon] {
             app.setWindowIcon(IconFromPrefix(prefix));
         });
     }
-    if (opener != nullptr && started.mainForm != nullptr) {
+    if (values.createHelpWindow && started.mainForm == nullptr) {
+        started.help = HelpOpener(&app, app, values.createHelpWindow).Window();
+    } else if (values.createHelpWindow) {
+        auto* opener = new HelpOpener(started.mainForm, app, values.createHelpWindow);
+        // By name: the application layer knows neither program's window class.
+        QObject::connect(started.mainForm, SIGNAL(helpRequested()), opener, SLOT(Open()));
         // The first frame needs neither the help window nor its documents: the window is made
         // and its documents parsed once that frame is shown (or at once, should the help be
         // asked for before).

@@ -413,15 +413,19 @@ private:
             const QCPGraphData* scan = it;
             double low = minValue;
             double high = maxValue;
+            // Point by point up to stop, or to the first point beyond the column.
+            auto scanTo = [&](const QCPGraphData* stop) {
+                for (; scan != stop && scan->key < intervalEnd; ++scan) {
+                    const double value = scan->value;
+                    low = value < low ? value : low;
+                    high = value > high ? value : high;
+                }
+            };
             while (scan != last) {
                 const qsizetype index = scan - first;
                 const qsizetype block = index / kBlockPoints;
                 if (block >= blockCount) {
-                    for (; scan != last && scan->key < intervalEnd; ++scan) {
-                        const double value = scan->value;
-                        low = value < low ? value : low;
-                        high = value > high ? value : high;
-                    }
+                    scanTo(last);
                     break;
                 }
                 // A whole block inside the column: its range stands for its points.
@@ -435,11 +439,7 @@ private:
                     }
                 }
                 const QCPGraphData* const stop = std::min(last, first + (block + 1) * kBlockPoints);
-                for (; scan != stop && scan->key < intervalEnd; ++scan) {
-                    const double value = scan->value;
-                    low = value < low ? value : low;
-                    high = value > high ? value : high;
-                }
+                scanTo(stop);
                 if (scan != stop)
                     break; // the column ends inside the block
             }

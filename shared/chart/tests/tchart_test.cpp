@@ -1075,6 +1075,14 @@ struct ReductionPeek : QCPGraph {
                            graph->data()->constBegin() + to);
         return out;
     }
+
+    // The library's graph on the same axes, over the very same points (the plot owns it).
+    static QCPGraph* LibraryTwin(const QCPGraph* graph) {
+        auto* twin = new ReductionPeek(graph->keyAxis(), graph->valueAxis());
+        twin->setAdaptiveSampling(true);
+        twin->setData(graph->data());
+        return twin;
+    }
 };
 
 } // namespace
@@ -1138,10 +1146,7 @@ void TChartTest::envelopeIsTheLibrarysReduction() {
     chart.LeftAxis().SetMaximum(100);
     chart.ReplotIfNeeded();
     QCPGraph* graph = curve->graph();
-    // The library's graph on the same axes, over the very same points.
-    auto* reference = new ReductionPeek(chart.plot()->xAxis, chart.plot()->yAxis);
-    reference->setAdaptiveSampling(true);
-    reference->setData(graph->data());
+    const QCPGraph* reference = ReductionPeek::LibraryTwin(graph);
     const int all = graph->data()->size();
     auto compare = [&](int from, int to) {
         const QVector<QCPGraphData> library = ReductionPeek::Reduced(reference, from, to);
@@ -1232,9 +1237,7 @@ void TChartTest::randomUseMatchesAPlainSortedList() {
     }
     chart.ReplotIfNeeded();
     QCPGraph* graph = curve->graph();
-    auto* reference = new ReductionPeek(chart.plot()->xAxis, chart.plot()->yAxis);
-    reference->setAdaptiveSampling(true);
-    reference->setData(graph->data());
+    const QCPGraph* reference = ReductionPeek::LibraryTwin(graph);
     const int all = graph->data()->size();
     const QVector<QCPGraphData> library = ReductionPeek::Reduced(reference, 0, all);
     const QVector<QCPGraphData> drawn = ReductionPeek::Reduced(graph, 0, all);
