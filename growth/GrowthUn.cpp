@@ -325,6 +325,19 @@ void TForm1::T1Click(QObject* sender) {
     }
 }
 
+namespace {
+// The curve as the engine's sink: the samples are written straight into the series' buffer, each
+// one a point as AddXY would add it.
+struct CurveSink {
+    TChartSeries* series;
+    growth_steps::SampleRoom Room() {
+        const TChartSeries::Room room = series->AppendRoom();
+        return {room.next, room.end};
+    }
+    void Filled(double* end) { series->AppendFilled(end); }
+};
+} // namespace
+
 void TForm1::Button1Click(QObject*) {
     try {
         Series1->Clear();
@@ -347,12 +360,9 @@ void TForm1::Button1Click(QObject*) {
         params.Tmax = Tmax->tag();
 
         const QString noLabel;
-        TChartSeries* curve = Series1;
-        curve->Reserve(static_cast<int>(GrowthSampleCapacity(kind, params)));
-        const GrowthResult result =
-            RunGrowth(kind, params, [curve, &noLabel](const GrowthSample& sample) {
-                curve->AddXY(sample.t, sample.N, noLabel, clBlue);
-            });
+        Series1->Reserve(static_cast<int>(GrowthSampleCapacity(kind, params)));
+        CurveSink curve{Series1};
+        const GrowthResult result = RunGrowth(kind, params, curve);
         if (result.line) {
             Series2->AddXY(0, result.line->level, noLabel, clBlue);
             Series2->AddXY(result.line->duration, result.line->level, noLabel, clBlue);

@@ -14,8 +14,9 @@
 //
 // The closed forms are sampled on a grid of 0.001·Tmax; every model samples while t ≤ Tmax and
 // Tmax ≠ 0, with t accumulated by addition. The consumer receives each sample (t, floor(N)) in
-// ascending t before the next is computed; then come the reference line at K (the limited models
-// only) and the axis maximum.
+// ascending t before the next is computed (a SampleSink, see growth_steps.h, receives a room's
+// samples at once); then come the reference line at K (the limited models only) and the axis
+// maximum.
 //
 // Fails with EOverflow (a stored value or an exponential beyond the double range), EZeroDivide
 // (a non-zero value divided by zero) or EInvalidOp (0/0, 0·∞, ∞−∞) where it arises; a sample
@@ -80,11 +81,12 @@ GrowthResult Run(GrowthKind kind, const GrowthParams& params, Consumer& consumer
 } // namespace growth_steps
 
 // The same run with the consumer called directly rather than through GrowthConsumer, so that a
-// lambda inlines into the loop (a million samples pay no call each). Same samples, same doubles,
-// same failures: both are one loop.
+// lambda inlines into the loop (a million samples pay no call each), or with a SampleSink that
+// the loop writes into. Same samples, same doubles, same failures: all are one loop.
 template <class Consumer>
 requires(!std::is_same_v<std::decay_t<Consumer>, GrowthConsumer> &&
-         std::is_invocable_v<Consumer&, const GrowthSample&>) GrowthResult
+         (std::is_invocable_v<Consumer&, const GrowthSample&> ||
+          growth_steps::SampleSink<std::decay_t<Consumer>>)) GrowthResult
     RunGrowth(GrowthKind kind, const GrowthParams& params, Consumer&& consumer) {
     return growth_steps::Run(kind, params, consumer);
 }

@@ -7,6 +7,7 @@
 #include "reference_line.h"
 
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 
@@ -52,15 +53,64 @@ inline bool SampleAt(double t, double tmax) {
     return t <= tmax && tmax != 0;
 }
 
+// Where a sink takes the next samples: (t, N) pairs of doubles from next up to end, room for
+// one sample at least.
+struct SampleRoom {
+    double* next;
+    double* end;
+};
+
+// A consumer that takes samples in bulk: the loop writes them straight into the room it gives
+// and hands over those written, so that storing a sample costs what storing two doubles costs.
+// Filled is called for every room taken, before the run goes on or fails.
+template <class C>
+concept SampleSink = requires(C& sink, double* end) {
+    { sink.Room() } -> std::same_as<SampleRoom>;
+    sink.Filled(end);
+};
+
+// The one loop of every model: while more(), the sample make() computes is delivered, then
+// advance() moves t on. A sink's room is filled in an inner loop without calls, so that the
+// model's values stay in registers; only between rooms are they saved around the sink's calls.
+template <class Consumer, class More, class Make, class Advance>
+inline void DeliverSamples(Consumer& consumer, More more, Make make, Advance advance) {
+    if constexpr (SampleSink<Consumer>) {
+        while (more()) {
+            const SampleRoom room = consumer.Room();
+            double* out = room.next;
+            try {
+                do {
+                    const auto sample = make();
+                    out[0] = sample.t;
+                    out[1] = sample.N;
+                    out += 2;
+                    advance();
+                } while (out != room.end && more());
+            } catch (...) {
+                consumer.Filled(out); // the samples before the failure are delivered
+                throw;
+            }
+            consumer.Filled(out);
+        }
+    } else {
+        while (more()) {
+            consumer(make());
+            advance();
+        }
+    }
+}
+
 template <class Result, class Sample, class Consumer>
 [[gnu::noinline]] Result RunUnlimited(double n0, double r, double tmax, Consumer& consumer) {
     double t = 0;
-    while (SampleAt(t, tmax)) {
-        const double rt = Stored(r * t);
-        const double e = Stored(std::exp(rt));
-        consumer(Sample{t, std::floor(Stored(e * n0))});
-        t = Stored(kGridFraction * tmax + t);
-    }
+    DeliverSamples(
+        consumer, [&] { return SampleAt(t, tmax); },
+        [&] {
+            const double rt = Stored(r * t);
+            const double e = Stored(std::exp(rt));
+            return Sample{t, std::floor(Stored(e * n0))};
+        },
+        [&] { t = Stored(kGridFraction * tmax + t); });
     // The axis is taken at t_end, one grid step beyond the last sample, and can overflow
     // after every sample succeeded.
     const double e = Stored(std::exp(Stored(r * t)));
@@ -80,26 +130,28 @@ template <class Result, class Sample, class Consumer>
     // Only N can leave the double range here: the rate moves by 0.05·r once a step, so even for
     // 32-bit cells (|r| < 2^31·0.01, at most 100·Tmax + 1 steps) it stays below 10^18, and t
     // below Tmax + 0.01. Neither needs the check, which could never fire.
-    while (SampleAt(t, tmax)) {
-        n = Stored(n * rate * kFixedStep + n);
-        // The rate reacts only to the sign of N − K; it has no lower bound.
-        if (n > k) {
-            rate = rate - adjustment;
-        } else if (n < k && rate < r) {
-            rate = rate + adjustment;
-        }
-        if (rate > r) {
-            rate = r;
-        }
-        if (!(n >= kExtinctionThreshold)) {
-            n = 0;
-        }
-        if (n > peak) {
-            peak = n;
-        }
-        consumer(Sample{t, std::floor(n)});
-        t = t + kFixedStep;
-    }
+    DeliverSamples(
+        consumer, [&] { return SampleAt(t, tmax); },
+        [&] {
+            n = Stored(n * rate * kFixedStep + n);
+            // The rate reacts only to the sign of N − K; it has no lower bound.
+            if (n > k) {
+                rate = rate - adjustment;
+            } else if (n < k && rate < r) {
+                rate = rate + adjustment;
+            }
+            if (rate > r) {
+                rate = r;
+            }
+            if (!(n >= kExtinctionThreshold)) {
+                n = 0;
+            }
+            if (n > peak) {
+                peak = n;
+            }
+            return Sample{t, std::floor(n)};
+        },
+        [&] { t = t + kFixedStep; });
     Result result;
     result.line = ReferenceLine{k, tmax};
     result.axisMaximum = Stored(peak * kAxisHeadroom);
@@ -110,16 +162,18 @@ template <class Result, class Sample, class Consumer>
 [[gnu::noinline]] Result RunLimitedDensityDependent(double n0, double k, double r, double tmax,
                                                     Consumer& consumer) {
     double t = 0;
-    while (SampleAt(t, tmax)) {
-        const double rt = Stored(r * t);
-        const double e = Stored(std::exp(rt));
-        // Negative numerator, (−K)·N0 first, and the denominator (N0 − K) − e·N0: this order
-        // fixes the rounding of the curve and where it fails.
-        const double a = Stored(e * ((-k) * n0));
-        const double d = Stored((n0 - k) - e * n0);
-        consumer(Sample{t, std::floor(Quotient(a, d))});
-        t = Stored(kGridFraction * tmax + t);
-    }
+    DeliverSamples(
+        consumer, [&] { return SampleAt(t, tmax); },
+        [&] {
+            const double rt = Stored(r * t);
+            const double e = Stored(std::exp(rt));
+            // Negative numerator, (−K)·N0 first, and the denominator (N0 − K) − e·N0: this
+            // order fixes the rounding of the curve and where it fails.
+            const double a = Stored(e * ((-k) * n0));
+            const double d = Stored((n0 - k) - e * n0);
+            return Sample{t, std::floor(Quotient(a, d))};
+        },
+        [&] { t = Stored(kGridFraction * tmax + t); });
     Result result;
     result.line = ReferenceLine{k, tmax};
     result.axisMaximum = Stored((k > n0 ? k : n0) * kAxisHeadroom);

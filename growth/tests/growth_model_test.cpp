@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pop {
@@ -130,6 +131,71 @@ TEST(GrowthConsumerTest, ThroughFunctionRefTheSameRun) {
             if (direct.result) {
                 EXPECT_EQ(direct.result->axisMaximum, viaRef.result->axisMaximum);
                 EXPECT_EQ(direct.result->line.has_value(), viaRef.result->line.has_value());
+            }
+        }
+    }
+}
+
+// A sink that gives rooms of a set size in turn (3 samples, then 1, ...), so that the rooms end
+// anywhere in a run; it records each room's samples when they are handed over.
+struct RoomSink {
+    explicit RoomSink(std::vector<std::size_t> roomSizes) : sizes(std::move(roomSizes)) {}
+    std::vector<std::size_t> sizes;
+    std::vector<double> space = std::vector<double>(64);
+    std::vector<GrowthSample> samples;
+    std::size_t rooms = 0;
+    bool open = false;
+
+    growth_steps::SampleRoom Room() {
+        EXPECT_FALSE(open) << "a room taken before the last was handed over";
+        open = true;
+        const std::size_t size = sizes[rooms++ % sizes.size()];
+        return {space.data(), space.data() + 2 * size};
+    }
+    void Filled(double* end) {
+        EXPECT_TRUE(open);
+        open = false;
+        for (const double* at = space.data(); at != end; at += 2) {
+            samples.push_back(GrowthSample{at[0], at[1]});
+        }
+    }
+};
+
+// Written straight into a sink's rooms, a run delivers the same samples bit for bit, the same
+// result and the same failure after the same samples, whatever the rooms' sizes.
+TEST(GrowthConsumerTest, IntoASinkTheSameRun) {
+    const Params cases[] = {Params{},
+                            Params{.R1 = 9999, .Tmax = 99},
+                            Params{.N01 = 9999, .R1 = 9999, .Tmax = 999},
+                            Params{.N01 = 5, .K1 = 5, .R1 = 0, .Tmax = 30},
+                            Params{.N01 = 9999, .K1 = 0, .R1 = 9999, .Tmax = 999},
+                            Params{.Tmax = 0}};
+    const std::vector<std::size_t> roomSizes[] = {{1}, {3, 1, 7}, {32}};
+    for (Kind kind :
+         {Kind::Unlimited, Kind::LimitedDensityIndependent, Kind::LimitedDensityDependent}) {
+        for (const Params& params : cases) {
+            const Trace direct = Record(kind, params);
+            for (const auto& sizes : roomSizes) {
+                RoomSink sink(sizes);
+                std::optional<GrowthResult> result;
+                const std::string error =
+                    MathErrorOf([&] { result = RunGrowth(kind, params, sink); });
+                const std::string where = "model " + std::to_string(static_cast<int>(kind)) +
+                                          " Tmax " + std::to_string(params.Tmax) + " rooms of " +
+                                          std::to_string(sizes[0]);
+                EXPECT_FALSE(sink.open) << where;
+                ASSERT_EQ(direct.samples.size(), sink.samples.size()) << where;
+                for (std::size_t i = 0; i < direct.samples.size(); ++i) {
+                    ASSERT_EQ(
+                        std::memcmp(&direct.samples[i], &sink.samples[i], sizeof(GrowthSample)), 0)
+                        << where << " sample " << i;
+                }
+                EXPECT_EQ(direct.error, error) << where;
+                ASSERT_EQ(direct.result.has_value(), result.has_value()) << where;
+                if (direct.result) {
+                    EXPECT_EQ(direct.result->axisMaximum, result->axisMaximum) << where;
+                    EXPECT_EQ(direct.result->line.has_value(), result->line.has_value());
+                }
             }
         }
     }

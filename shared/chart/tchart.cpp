@@ -146,6 +146,17 @@ BlockRange RangeOf(const QCPGraphData* first) {
     return BlockRange{lows[0], highs[0], first[kBlockPoints - 1].key};
 }
 
+// Whether the count points from first (x, y pairs of doubles) ascend in X from last, none NaN:
+// what a bulk append promises.
+[[maybe_unused]] bool Ascending(const double* first, qsizetype count, double last) {
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!(first[2 * i] >= last))
+            return false;
+        last = first[2 * i];
+    }
+    return true;
+}
+
 // Points written straight into a point list's reserved room become its own when its size counts
 // them. Qt 6.4's QList has no call for that (resize would overwrite them with zeros), so its size
 // is reached the one way the language allows for a private member: through the explicit
@@ -762,6 +773,38 @@ void TChartSeries::AddXYSlow(double x, double y, const QString&, const QColor&) 
         chart_->MarkDirty();
     Sync(); // the blocks this point completes
     OpenAppend();
+}
+
+TChartSeries::Room TChartSeries::AppendRoom() {
+    CloseAppend();
+    QVector<QCPGraphData>& points = store_->points;
+    const qsizetype size = points.size();
+    // A buffer the graph shares is copied (with its capacity) before it is written; the graph
+    // keeps what it was handed until the next drawing, as after any append.
+    if (!points.isDetached() || ListData(points).freeSpaceAtEnd() == 0)
+        points.reserve(size + std::max<qsizetype>(size, kChunkPoints));
+    auto* first = reinterpret_cast<double*>(points.data());
+    // Up to the next chunk, so that the blocks get their ranges while the points are in cache.
+    const qsizetype end = std::min(size + ListData(points).freeSpaceAtEnd(),
+                                   (size / kChunkPoints + 1) * kChunkPoints);
+    return {first + 2 * size, first + 2 * end};
+}
+
+void TChartSeries::AppendFilled(const double* end) {
+    QVector<QCPGraphData>& points = store_->points;
+    const qsizetype size = points.size();
+    const double* begin = reinterpret_cast<const double*>(points.constData()) + 2 * size;
+    const qsizetype added = (end - begin) / 2;
+    Q_ASSERT(
+        Ascending(begin, added,
+                  size > 0 ? points.constLast().key : -std::numeric_limits<double>::infinity()));
+    if (added == 0)
+        return;
+    ListData(points).size = size + added;
+    store_->handedOver = false;
+    if (!chart_->dirty_) // as for the first of as many AddXY calls
+        chart_->MarkDirty();
+    Sync();
 }
 
 void TChartSeries::HandOver() {

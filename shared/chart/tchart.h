@@ -48,6 +48,18 @@ public:
         }
         AddXYSlow(x, y, label, colour);
     }
+    // Bulk appending, for a producer that writes points already in order (the growth engine's
+    // samples): AppendRoom gives the room after the last point, for one point at least, as
+    // (x, y) pairs of doubles; AppendFilled takes the points written there up to end, as AddXY
+    // would have taken each in turn. Their X must ascend from the last point's, none NaN (not
+    // checked in a release build: a million points would pay a comparison each). Nothing else
+    // may touch the series in between.
+    struct Room {
+        double* next;
+        double* end;
+    };
+    Room AppendRoom();
+    void AppendFilled(const double* end);
     // Makes room for this many points, so that adding them neither grows nor copies the buffer
     // (a run that knows its sample count reserves it first), and has the system hand over that
     // memory now. Changes no point.

@@ -1001,26 +1001,54 @@ void TChartTest::longRunReadsBackExactly_data() {
     QTest::addColumn<int>("reserved");  // Reserve before the run; 0 for none
     QTest::addColumn<int>("readEvery"); // the points read back after every so many; 0 for never
     QTest::addColumn<int>("drawAt");    // the chart drawn after this many points; -1 for never
-    QTest::newRow("grown as it goes, never read") << 0 << 0 << -1;
-    QTest::newRow("reserved, read now and then") << 5000 << 37 << -1;
-    QTest::newRow("reserved too small, drawn midway") << 1200 << 0 << 2500;
-    QTest::newRow("read and drawn midway") << 0 << 511 << 1024;
+    QTest::addColumn<int>("bulk");      // at most so many points written into each room; 0: AddXY
+    QTest::newRow("grown as it goes, never read") << 0 << 0 << -1 << 0;
+    QTest::newRow("reserved, read now and then") << 5000 << 37 << -1 << 0;
+    QTest::newRow("reserved too small, drawn midway") << 1200 << 0 << 2500 << 0;
+    QTest::newRow("read and drawn midway") << 0 << 511 << 1024 << 0;
+    QTest::newRow("in bulk, grown as it goes") << 0 << 0 << -1 << 100000;
+    QTest::newRow("in bulk, reserved too small, drawn midway") << 1200 << 0 << 2500 << 100000;
+    QTest::newRow("in small rooms, read and drawn midway") << 0 << 37 << 1024 << 7;
+    QTest::newRow("in bulk, one point a room") << 3000 << 0 << 1 << 1;
 }
 
-// Thousands of points in a row, across every boundary of the buffer's room, read back as added.
+// Thousands of points in a row, across every boundary of the buffer's room, read back as added:
+// one AddXY each, or written in bulk into the rooms the series gives.
 void TChartTest::longRunReadsBackExactly() {
     QFETCH(int, reserved);
     QFETCH(int, readEvery);
     QFETCH(int, drawAt);
+    QFETCH(int, bulk);
     ShownChart shown;
     TChartSeries* curve = shown.chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
     if (reserved > 0)
         curve->Reserve(reserved);
     QList<QPointF> expected;
+    TChartSeries::Room room{nullptr, nullptr};
+    int inRoom = 0;
     for (int i = 0; i < 5000; ++i) {
         const QPointF point(i * 0.25, std::fmod(i * 7.3, 101.0));
-        curve->AddXY(point.x(), point.y(), QString(), kBlue);
+        if (bulk == 0) {
+            curve->AddXY(point.x(), point.y(), QString(), kBlue);
+        } else {
+            if (room.next == room.end || inRoom == bulk) {
+                if (room.next != nullptr)
+                    curve->AppendFilled(room.next);
+                room = curve->AppendRoom();
+                QVERIFY(room.end - room.next >= 2);
+                inRoom = 0;
+            }
+            *room.next++ = point.x();
+            *room.next++ = point.y();
+            ++inRoom;
+        }
         expected.append(point);
+        const bool last = i == 4999;
+        const bool read = readEvery > 0 && i % readEvery == 0;
+        if (bulk > 0 && (last || read || i + 1 == drawAt)) {
+            curve->AppendFilled(room.next); // the points written so far, before anything else
+            room = {nullptr, nullptr};
+        }
         if (readEvery > 0 && i % readEvery == 0) {
             QCOMPARE(curve->Count(), i + 1);
             QCOMPARE(curve->YValue(i), point.y());
@@ -1187,6 +1215,7 @@ void TChartTest::randomUseMatchesAPlainSortedList() {
         return static_cast<int>((seed >> 8) % static_cast<quint32>(range));
     };
     QList<QPointF> model;
+    double t = 0;
     auto add = [&](double x, double y) {
         curve->AddXY(x, y, QString(), kBlue);
         // After the points of equal or smaller time; a NaN time goes last, and so does any
@@ -1199,7 +1228,21 @@ void TChartTest::randomUseMatchesAPlainSortedList() {
         }
         model.insert(at, QPointF(x, y));
     };
-    double t = 0;
+    // A run in time order written in bulk into the series' rooms: only after a point with a
+    // time, as the bulk append asks.
+    auto bulk = [&](int run) {
+        for (int i = 0; i < run;) {
+            TChartSeries::Room room = curve->AppendRoom();
+            double* out = room.next;
+            for (; out != room.end && i < run; ++i, out += 2) {
+                t += random(4) == 0 ? 0.0 : 0.01;
+                out[0] = t;
+                out[1] = 50 + 40 * std::cos(t * 5) + random(7);
+                model.append(QPointF(out[0], out[1]));
+            }
+            curve->AppendFilled(out);
+        }
+    };
     for (int step = 0; step < 60; ++step) {
         switch (random(8)) {
         case 0: // a late point, at an earlier time
@@ -1220,6 +1263,10 @@ void TChartTest::randomUseMatchesAPlainSortedList() {
             break;
         default: { // a run in time order, some times repeated
             const int run = random(2500);
+            if (run % 3 == 0 && (model.isEmpty() || !std::isnan(model.last().x()))) {
+                bulk(run);
+                break;
+            }
             for (int i = 0; i < run; ++i) {
                 t += random(4) == 0 ? 0.0 : 0.01;
                 add(t, 50 + 40 * std::sin(t * 3) + random(7));
