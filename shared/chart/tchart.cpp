@@ -739,7 +739,11 @@ void TChartSeries::Reserve(int count) {
         const qsizetype had = points.size();
         points.resize(points.capacity(), MakePoint(0, 0));
         points.resize(had);
-        store_->blocks.reserve(count / kBlockPoints + 1); // their ranges grow without copying
+        // Their ranges grow without copying, into memory handed over now as well.
+        QVector<BlockRange>& blocks = store_->blocks;
+        const qsizetype known = blocks.size();
+        blocks.resize(count / kBlockPoints + 1);
+        blocks.resize(known);
         // Reserving a buffer the graph shares gives the series a new one: hand that over at
         // once, so that the graph never keeps the old copy.
         if (store_->handedOver && !points.isEmpty())
