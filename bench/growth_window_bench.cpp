@@ -114,12 +114,21 @@ void BM_FirstBuildMillionFreshWindow(benchmark::State& state) {
     }
 }
 
-// The engine feeding the reserved series as the window does (the series' appender, lent to the
-// engine's loop), and nothing drawn: the append path against BM_EngineAloneMillion.
+// The engine feeding the reserved series, and nothing drawn: the append paths against
+// BM_EngineAloneMillion. In bulk, as the window does: the engine writes into the series' rooms.
 const QString kNoLabel;
 const QColor kBlue(Qt::blue);
 
-void BM_EngineIntoSeriesMillion(benchmark::State& state) {
+struct SeriesSink {
+    pop::TChartSeries* series;
+    pop::growth_steps::SampleRoom Room() {
+        const pop::TChartSeries::Room room = series->AppendRoom();
+        return {room.next, room.end};
+    }
+    void Filled(double* end) { series->AppendFilled(end); }
+};
+
+template <bool kBulk> void BM_EngineIntoSeriesMillion(benchmark::State& state) {
     TForm1& form = Form();
     pop::GrowthParams params;
     params.Tmax = 9999;
@@ -129,10 +138,15 @@ void BM_EngineIntoSeriesMillion(benchmark::State& state) {
         curve->Clear();
         curve->Reserve(static_cast<int>(
             pop::GrowthSampleCapacity(pop::GrowthKind::LimitedDensityIndependent, params)));
-        pop::RunGrowth(pop::GrowthKind::LimitedDensityIndependent, params,
-                       [curve](const pop::GrowthSample& sample) {
-                           curve->AddXY(sample.t, sample.N, kNoLabel, kBlue);
-                       });
+        if constexpr (kBulk) {
+            SeriesSink sink{curve};
+            pop::RunGrowth(pop::GrowthKind::LimitedDensityIndependent, params, sink);
+        } else { // one AddXY a sample, as any other caller adds points
+            pop::RunGrowth(pop::GrowthKind::LimitedDensityIndependent, params,
+                           [curve](const pop::GrowthSample& sample) {
+                               curve->AddXY(sample.t, sample.N, kNoLabel, kBlue);
+                           });
+        }
     }
     state.counters["points"] = curve->Count();
     curve->Clear();
@@ -184,7 +198,14 @@ BENCHMARK(BM_EngineAloneMillion)->Unit(benchmark::kMillisecond)->Repetitions(10)
 BENCHMARK(BM_BuildMillionClickToPainted)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_BuildMillionClickOnly)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_FirstBuildMillionFreshWindow)->Unit(benchmark::kMillisecond)->Repetitions(10);
-BENCHMARK(BM_EngineIntoSeriesMillion)->Unit(benchmark::kMillisecond)->Repetitions(10);
+BENCHMARK(BM_EngineIntoSeriesMillion<true>)
+    ->Name("BM_EngineIntoSeriesMillion")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10);
+BENCHMARK(BM_EngineIntoSeriesMillion<false>)
+    ->Name("BM_EngineAddXYIntoSeriesMillion")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10);
 BENCHMARK(BM_Build1001ClickToPainted)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_RepaintMillionAfterResize)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_RepaintMillionAfterZoom)->Unit(benchmark::kMillisecond)->Repetitions(10);

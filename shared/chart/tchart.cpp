@@ -334,6 +334,41 @@ public:
 protected:
     QRect clipRect() const override { return mParentPlot->viewport(); }
 
+    // The library's fast way for a solid line that is not antialiased, segment by segment from
+    // each point to the next, each rounded to whole pixels, and none across a NaN; only the
+    // segments go to the painter in one call rather than one call each. Anything else is drawn
+    // by the library.
+    void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override {
+        if (painter->pen().style() == Qt::NoPen || painter->pen().color().alpha() == 0)
+            return;
+        applyDefaultAntialiasingHint(painter);
+        const bool vectorized = painter->modes().testFlag(QCPPainter::pmVectorized);
+        if (vectorized || painter->antialiasing() ||
+            painter->modes().testFlag(QCPPainter::pmNoCaching) ||
+            !mParentPlot->plottingHints().testFlag(QCP::phFastPolylines) ||
+            painter->pen().style() != Qt::SolidLine) {
+            drawPolyline(painter, lines);
+            return;
+        }
+        if (qFuzzyCompare(painter->pen().widthF(), 1.0)) { // cosmetic, as the library makes it
+            QPen pen = painter->pen();
+            pen.setWidth(0);
+            painter->setPen(pen);
+        }
+        segments_.clear();
+        const QPointF* from = nullptr;
+        for (const QPointF& point : lines) {
+            if (qIsNaN(point.x()) || qIsNaN(point.y())) {
+                from = nullptr;
+                continue;
+            }
+            if (from != nullptr)
+                segments_.append(QLineF(*from, point).toLine());
+            from = &point;
+        }
+        painter->drawLines(segments_.constData(), int(segments_.size()));
+    }
+
     void getOptimizedLineData(QVector<QCPGraphData>* lineData,
                               const QCPGraphDataContainer::const_iterator& begin,
                               const QCPGraphDataContainer::const_iterator& end) const override {
@@ -500,6 +535,7 @@ private:
     mutable bool envelopeValid_ = false;
     mutable EnvelopeKey envelopeKey_{};
     mutable QVector<QCPGraphData> envelope_;
+    mutable QVector<QLine> segments_;
 };
 
 // The plot itself: draws lazily (once per paint after a change), shows the zoom rectangle and

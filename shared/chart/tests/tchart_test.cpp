@@ -1088,6 +1088,34 @@ struct WaveChart {
 
 namespace {
 
+struct LayerPeek : QCPLayer {
+    static void Draw(QCPLayer* layer, QCPPainter* painter) { (layer->*&LayerPeek::draw)(painter); }
+};
+
+// The plot as the library shows it from its paint buffer: every layer drawn into one
+// transparent image, which is then laid over the background.
+struct BufferedPlot : QCustomPlot {
+    static QImage Drawing(QCustomPlot* plot) {
+        const QSize size = plot->viewport().size();
+        QImage layers(size, QImage::Format_ARGB32_Premultiplied);
+        layers.fill(Qt::transparent);
+        {
+            QCPPainter painter(&layers);
+            for (QCPLayer* layer : plot->*(&BufferedPlot::mLayers))
+                LayerPeek::Draw(layer, &painter);
+        }
+        QImage shown(size, QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::transparent);
+        QCPPainter painter(&shown);
+        const QBrush& brush = plot->*(&BufferedPlot::mBackgroundBrush);
+        if (brush.style() != Qt::NoBrush)
+            painter.fillRect(plot->viewport(), brush);
+        (plot->*(&BufferedPlot::drawBackground))(&painter);
+        painter.drawImage(QPointF(0, 0), layers);
+        return shown;
+    }
+};
+
 // Reaches a graph's reduction of its points to the lines drawn: a graph of the library's own
 // class gives the library's, the chart's graph the one the chart draws from.
 struct ReductionPeek : QCPGraph {
@@ -1103,6 +1131,9 @@ struct ReductionPeek : QCPGraph {
                            graph->data()->constBegin() + to);
         return out;
     }
+
+    // Drawn, like the chart's graph, over the whole plot rather than its axis rectangle.
+    QRect clipRect() const override { return mParentPlot->viewport(); }
 
     // The library's graph on the same axes, over the very same points (the plot owns it).
     static QCPGraph* LibraryTwin(const QCPGraph* graph) {
@@ -1185,14 +1216,32 @@ void TChartTest::envelopeIsTheLibrarysReduction() {
             QCOMPARE(drawn.at(i).value, library.at(i).value);
         }
     };
+    // And the curve's pixels are those the library's own drawing of its reduction gives.
+    auto* twin = const_cast<QCPGraph*>(reference);
+    twin->setPen(graph->pen());
+    twin->setAntialiased(graph->antialiased());
+    auto compareDrawing = [&] {
+        twin->setVisible(false);
+        const QImage drawn = BufferedPlot::Drawing(chart.plot());
+        graph->setVisible(false);
+        twin->setVisible(true);
+        const QImage library = BufferedPlot::Drawing(chart.plot());
+        graph->setVisible(true);
+        twin->setVisible(false);
+        QCOMPARE(drawn, library);
+    };
     for (const QPoint range : {QPoint(0, all), QPoint(all / 7, all / 2), QPoint(all - 50, all)}) {
         compare(range.x(), range.y());
         if (QTest::currentTestFailed())
             return;
     }
+    compareDrawing();
+    if (QTest::currentTestFailed())
+        return;
     chart.ZoomTo(100, 200, 0, 100, false); // another key range, a cut of the points
     chart.ReplotIfNeeded();
     compare(0, all);
+    compareDrawing();
 }
 
 void TChartTest::randomUseMatchesAPlainSortedList_data() {
@@ -1354,38 +1403,6 @@ void TChartTest::envelopeFollowsEachChange() {
     if (change != 6)
         QVERIFY(after != before); // the change shows
 }
-
-namespace {
-
-struct LayerPeek : QCPLayer {
-    static void Draw(QCPLayer* layer, QCPPainter* painter) { (layer->*&LayerPeek::draw)(painter); }
-};
-
-// The plot as the library shows it from its paint buffer: every layer drawn into one
-// transparent image, which is then laid over the background.
-struct BufferedPlot : QCustomPlot {
-    static QImage Drawing(QCustomPlot* plot) {
-        const QSize size = plot->viewport().size();
-        QImage layers(size, QImage::Format_ARGB32_Premultiplied);
-        layers.fill(Qt::transparent);
-        {
-            QCPPainter painter(&layers);
-            for (QCPLayer* layer : plot->*(&BufferedPlot::mLayers))
-                LayerPeek::Draw(layer, &painter);
-        }
-        QImage shown(size, QImage::Format_ARGB32_Premultiplied);
-        shown.fill(Qt::transparent);
-        QCPPainter painter(&shown);
-        const QBrush& brush = plot->*(&BufferedPlot::mBackgroundBrush);
-        if (brush.style() != Qt::NoBrush)
-            painter.fillRect(plot->viewport(), brush);
-        (plot->*(&BufferedPlot::drawBackground))(&painter);
-        painter.drawImage(QPointF(0, 0), layers);
-        return shown;
-    }
-};
-
-} // namespace
 
 void TChartTest::drawnAsThroughALayerBuffer_data() {
     QTest::addColumn<QSize>("size");
