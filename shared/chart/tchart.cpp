@@ -26,13 +26,19 @@
 #include <emmintrin.h>
 #endif
 
+#include <sched.h>
+
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <ctime>
 #include <limits>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace pop {
@@ -161,13 +167,134 @@ BlockRange RangeOf(const QCPGraphData* first) {
 // them. Qt 6.4's QList has no call for that (resize would overwrite them with zeros), so its size
 // is reached the one way the language allows for a private member: through the explicit
 // instantiation below. The element type is trivially copyable and has nothing to construct.
-using PointList = QVector<QCPGraphData>;
-using PointListData = QArrayDataPointer<QCPGraphData>;
-PointListData& ListData(PointList& list);
-template <PointListData PointList::*Member> struct PointListAccess {
-    friend PointListData& ListData(PointList& list) { return list.*Member; }
+QArrayDataPointer<QCPGraphData>& ListData(QList<QCPGraphData>& list);
+QArrayDataPointer<BlockRange>& ListData(QList<BlockRange>& list);
+template <class T, QArrayDataPointer<T> QList<T>::*Member> struct ListAccess {
+    friend QArrayDataPointer<T>& ListData(QList<T>& list) { return list.*Member; }
 };
-template struct PointListAccess<&PointList::d>;
+template struct ListAccess<QCPGraphData, &QList<QCPGraphData>::d>;
+template struct ListAccess<BlockRange, &QList<BlockRange>::d>;
+
+// A long run written in bulk gets its block ranges on another core, while the run goes on: the
+// block after block the producer completes, read behind it. The series that started a job ends
+// it (Finish) before anything reads or moves its points or ranges. Finish takes over the blocks
+// the worker has not reached, so it waits at most for the one block the worker is in.
+class RangesAhead {
+public:
+    // The worker, or null where the program may run on one processor only.
+    static RangesAhead* Instance() {
+        static RangesAhead* const worker = [] {
+            cpu_set_t cpus;
+            const bool several =
+                sched_getaffinity(0, sizeof cpus, &cpus) == 0 && CPU_COUNT(&cpus) > 1;
+            return several ? new RangesAhead : nullptr; // lives as long as the program
+        }();
+        return worker;
+    }
+
+    // Ranges of the blocks from firstBlock on, of the points from points, into out; false when
+    // the worker is busy with another series.
+    bool Start(const QCPGraphData* points, qsizetype firstBlock, BlockRange* out,
+               qsizetype published) {
+        std::lock_guard lock(mutex_);
+        if (job_)
+            return false;
+        points_ = points;
+        out_ = out;
+        published_.store(published, std::memory_order_relaxed);
+        claimed_.store(firstBlock, std::memory_order_relaxed);
+        closing_.store(false, std::memory_order_relaxed);
+        inJob_.store(true, std::memory_order_relaxed);
+        job_ = true;
+        wake_.notify_one();
+        return true;
+    }
+
+    // The points written so far, all of them final.
+    void Publish(qsizetype points) { published_.store(points, std::memory_order_release); }
+
+    // Every whole block of the published points has its range once this returns; the worker no
+    // longer touches the points or the ranges.
+    void Finish() {
+        const qsizetype whole = published_.load(std::memory_order_relaxed) / kBlockPoints;
+        const qsizetype first = claimed_.load(std::memory_order_relaxed);
+        for (qsizetype block = first; block < whole;) {
+            if (claimed_.compare_exchange_weak(block, block + 1, std::memory_order_relaxed)) {
+                out_[block] = RangeOf(points_ + block * kBlockPoints);
+                ++block;
+            }
+        }
+        closing_.store(true, std::memory_order_release);
+        while (inJob_.load(std::memory_order_acquire))
+            Pause();
+        std::lock_guard lock(mutex_);
+        job_ = false;
+    }
+
+private:
+    RangesAhead() : thread_([this] { Run(); }) { thread_.detach(); }
+
+    static void Pause() {
+#if defined(__SSE2__)
+        _mm_pause();
+#else
+        std::this_thread::yield();
+#endif
+    }
+
+    void Run() {
+        for (;;) {
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return job_ && inJob_.load(std::memory_order_relaxed); });
+            }
+            // A producer that stops without ending its job leaves the rest to Finish: the
+            // worker gives up after a while without new points rather than spin on.
+            auto progress = std::chrono::steady_clock::now();
+            int idle = 0;
+            for (;;) {
+                const bool closing = closing_.load(std::memory_order_acquire);
+                const qsizetype whole = published_.load(std::memory_order_acquire) / kBlockPoints;
+                qsizetype block = claimed_.load(std::memory_order_relaxed);
+                bool took = false;
+                while (block < whole) {
+                    if (claimed_.compare_exchange_weak(block, block + 1,
+                                                       std::memory_order_relaxed)) {
+                        out_[block] = RangeOf(points_ + block * kBlockPoints);
+                        took = true;
+                        ++block;
+                    }
+                }
+                if (took) {
+                    idle = 0;
+                    progress = std::chrono::steady_clock::now();
+                    continue;
+                }
+                if (closing)
+                    break; // everything published before the close is claimed
+                if (++idle % 64 == 0 &&
+                    std::chrono::steady_clock::now() - progress > std::chrono::microseconds(200))
+                    break;
+                Pause();
+            }
+            inJob_.store(false, std::memory_order_release);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool job_ = false; // under mutex_
+    const QCPGraphData* points_ = nullptr;
+    BlockRange* out_ = nullptr;
+    std::atomic<qsizetype> published_{0}; // points final and readable
+    std::atomic<qsizetype> claimed_{0};   // the next block nobody has taken
+    std::atomic<bool> closing_{false};
+    std::atomic<bool> inJob_{false};
+    std::thread thread_;
+};
+
+// Runs of at least this many points have their ranges taken ahead.
+constexpr qsizetype kAheadPoints = 32768;
 
 // The library draws a layer only for its own class; the plot's one buffer draws them itself.
 struct LayerDrawing : QCPLayer {
@@ -690,13 +817,16 @@ struct TChartSeries::Store {
     QVector<BlockRange> blocks;
     bool nanKey = false;
     bool handedOver = true;
+    bool rangesAhead = false; // a job of RangesAhead is taking the ranges of new blocks
 };
 
 TChartSeries::TChartSeries(TChart* chart, QCPGraph* graph, const QString& name, SeriesKind kind,
                            const QColor& colour)
     : store_(new Store), chart_(chart), graph_(graph), name_(name), kind_(kind), colour_(colour) {}
 
-TChartSeries::~TChartSeries() = default;
+TChartSeries::~TChartSeries() {
+    FinishRanges();
+}
 
 void TChartSeries::Clear() {
     // Release the graph's share first: the buffer is then ours alone and clearing it keeps its
@@ -711,8 +841,18 @@ void TChartSeries::Clear() {
     chart_->DataChanged();
 }
 
+void TChartSeries::FinishRanges() const {
+    if (!store_->rangesAhead)
+        return;
+    RangesAhead::Instance()->Finish();
+    store_->rangesAhead = false;
+    QVector<BlockRange>& blocks = store_->blocks;
+    ListData(blocks).size = store_->points.size() / kBlockPoints; // written into its room
+}
+
 void TChartSeries::Sync() const {
     static_assert(sizeof(QCPGraphData) == 2 * sizeof(double));
+    FinishRanges();
     QVector<QCPGraphData>& points = store_->points;
     if (next_ != nullptr) {
         // The points were written as doubles into room the buffer had already allocated: they
@@ -775,6 +915,8 @@ void TChartSeries::Reserve(int count) {
         const qsizetype had = points.size();
         points.resize(points.capacity(), MakePoint(0, 0));
         points.resize(had);
+        if (count >= kAheadPoints)
+            RangesAhead::Instance(); // its thread is ready before the first long run
         // Their ranges grow without copying, into memory handed over now as well.
         QVector<BlockRange>& blocks = store_->blocks;
         const qsizetype known = blocks.size();
@@ -816,14 +958,20 @@ void TChartSeries::AddXYSlow(double x, double y, const QString&, const QColor&) 
 }
 
 TChartSeries::Room TChartSeries::AppendRoom() {
-    CloseAppend();
+    if (next_ != nullptr)
+        CloseAppend(); // the points of the inline append are counted first
     QVector<QCPGraphData>& points = store_->points;
     const qsizetype size = points.size();
     // A buffer the graph shares is copied (with its capacity) before it is written; the graph
     // keeps what it was handed until the next drawing, as after any append.
-    if (!points.isDetached() || ListData(points).freeSpaceAtEnd() == 0)
+    if (!points.isDetached() || ListData(points).freeSpaceAtEnd() == 0) {
+        CloseAppend(); // the ranges taken ahead are finished before the points move
         points.reserve(size + std::max<qsizetype>(size, kChunkPoints));
+    }
     auto* first = reinterpret_cast<double*>(points.data());
+    if (!store_->rangesAhead && !store_->nanKey &&
+        ListData(points).freeSpaceAtEnd() >= kAheadPoints)
+        StartRanges();
     // Up to the next chunk, so that the blocks get their ranges while the points are in cache.
     const qsizetype end = std::min(size + ListData(points).freeSpaceAtEnd(),
                                    (size / kChunkPoints + 1) * kChunkPoints);
@@ -844,7 +992,30 @@ void TChartSeries::AppendFilled(const double* end) {
     store_->handedOver = false;
     if (!chart_->dirty_) // as for the first of as many AddXY calls
         chart_->MarkDirty();
-    Sync();
+    if (store_->rangesAhead)
+        RangesAhead::Instance()->Publish(size + added);
+    else
+        Sync();
+}
+
+void TChartSeries::StartRanges() {
+    RangesAhead* worker = RangesAhead::Instance();
+    if (worker == nullptr)
+        return;
+    // The worker writes the ranges straight into the room of the list of ranges, which must
+    // neither move nor be shared until the job ends.
+    QVector<BlockRange>& blocks = store_->blocks;
+    const QVector<QCPGraphData>& points = store_->points;
+    const qsizetype most = points.capacity() / kBlockPoints + 1;
+    if (!blocks.isDetached() || blocks.capacity() < most) {
+        QVector<BlockRange> own; // a copy of a shared list need not keep its capacity
+        own.reserve(most);
+        own.resize(blocks.size());
+        std::copy(blocks.cbegin(), blocks.cend(), own.begin());
+        blocks.swap(own);
+    }
+    store_->rangesAhead =
+        worker->Start(points.constData(), blocks.size(), blocks.data(), points.size());
 }
 
 void TChartSeries::HandOver() {

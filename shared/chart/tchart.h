@@ -88,7 +88,9 @@ private:
     void CloseAppend(); // the buffer's size counts every point written; AddXY takes the slow path
     // The buffer counts every point written, and the blocks completed get their ranges.
     void Sync() const;
-    void GiveGraph(); // the graph shares the buffer and its block ranges from now on
+    void StartRanges();        // a long bulk run: the ranges of its blocks taken on another core
+    void FinishRanges() const; // ... all of them there before anything reads or moves the points
+    void GiveGraph();          // the graph shares the buffer and its block ranges from now on
     const QVector<QCPGraphData>& Points() const; // all points, the inline ones included
 
     struct Store;

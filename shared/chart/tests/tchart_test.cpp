@@ -20,8 +20,10 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
+#include <thread>
 
 using pop::SeriesKind;
 using pop::TChart;
@@ -1158,6 +1160,7 @@ void TChartTest::envelopeIsTheLibrarysReduction_data() {
     QTest::newRow("NaN values here and there") << 5 << QSize(640, 259);
     QTest::newRow("a NaN time among the points") << 6 << QSize(640, 259);
     QTest::newRow("dense runs a column or two apart") << 7 << QSize(640, 259);
+    QTest::newRow("written in bulk, read midway") << 8 << QSize(640, 259);
 }
 
 // The chart draws exactly the points the library's reduction gives, for the whole curve and for
@@ -1175,6 +1178,12 @@ void TChartTest::envelopeIsTheLibrarysReduction() {
         return static_cast<double>(seed >> 8) / (1 << 24);
     };
     const int count = shape == 3 ? 2600 : 60000;
+    // Shape 8: the noisy curve written in bulk into a long room (whose block ranges are taken
+    // on another core where there is one), with a pause a quarter of the way through (long
+    // enough for that core to stop waiting for more) and counted halfway through.
+    TChartSeries::Room room{nullptr, nullptr};
+    if (shape == 8)
+        curve->Reserve(4 * count);
     for (int i = 0; i < count; ++i) {
         double t = i * 0.01;
         double value = 50 + 30 * std::sin(t * 0.3) + 10 * noise();
@@ -1195,8 +1204,30 @@ void TChartTest::envelopeIsTheLibrarysReduction() {
         } else if (shape == 6 && i == 31000) {
             t = std::nan("");
         }
-        curve->AddXY(t, value, QString(), kBlue);
+        if (shape != 8) {
+            curve->AddXY(t, value, QString(), kBlue);
+            continue;
+        }
+        if (room.next == room.end) {
+            if (room.next != nullptr)
+                curve->AppendFilled(room.next);
+            room = curve->AppendRoom();
+        }
+        *room.next++ = t;
+        *room.next++ = value;
+        if (i == count / 4) {
+            curve->AppendFilled(room.next);
+            room = {nullptr, nullptr};
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (i == count / 2) {
+            curve->AppendFilled(room.next);
+            room = {nullptr, nullptr};
+            QCOMPARE(curve->Count(), i + 1);
+        }
     }
+    if (shape == 8)
+        curve->AppendFilled(room.next);
     if (shape == 4) {
         // Peaks and dips at earlier times, each shifting every point after it by one place.
         for (int i = 0; i < 40; ++i)
@@ -1297,8 +1328,8 @@ void TChartTest::randomUseMatchesAPlainSortedList() {
         case 0: // a late point, at an earlier time
             add(random(static_cast<int>(t) + 1), random(100));
             break;
-        case 1:
-            curve->Reserve(curve->Count() + random(3000));
+        case 1: // now and then a long room, whose ranges a bulk run takes ahead
+            curve->Reserve(curve->Count() + random(3000) * (random(3) == 0 ? 40 : 1));
             break;
         case 2:
             chart.ReplotIfNeeded();
