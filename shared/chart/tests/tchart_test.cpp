@@ -134,6 +134,7 @@ private slots:
     void pointCountPluralForms();
     void accessibleRoleIsChart();
     void summaryFollowsEachDrawing();
+    void zoomRectangleTakesPendingPointsIntoAccount();
     void manyPointsKeepOrderThroughReadsAndDrawings();
     void reserveKeepsThePoints_data();
     void reserveKeepsThePoints();
@@ -901,6 +902,32 @@ void TChartTest::summaryFollowsEachDrawing() {
     curve->Clear();
     chart.ReplotIfNeeded();
     QCOMPARE(chart.accessibleDescription(), QString("График пуст"));
+    // A sentence added to the summary (an experiment shown over the curve) is spoken from when
+    // it is set, before any drawing.
+    chart.SetDescriptionExtra([] { return QStringLiteral("Опыт: 3 точки"); });
+    QCOMPARE(chart.accessibleDescription(), QString("График пуст. Опыт: 3 точки"));
+}
+
+// A rectangle dragged over the plot right after new points arrived, before the chart drew
+// them, zooms by the axes those points bring: the ones the screen shows from the next frame.
+void TChartTest::zoomRectangleTakesPendingPointsIntoAccount() {
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    TChartSeries* curve = chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+    AddPoints(curve, {{0, 10}, {20, 20}});
+    chart.ReplotIfNeeded();
+    curve->AddXY(200, 30, QString(), kBlue); // the time axis now reaches 200
+    QCustomPlot* plot = chart.plot();
+    const QRect area = plot->axisRect()->rect();
+    const QPoint from = area.topLeft() + QPoint(area.width() / 4, area.height() / 4);
+    const QPoint to = area.topLeft() + QPoint(area.width() / 2, area.height() * 3 / 4);
+    Drag(plot, Qt::LeftButton, from, to);
+    chart.FinishZoomAnimation();
+    // A quarter to a half of 0..200, not of 0..20.
+    QVERIFY2(Visible(chart.BottomAxis()).lower > 40 && Visible(chart.BottomAxis()).upper < 110,
+             qPrintable(QStringLiteral("%1..%2")
+                            .arg(Visible(chart.BottomAxis()).lower)
+                            .arg(Visible(chart.BottomAxis()).upper)));
 }
 
 // Points are read, drawn and inserted out of order between long runs of appends; every reading
