@@ -2,6 +2,7 @@
 // Speed of popgrowth's main window on its million-point curve: build, paint, resize, zoom, memory.
 #include "GrowthUn.h"
 
+#include "curve_sink.h"
 #include "growth_model.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
@@ -119,15 +120,6 @@ void BM_FirstBuildMillionFreshWindow(benchmark::State& state) {
 const QString kNoLabel;
 const QColor kBlue(Qt::blue);
 
-struct SeriesSink {
-    pop::TChartSeries* series;
-    pop::growth_steps::SampleRoom Room() {
-        const pop::TChartSeries::Room room = series->AppendRoom();
-        return {room.next, room.end};
-    }
-    void Filled(double* end) { series->AppendFilled(end); }
-};
-
 template <bool kBulk> void BM_EngineIntoSeriesMillion(benchmark::State& state) {
     TForm1& form = Form();
     pop::GrowthParams params;
@@ -139,7 +131,7 @@ template <bool kBulk> void BM_EngineIntoSeriesMillion(benchmark::State& state) {
         curve->Reserve(static_cast<int>(
             pop::GrowthSampleCapacity(pop::GrowthKind::LimitedDensityIndependent, params)));
         if constexpr (kBulk) {
-            SeriesSink sink{curve};
+            pop::growth::CurveSink sink{curve};
             pop::RunGrowth(pop::GrowthKind::LimitedDensityIndependent, params, sink);
         } else { // one AddXY a sample, as any other caller adds points
             pop::RunGrowth(pop::GrowthKind::LimitedDensityIndependent, params,

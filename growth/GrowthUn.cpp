@@ -6,6 +6,7 @@
 #include "after_first_paint.h"
 #include "application.h"
 #include "chart_tools.h"
+#include "curve_sink.h"
 #include "exceptions.h"
 #include "form_support.h"
 #include "growth_about.h"
@@ -324,19 +325,6 @@ void TForm1::T1Click(QObject* sender) {
         I3->show();
     }
 }
-
-namespace {
-// The curve as the engine's sink: the samples are written straight into the series' buffer, each
-// one a point as AddXY would add it.
-struct CurveSink {
-    TChartSeries* series;
-    growth_steps::SampleRoom Room() {
-        const TChartSeries::Room room = series->AppendRoom();
-        return {room.next, room.end};
-    }
-    void Filled(double* end) { series->AppendFilled(end); }
-};
-} // namespace
 
 void TForm1::Button1Click(QObject*) {
     try {
