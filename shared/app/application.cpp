@@ -8,6 +8,7 @@
 #include "error_text.h"
 #include "form_support.h"
 #include "key_preview.h"
+#include "window_memory.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -62,6 +63,7 @@ void TApplication::AdoptForm(QWidget* form) {
     if (form != nullptr &&
         std::find(forms_.begin(), forms_.end(), QPointer<QWidget>(form)) == forms_.end()) {
         forms_.emplace_back(form);
+        PrefaultBackingStoreOnResize(form);
     }
 }
 
