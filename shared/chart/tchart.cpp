@@ -217,13 +217,7 @@ public:
     // longer touches the points or the ranges.
     void Finish() {
         const qsizetype whole = published_.load(std::memory_order_relaxed) / kBlockPoints;
-        const qsizetype first = claimed_.load(std::memory_order_relaxed);
-        for (qsizetype block = first; block < whole;) {
-            if (claimed_.compare_exchange_weak(block, block + 1, std::memory_order_relaxed)) {
-                out_[block] = RangeOf(points_ + block * kBlockPoints);
-                ++block;
-            }
-        }
+        TakeBlocksBefore(whole);
         closing_.store(true, std::memory_order_release);
         while (inJob_.load(std::memory_order_acquire))
             Pause();
@@ -232,7 +226,23 @@ public:
     }
 
 private:
-    RangesAhead() : thread_([this] { Run(); }) { thread_.detach(); }
+    RangesAhead() {
+        std::thread([this] { Run(); }).detach();
+    }
+
+    // Takes the ranges of the blocks before whole that nobody has claimed yet, one by one, so
+    // that the worker and Finish never take the same block; whether it took any.
+    bool TakeBlocksBefore(qsizetype whole) {
+        bool took = false;
+        for (qsizetype block = claimed_.load(std::memory_order_relaxed); block < whole;) {
+            if (claimed_.compare_exchange_weak(block, block + 1, std::memory_order_relaxed)) {
+                out_[block] = RangeOf(points_ + block * kBlockPoints);
+                took = true;
+                ++block;
+            }
+        }
+        return took;
+    }
 
     static void Pause() {
 #if defined(__SSE2__)
@@ -254,18 +264,7 @@ private:
             int idle = 0;
             for (;;) {
                 const bool closing = closing_.load(std::memory_order_acquire);
-                const qsizetype whole = published_.load(std::memory_order_acquire) / kBlockPoints;
-                qsizetype block = claimed_.load(std::memory_order_relaxed);
-                bool took = false;
-                while (block < whole) {
-                    if (claimed_.compare_exchange_weak(block, block + 1,
-                                                       std::memory_order_relaxed)) {
-                        out_[block] = RangeOf(points_ + block * kBlockPoints);
-                        took = true;
-                        ++block;
-                    }
-                }
-                if (took) {
+                if (TakeBlocksBefore(published_.load(std::memory_order_acquire) / kBlockPoints)) {
                     idle = 0;
                     progress = std::chrono::steady_clock::now();
                     continue;
@@ -290,7 +289,6 @@ private:
     std::atomic<qsizetype> claimed_{0};   // the next block nobody has taken
     std::atomic<bool> closing_{false};
     std::atomic<bool> inJob_{false};
-    std::thread thread_;
 };
 
 // Runs of at least this many points have their ranges taken ahead.
@@ -873,6 +871,18 @@ void TChartSeries::Sync() const {
         range[block] = RangeOf(points.constData() + block * kBlockPoints);
 }
 
+namespace {
+
+// Where the room after the last point ends: at the next chunk boundary, so that the blocks get
+// their ranges while the points are in cache, or where the buffer's room ends.
+qsizetype RoomEnd(QVector<QCPGraphData>& points) {
+    const qsizetype size = points.size();
+    return std::min(size + ListData(points).freeSpaceAtEnd(),
+                    (size / kChunkPoints + 1) * kChunkPoints);
+}
+
+} // namespace
+
 void TChartSeries::CloseAppend() {
     Sync();
     next_ = limit_ = nullptr;
@@ -881,8 +891,7 @@ void TChartSeries::CloseAppend() {
 void TChartSeries::OpenAppend() {
     QVector<QCPGraphData>& points = store_->points;
     const qsizetype size = points.size();
-    const qsizetype end = std::min(size + ListData(points).freeSpaceAtEnd(),
-                                   (size / kChunkPoints + 1) * kChunkPoints);
+    const qsizetype end = RoomEnd(points);
     if (size == 0 || end <= size) { // no room: the next point grows the buffer
         next_ = limit_ = nullptr;
         return;
@@ -972,10 +981,7 @@ TChartSeries::Room TChartSeries::AppendRoom() {
     if (!store_->rangesAhead && !store_->nanKey &&
         ListData(points).freeSpaceAtEnd() >= kAheadPoints)
         StartRanges();
-    // Up to the next chunk, so that the blocks get their ranges while the points are in cache.
-    const qsizetype end = std::min(size + ListData(points).freeSpaceAtEnd(),
-                                   (size / kChunkPoints + 1) * kChunkPoints);
-    return {first + 2 * size, first + 2 * end};
+    return {first + 2 * size, first + 2 * RoomEnd(points)};
 }
 
 void TChartSeries::AppendFilled(const double* end) {
