@@ -8,7 +8,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QBackingStore>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -19,6 +21,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <qcustomplot.h>
 
@@ -336,6 +339,8 @@ constexpr double kValueAxisSpan = 0.9;
 // A left-button drag shorter than this (in both directions) is a click, not a zoom.
 constexpr int kMinimumZoomPixels = 16;
 constexpr int kAnimationIntervalMs = 15;
+// Long enough for the X server to have read a frame, short enough to be done before the next.
+constexpr int kFrameShownDelayMs = 2;
 constexpr int kTitleSpace = 16;
 constexpr int kBevel = 2;
 constexpr int kMinimumPlotSize = 16;
@@ -669,11 +674,15 @@ class ChartPlot : public QCustomPlot {
 public:
     explicit ChartPlot(TChart* chart)
         : QCustomPlot(chart), chart_(chart),
-          holdWatch_(new MouseHoldWatch(this, [this] { endDrag(); })) {
+          holdWatch_(new MouseHoldWatch(this, [this] { endDrag(); })),
+          frameShown_(new QTimer(this)) {
         // All layers are logical (the overlay too, see TChart's constructor): one buffer, drawing
         // them straight onto the widget, stands for them.
         mPaintBuffers.clear();
         mPaintBuffers.append(QSharedPointer<QCPAbstractPaintBuffer>(new DirectPaintBuffer(this)));
+        frameShown_->setSingleShot(true);
+        frameShown_->setInterval(kFrameShownDelayMs);
+        connect(frameShown_, &QTimer::timeout, this, &ChartPlot::ConfirmFrameShown);
     }
 
     // Brings the layout up to date for the next paint, which draws the layers; within a paint,
@@ -691,6 +700,7 @@ protected:
         const TimingScope timing("paint");
         // A paint of part of the plot still asks for the rest.
         const PaintFlag inPaint(inPaint_, event->region() == QRegion(rect()));
+        ConfirmFrameShownLater(event->rect());
         chart_->ReplotIfNeeded();
         QCustomPlot::paintEvent(event);
         if (!leftDrag_ && !chart_->hasFocus())
@@ -789,6 +799,35 @@ protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 
 private:
+    // Qt's X11 backing store makes a paint that overlaps the last frame it sent wait for the X
+    // server to confirm that it has read that frame (a round trip). The chart has it confirmed
+    // while idle, shortly after each of its frames, so that its next frame (a build, a zoom step)
+    // starts at once. Preparing one pixel the frame painted is what asks for the confirmation;
+    // nothing is drawn, so the pixel stays as it is. Not where preparing clears the pixels (a
+    // translucent window) or where it means something else (other platforms).
+    void ConfirmFrameShownLater(const QRect& painted) {
+        if (painted.isEmpty())
+            return;
+        static const bool applies = QGuiApplication::platformName() == QLatin1String("xcb") ||
+                                    QGuiApplication::platformName() == QLatin1String("offscreen");
+        const QWidget* top = window();
+        const QWindow* handle = top->windowHandle();
+        if (!applies || handle == nullptr || handle->format().hasAlpha() ||
+            top->testAttribute(Qt::WA_TranslucentBackground))
+            return;
+        framePixel_ = mapTo(top, painted.topLeft());
+        frameShown_->start();
+    }
+
+    void ConfirmFrameShown() {
+        QWidget* top = window();
+        QBackingStore* store = top->backingStore();
+        if (store == nullptr || !top->isVisible() || !top->rect().contains(framePixel_))
+            return;
+        store->beginPaint(QRegion(QRect(framePixel_, QSize(1, 1))));
+        store->endPaint();
+    }
+
     struct PaintFlag {
         PaintFlag(bool& flag, bool value) : flag_(flag) { flag_ = value; }
         ~PaintFlag() { flag_ = false; }
@@ -804,6 +843,8 @@ private:
     bool rightDrag_ = false;
     QPoint dragStart_;
     QPoint dragNow_;
+    QTimer* frameShown_;
+    QPoint framePixel_;
 };
 
 // ---- series ----

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTestEventList>
@@ -150,6 +151,7 @@ private slots:
     void drawnAsThroughALayerBuffer_data();
     void drawnAsThroughALayerBuffer();
     void oneChangeIsPaintedOnce();
+    void frameStaysAsDrawnOnceShown();
     void timingCategoryLogsPaints();
 };
 
@@ -1531,6 +1533,26 @@ void TChartTest::oneChangeIsPaintedOnce() {
     chart.LeftAxis().SetMaximum(200);
     DeliverPendingPaints();
     QCOMPARE(counter.paints, 2);
+}
+
+void TChartTest::frameStaysAsDrawnOnceShown() {
+    // After each frame the chart has the window system confirm, while idle, that the frame was
+    // shown: the pixels on the screen stay as drawn, and a chart gone before then is no fault.
+    auto onScreen = [](QWidget& window) {
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+    {
+        ShownChart shown;
+        TChartSeries* curve = shown.chart.AddSeries("Series1", SeriesKind::FastLine, kBlue);
+        AddPoints(curve, Wave(5000, 0));
+        DeliverPendingPaints();
+        const QImage drawn = onScreen(shown.chart);
+        QTest::qWait(30);
+        QCOMPARE(onScreen(shown.chart), drawn);
+        curve->AddXY(2, 50, QString(), kRed);
+        DeliverPendingPaints();
+    } // closed before its frame is confirmed
+    QTest::qWait(30);
 }
 
 namespace {
