@@ -38,6 +38,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <ctime>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <string>
@@ -178,21 +179,48 @@ template <class T, QArrayDataPointer<T> QList<T>::*Member> struct ListAccess {
 template struct ListAccess<QCPGraphData, &QList<QCPGraphData>::d>;
 template struct ListAccess<BlockRange, &QList<BlockRange>::d>;
 
-// A long run written in bulk gets its block ranges on another core, while the run goes on: the
-// block after block the producer completes, read behind it. The series that started a job ends
-// it (Finish) before anything reads or moves its points or ranges. Finish takes over the blocks
-// the worker has not reached, so it waits at most for the one block the worker is in.
-class RangesAhead {
+// The chart's work on another core. A long run written in bulk gets its block ranges there while
+// the run goes on: block after block the producer completes, read behind it. The series that
+// started such a job ends it (Finish) before anything reads or moves its points or ranges.
+// Finish takes over the blocks the worker has not reached, so it waits at most for the one block
+// the worker is in. Between those jobs it runs one task at a time (the reduction of a curve
+// while the paint draws what lies beneath it).
+class ChartWorker {
 public:
     // The worker, or null where the program may run on one processor only.
-    static RangesAhead* Instance() {
-        static RangesAhead* const worker = [] {
+    static ChartWorker* Instance() {
+        static ChartWorker* const worker = [] {
             cpu_set_t cpus;
             const bool several =
                 sched_getaffinity(0, sizeof cpus, &cpus) == 0 && CPU_COUNT(&cpus) > 1;
-            return several ? new RangesAhead : nullptr; // lives as long as the program
+            return several ? new ChartWorker : nullptr; // lives as long as the program
         }();
         return worker;
+    }
+
+    // Offers task to the worker; false when the worker is busy. The caller ends it (EndTask)
+    // before it touches anything the task uses.
+    bool StartTask(std::function<void()> task) {
+        std::lock_guard lock(mutex_);
+        if (job_ || task_.load(std::memory_order_relaxed) != kTaskNone)
+            return false;
+        taskRun_ = std::move(task);
+        task_.store(kTaskOffered, std::memory_order_release);
+        taskPending_ = true;
+        wake_.notify_one();
+        return true;
+    }
+
+    // Whether the task offered last has run on the worker; if the worker had not begun it, it
+    // never will (a worker slow to wake costs the caller nothing but doing it itself).
+    bool EndTask() {
+        int state = kTaskOffered;
+        if (task_.compare_exchange_strong(state, kTaskNone, std::memory_order_acquire))
+            return false;
+        while (task_.load(std::memory_order_acquire) != kTaskDone)
+            Pause();
+        task_.store(kTaskNone, std::memory_order_relaxed);
+        return true;
     }
 
     // Ranges of the blocks from firstBlock on, of the points from points, into out; false when
@@ -229,7 +257,7 @@ public:
     }
 
 private:
-    RangesAhead() {
+    ChartWorker() {
         std::thread([this] { Run(); }).detach();
     }
 
@@ -259,27 +287,57 @@ private:
         for (;;) {
             {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return job_ && inJob_.load(std::memory_order_relaxed); });
-            }
-            // A producer that stops without ending its job leaves the rest to Finish: the
-            // worker gives up after a while without new points rather than spin on.
-            auto progress = std::chrono::steady_clock::now();
-            int idle = 0;
-            for (;;) {
-                const bool closing = closing_.load(std::memory_order_acquire);
-                if (TakeBlocksBefore(published_.load(std::memory_order_acquire) / kBlockPoints)) {
-                    idle = 0;
-                    progress = std::chrono::steady_clock::now();
+                wake_.wait(lock, [this] {
+                    return taskPending_ || (job_ && inJob_.load(std::memory_order_relaxed));
+                });
+                if (taskPending_) {
+                    taskPending_ = false;
+                    lock.unlock();
+                    RunOfferedTask();
                     continue;
                 }
-                if (closing)
-                    break; // everything published before the close is claimed
-                if (++idle % 64 == 0 &&
-                    std::chrono::steady_clock::now() - progress > std::chrono::microseconds(200))
+            }
+            TakeRanges();
+            inJob_.store(false, std::memory_order_release);
+            // The paint that follows a long run offers the reduction of its curve soon after:
+            // the worker waits for it a little while awake, as being woken can take longer than
+            // the reduction itself.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(1000);
+            for (int spins = 1; task_.load(std::memory_order_relaxed) != kTaskOffered; ++spins) {
+                if (spins % 64 == 0 && std::chrono::steady_clock::now() > until)
                     break;
                 Pause();
             }
-            inJob_.store(false, std::memory_order_release);
+            RunOfferedTask();
+        }
+    }
+
+    void TakeRanges() {
+        // A producer that stops without ending its job leaves the rest to Finish: the worker
+        // gives up after a while without new points rather than spin on.
+        auto progress = std::chrono::steady_clock::now();
+        int idle = 0;
+        for (;;) {
+            const bool closing = closing_.load(std::memory_order_acquire);
+            if (TakeBlocksBefore(published_.load(std::memory_order_acquire) / kBlockPoints)) {
+                idle = 0;
+                progress = std::chrono::steady_clock::now();
+                continue;
+            }
+            if (closing)
+                return; // everything published before the close is claimed
+            if (++idle % 64 == 0 &&
+                std::chrono::steady_clock::now() - progress > std::chrono::microseconds(200))
+                return;
+            Pause();
+        }
+    }
+
+    void RunOfferedTask() {
+        int state = kTaskOffered;
+        if (task_.compare_exchange_strong(state, kTaskRunning, std::memory_order_acquire)) {
+            taskRun_();
+            task_.store(kTaskDone, std::memory_order_release);
         }
     }
 
@@ -292,6 +350,11 @@ private:
     std::atomic<qsizetype> claimed_{0};   // the next block nobody has taken
     std::atomic<bool> closing_{false};
     std::atomic<bool> inJob_{false};
+    // The task: offered, taken by the worker (running, then done) or back by its caller (none).
+    enum : int { kTaskNone, kTaskOffered, kTaskRunning, kTaskDone };
+    std::atomic<int> task_{kTaskNone};
+    std::function<void()> taskRun_; // written only while no task is offered or running
+    bool taskPending_ = false;      // under mutex_: the worker has yet to look at an offer
 };
 
 // Runs of at least this many points have their ranges taken ahead.
@@ -452,13 +515,52 @@ class UnclippedGraph : public QCPGraph {
 public:
     using QCPGraph::QCPGraph;
 
+    ~UnclippedGraph() override { SettleEnvelope(); }
+
     // The points were replaced or changed: the next drawing reduces them afresh. The block
     // ranges, if any, are those of the new points (the points change only through the series).
     void DataReplaced(const QVector<BlockRange>& blocks = {}) {
+        SettleEnvelope();
         ++generation_;
         blocks_ = blocks;
         blocksCount_ = mDataContainer->size();
         blocksFirst_ = mDataContainer->isEmpty() ? nullptr : &*mDataContainer->constBegin();
+    }
+
+    // Called by the paint once the layout is final: the reduction of a long curve, as its
+    // drawing will ask for it, is made on the worker while the layers beneath it are drawn.
+    void PrepareEnvelope() {
+        const QCPAxis* key = keyAxis();
+        if (!realVisibility() || mLineStyle == lsNone || !mAdaptiveSampling || key == nullptr ||
+            valueAxis() == nullptr || mDataContainer->size() < kAheadPoints)
+            return;
+        // The points the drawing reduces: those of the visible range, one beyond on each side.
+        QCPGraphDataContainer::const_iterator begin, end;
+        getVisibleDataBounds(begin, end, QCPDataRange(0, dataCount()).adjusted(-1, 1));
+        if (end - begin < kAheadPoints)
+            return;
+        const EnvelopeKey wanted = KeyOf(begin, end);
+        if (envelopeValid_ && wanted == envelopeKey_)
+            return;
+        ChartWorker* worker = ChartWorker::Instance();
+        if (worker == nullptr || preparing_)
+            return;
+        prepared_.clear();
+        preparedKey_ = wanted;
+        preparing_ = worker->StartTask([this, begin, end] { Envelope(&prepared_, begin, end); });
+    }
+
+    // The reduction offered by PrepareEnvelope has ended: the graph's own if the worker made
+    // it, else the drawing makes it itself.
+    void SettleEnvelope() const {
+        if (!preparing_)
+            return;
+        preparing_ = false;
+        if (!ChartWorker::Instance()->EndTask())
+            return;
+        envelope_.swap(prepared_);
+        envelopeKey_ = preparedKey_;
+        envelopeValid_ = true;
     }
 
 protected:
@@ -507,15 +609,8 @@ protected:
             QCPGraph::getOptimizedLineData(lineData, begin, end);
             return;
         }
-        const EnvelopeKey wanted{begin == end ? nullptr : &*begin,
-                                 static_cast<qsizetype>(end - begin),
-                                 generation_,
-                                 key->range().lower,
-                                 key->range().upper,
-                                 key->axisRect()->left(),
-                                 key->axisRect()->width(),
-                                 key->rangeReversed(),
-                                 key->scaleType()};
+        SettleEnvelope();
+        const EnvelopeKey wanted = KeyOf(begin, end);
         if (!envelopeValid_ || !(wanted == envelopeKey_)) {
             envelope_.clear();
             Envelope(&envelope_, begin, end);
@@ -658,6 +753,21 @@ private:
         bool operator==(const EnvelopeKey&) const = default;
     };
 
+    // What a reduction of these points depends on.
+    EnvelopeKey KeyOf(const QCPGraphDataContainer::const_iterator& begin,
+                      const QCPGraphDataContainer::const_iterator& end) const {
+        const QCPAxis* key = keyAxis();
+        return EnvelopeKey{begin == end ? nullptr : &*begin,
+                           static_cast<qsizetype>(end - begin),
+                           generation_,
+                           key->range().lower,
+                           key->range().upper,
+                           key->axisRect()->left(),
+                           key->axisRect()->width(),
+                           key->rangeReversed(),
+                           key->scaleType()};
+    }
+
     quint64 generation_ = 0;
     QVector<BlockRange> blocks_;
     qsizetype blocksCount_ = 0;
@@ -665,6 +775,10 @@ private:
     mutable bool envelopeValid_ = false;
     mutable EnvelopeKey envelopeKey_{};
     mutable QVector<QCPGraphData> envelope_;
+    // The reduction being made on the worker, and what it is made for.
+    mutable bool preparing_ = false;
+    mutable QVector<QCPGraphData> prepared_;
+    EnvelopeKey preparedKey_{};
     mutable QVector<QLine> segments_;
 };
 
@@ -702,7 +816,9 @@ protected:
         const PaintFlag inPaint(inPaint_, event->region() == QRegion(rect()));
         ConfirmFrameShownLater(event->rect());
         chart_->ReplotIfNeeded();
+        ForEachCurve([](UnclippedGraph* graph) { graph->PrepareEnvelope(); });
         QCustomPlot::paintEvent(event);
+        ForEachCurve([](UnclippedGraph* graph) { graph->SettleEnvelope(); });
         if (!leftDrag_ && !chart_->hasFocus())
             return;
         QPainter painter(this);
@@ -799,6 +915,12 @@ protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 
 private:
+    template <class F> void ForEachCurve(F f) {
+        for (int i = 0; i < graphCount(); ++i)
+            if (auto* curve = dynamic_cast<UnclippedGraph*>(graph(i)))
+                f(curve);
+    }
+
     // Qt's X11 backing store makes a paint that overlaps the last frame it sent wait for the X
     // server to confirm that it has read that frame (a round trip). The chart has it confirmed
     // while idle, shortly after each of its frames, so that its next frame (a build, a zoom step)
@@ -856,7 +978,7 @@ struct TChartSeries::Store {
     QVector<BlockRange> blocks;
     bool nanKey = false;
     bool handedOver = true;
-    bool rangesAhead = false; // a job of RangesAhead is taking the ranges of new blocks
+    bool rangesAhead = false; // a job of ChartWorker is taking the ranges of new blocks
 };
 
 TChartSeries::TChartSeries(TChart* chart, QCPGraph* graph, const QString& name, SeriesKind kind,
@@ -883,7 +1005,7 @@ void TChartSeries::Clear() {
 void TChartSeries::FinishRanges() const {
     if (!store_->rangesAhead)
         return;
-    RangesAhead::Instance()->Finish();
+    ChartWorker::Instance()->Finish();
     store_->rangesAhead = false;
     QVector<BlockRange>& blocks = store_->blocks;
     ListData(blocks).size = store_->points.size() / kBlockPoints; // written into its room
@@ -966,7 +1088,7 @@ void TChartSeries::Reserve(int count) {
         points.resize(points.capacity(), MakePoint(0, 0));
         points.resize(had);
         if (count >= kAheadPoints)
-            RangesAhead::Instance(); // its thread is ready before the first long run
+            ChartWorker::Instance(); // its thread is ready before the first long run
         // Their ranges grow without copying, into memory handed over now as well.
         QVector<BlockRange>& blocks = store_->blocks;
         const qsizetype known = blocks.size();
@@ -1040,13 +1162,13 @@ void TChartSeries::AppendFilled(const double* end) {
     if (!chart_->dirty_) // as for the first of as many AddXY calls
         chart_->MarkDirty();
     if (store_->rangesAhead)
-        RangesAhead::Instance()->Publish(size + added);
+        ChartWorker::Instance()->Publish(size + added);
     else
         Sync();
 }
 
 void TChartSeries::StartRanges() {
-    RangesAhead* worker = RangesAhead::Instance();
+    ChartWorker* worker = ChartWorker::Instance();
     if (worker == nullptr)
         return;
     // The worker writes the ranges straight into the room of the list of ranges, which must

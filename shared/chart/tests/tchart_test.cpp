@@ -1264,6 +1264,9 @@ void TChartTest::envelopeIsTheLibrarysReduction() {
     }
     chart.LeftAxis().SetMaximum(100);
     chart.ReplotIfNeeded();
+    // Painted first, so that the reduction compared is the one the paint made (on another core
+    // where there is one, while it drew what lies beneath the curve).
+    chart.plot()->repaint();
     QCPGraph* graph = curve->graph();
     const QCPGraph* reference = ReductionPeek::LibraryTwin(graph);
     const int all = graph->data()->size();
@@ -1300,8 +1303,9 @@ void TChartTest::envelopeIsTheLibrarysReduction() {
         return;
     chart.ZoomTo(100, 200, 0, 100, false); // another key range, a cut of the points
     chart.ReplotIfNeeded();
-    compare(0, all);
+    chart.plot()->repaint();
     compareDrawing();
+    compare(0, all);
 }
 
 void TChartTest::randomUseMatchesAPlainSortedList_data() {
