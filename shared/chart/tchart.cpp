@@ -529,6 +529,7 @@ public:
 
     // Called by the paint once the layout is final: the reduction of a long curve, as its
     // drawing will ask for it, is made on the worker while the layers beneath it are drawn.
+    // The paint settles it (SettleEnvelope) before it ends.
     void PrepareEnvelope() {
         const QCPAxis* key = keyAxis();
         if (!realVisibility() || mLineStyle == lsNone || !mAdaptiveSampling || key == nullptr ||
@@ -804,7 +805,9 @@ public:
     void Redraw() {
         emit beforeReplot();
         updateLayout();
-        if (!inPaint_)
+        if (inPaint_)
+            StartReductions();
+        else
             update();
         emit afterReplot();
     }
@@ -815,8 +818,10 @@ protected:
         // A paint of part of the plot still asks for the rest.
         const PaintFlag inPaint(inPaint_, event->region() == QRegion(rect()));
         ConfirmFrameShownLater(event->rect());
+        // Where this paint brings the layout up to date, Redraw starts them at its end.
+        if (!chart_->dirty_)
+            StartReductions();
         chart_->ReplotIfNeeded();
-        ForEachCurve([](UnclippedGraph* graph) { graph->PrepareEnvelope(); });
         QCustomPlot::paintEvent(event);
         ForEachCurve([](UnclippedGraph* graph) { graph->SettleEnvelope(); });
         if (!leftDrag_ && !chart_->hasFocus())
@@ -915,6 +920,12 @@ protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 
 private:
+    // The layout the paint draws is final: the reductions of long curves are started on the
+    // worker, to be ready when the layers beneath them have been drawn.
+    void StartReductions() {
+        ForEachCurve([](UnclippedGraph* graph) { graph->PrepareEnvelope(); });
+    }
+
     template <class F> void ForEachCurve(F f) {
         for (int i = 0; i < graphCount(); ++i)
             if (auto* curve = dynamic_cast<UnclippedGraph*>(graph(i)))
