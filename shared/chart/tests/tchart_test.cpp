@@ -761,6 +761,13 @@ void TChartTest::arrowKeysPanOneAxisEach() {
     QVERIFY((Visible(chart.LeftAxis()).lower - left.lower) * byUp < 0);
     QTest::keyClick(&chart, Qt::Key_Left);
     QVERIFY(Visible(chart.BottomAxis()).lower < bottom.lower);
+    // Panned while a zoom is still on its way: the view stays where the pan put it.
+    QTest::keyClick(&chart, Qt::Key_Plus);
+    QTest::keyClick(&chart, Qt::Key_Right);
+    const Range panned = Visible(chart.BottomAxis());
+    QTest::qWait(250); // longer than any zoom's animation
+    QCOMPARE(Visible(chart.BottomAxis()).lower, panned.lower);
+    QCOMPARE(Visible(chart.BottomAxis()).upper, panned.upper);
 }
 
 void TChartTest::millionPointsPaintOnce() {
