@@ -235,8 +235,8 @@ public:
         published_.store(published, std::memory_order_relaxed);
         claimed_.store(firstBlock, std::memory_order_relaxed);
         closing_.store(false, std::memory_order_relaxed);
-        inJob_.store(true, std::memory_order_relaxed);
         job_ = true;
+        jobState_.store(kJobOffered, std::memory_order_release);
         wake_.notify_one();
         return true;
     }
@@ -245,13 +245,19 @@ public:
     void Publish(qsizetype points) { published_.store(points, std::memory_order_release); }
 
     // Every whole block of the published points has its range once this returns; the worker no
-    // longer touches the points or the ranges.
+    // longer touches the points or the ranges. A job the worker has not begun is taken back
+    // (a worker slow to wake costs nothing but taking the blocks here).
     void Finish() {
         const qsizetype whole = published_.load(std::memory_order_relaxed) / kBlockPoints;
+        int state = kJobOffered;
+        const bool begun =
+            !jobState_.compare_exchange_strong(state, kJobNone, std::memory_order_acquire);
         TakeBlocksBefore(whole);
-        closing_.store(true, std::memory_order_release);
-        while (inJob_.load(std::memory_order_acquire))
-            Pause();
+        if (begun) {
+            closing_.store(true, std::memory_order_release);
+            while (jobState_.load(std::memory_order_acquire) != kJobNone)
+                Pause();
+        }
         std::lock_guard lock(mutex_);
         job_ = false;
     }
@@ -288,27 +294,27 @@ private:
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] {
-                    return taskPending_ || (job_ && inJob_.load(std::memory_order_relaxed));
+                    return taskPending_ || jobState_.load(std::memory_order_relaxed) == kJobOffered;
                 });
-                if (taskPending_) {
-                    taskPending_ = false;
-                    lock.unlock();
-                    RunOfferedTask();
-                    continue;
-                }
+                taskPending_ = false;
             }
+            RunOfferedTask();
+            int state = kJobOffered;
+            if (!jobState_.compare_exchange_strong(state, kJobRunning, std::memory_order_acquire))
+                continue; // taken back by Finish
             TakeRanges();
-            inJob_.store(false, std::memory_order_release);
+            jobState_.store(kJobNone, std::memory_order_release);
             // The paint that follows a long run offers the reduction of its curve soon after:
-            // the worker waits for it a little while awake, as being woken can take longer than
-            // the reduction itself.
+            // the worker waits for it (or for the next run) a little while awake, as being woken
+            // can take longer than the reduction itself.
             const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(1000);
-            for (int spins = 1; task_.load(std::memory_order_relaxed) != kTaskOffered; ++spins) {
+            for (int spins = 1; task_.load(std::memory_order_relaxed) != kTaskOffered &&
+                                jobState_.load(std::memory_order_relaxed) != kJobOffered;
+                 ++spins) {
                 if (spins % 64 == 0 && std::chrono::steady_clock::now() > until)
                     break;
                 Pause();
             }
-            RunOfferedTask();
         }
     }
 
@@ -349,7 +355,9 @@ private:
     std::atomic<qsizetype> published_{0}; // points final and readable
     std::atomic<qsizetype> claimed_{0};   // the next block nobody has taken
     std::atomic<bool> closing_{false};
-    std::atomic<bool> inJob_{false};
+    // The ranges job: offered, taken by the worker (running), or none (ended, or taken back).
+    enum : int { kJobNone, kJobOffered, kJobRunning };
+    std::atomic<int> jobState_{kJobNone};
     // The task: offered, taken by the worker (running, then done) or back by its caller (none).
     enum : int { kTaskNone, kTaskOffered, kTaskRunning, kTaskDone };
     std::atomic<int> task_{kTaskNone};
