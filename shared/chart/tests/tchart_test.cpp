@@ -233,6 +233,28 @@ void TChartTest::seriesLook() {
     // The colour passed with a point is not the point's: it keeps the series' colour.
     series->AddXY(0, 1, "label", Qt::green);
     QCOMPARE(graph->pen().color(), colour);
+    // And it is drawn so: along a dotted line there are gaps, along a solid one none (in the
+    // row the line lies in, whichever way its height is rounded).
+    series->AddXY(10, 1, "label", Qt::green);
+    chart.resize(400, 200);
+    const QImage image = chart.grab().toImage();
+    QCustomPlot* plot = chart.plot();
+    int drawn = 0;
+    int gaps = 0;
+    const double height = plot->yAxis->coordToPixel(1);
+    for (const int y : {int(std::floor(height)), qRound(height)}) {
+        int inRow = 0;
+        int gapsInRow = 0;
+        for (int x = int(plot->xAxis->coordToPixel(0)) + 2;
+             x < int(plot->xAxis->coordToPixel(10)) - 2; ++x)
+            ++(image.pixelColor(plot->mapTo(&chart, QPoint(x, y))) == colour ? inRow : gapsInRow);
+        if (inRow > drawn) {
+            drawn = inRow;
+            gaps = gapsInRow;
+        }
+    }
+    QVERIFY(drawn > 0);
+    QCOMPARE(gaps > 0, penStyle == int(Qt::DotLine));
 }
 
 void TChartTest::laterSeriesIsDrawnOver_data() {
