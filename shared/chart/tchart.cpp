@@ -525,10 +525,12 @@ public:
 
     ~UnclippedGraph() override { SettleEnvelope(); }
 
-    // The points were replaced or changed: the next drawing reduces them afresh. The block
-    // ranges, if any, are those of the new points (the points change only through the series).
-    void DataReplaced(const QVector<BlockRange>& blocks = {}) {
+    // The graph's points replaced (they change only through the series), once no reduction
+    // reads the old ones: the next drawing reduces them afresh. The block ranges, if any, are
+    // those of the new points.
+    void SetPoints(const QVector<QCPGraphData>& points, const QVector<BlockRange>& blocks = {}) {
         SettleEnvelope();
+        mDataContainer->set(points, true); // implicitly shared: no copy
         ++generation_;
         blocks_ = blocks;
         blocksCount_ = mDataContainer->size();
@@ -1012,8 +1014,7 @@ void TChartSeries::Clear() {
     // Release the graph's share first: the buffer is then ours alone and clearing it keeps its
     // capacity, so the next build appends without growing or copying.
     CloseAppend();
-    graph_->data()->set(QVector<QCPGraphData>(), true);
-    static_cast<UnclippedGraph*>(graph_)->DataReplaced();
+    static_cast<UnclippedGraph*>(graph_)->SetPoints(QVector<QCPGraphData>());
     store_->points.clear();
     store_->blocks.clear();
     store_->nanKey = false;
@@ -1089,8 +1090,7 @@ const QVector<QCPGraphData>& TChartSeries::Points() const {
 }
 
 void TChartSeries::GiveGraph() {
-    graph_->data()->set(store_->points, true); // implicitly shared: no copy
-    static_cast<UnclippedGraph*>(graph_)->DataReplaced(store_->blocks);
+    static_cast<UnclippedGraph*>(graph_)->SetPoints(store_->points, store_->blocks);
     store_->handedOver = true;
 }
 
