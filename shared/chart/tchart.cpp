@@ -206,7 +206,6 @@ public:
             return false;
         taskRun_ = std::move(task);
         task_.store(kTaskOffered, std::memory_order_release);
-        taskPending_ = true;
         wake_.notify_one();
         return true;
     }
@@ -214,8 +213,7 @@ public:
     // Whether the task offered last has run on the worker; if the worker had not begun it, it
     // never will (a worker slow to wake costs the caller nothing but doing it itself).
     bool EndTask() {
-        int state = kTaskOffered;
-        if (task_.compare_exchange_strong(state, kTaskNone, std::memory_order_acquire))
+        if (Claim(task_, kTaskOffered, kTaskNone))
             return false;
         while (task_.load(std::memory_order_acquire) != kTaskDone)
             Pause();
@@ -249,9 +247,7 @@ public:
     // (a worker slow to wake costs nothing but taking the blocks here).
     void Finish() {
         const qsizetype whole = published_.load(std::memory_order_relaxed) / kBlockPoints;
-        int state = kJobOffered;
-        const bool begun =
-            !jobState_.compare_exchange_strong(state, kJobNone, std::memory_order_acquire);
+        const bool begun = !Claim(jobState_, kJobOffered, kJobNone);
         TakeBlocksBefore(whole);
         if (begun) {
             closing_.store(true, std::memory_order_release);
@@ -281,6 +277,11 @@ private:
         return took;
     }
 
+    // Moves an offer on from one state to the next; false when the other side moved it first.
+    static bool Claim(std::atomic<int>& state, int from, int to) {
+        return state.compare_exchange_strong(from, to, std::memory_order_acquire);
+    }
+
     static void Pause() {
 #if defined(__SSE2__)
         _mm_pause();
@@ -293,15 +294,16 @@ private:
         for (;;) {
             {
                 std::unique_lock lock(mutex_);
+                // Offers are made under the lock; taking one back needs none (a wake for an
+                // offer taken back finds nothing to claim).
                 wake_.wait(lock, [this] {
-                    return taskPending_ || jobState_.load(std::memory_order_relaxed) == kJobOffered;
+                    return task_.load(std::memory_order_relaxed) == kTaskOffered ||
+                           jobState_.load(std::memory_order_relaxed) == kJobOffered;
                 });
-                taskPending_ = false;
             }
             RunOfferedTask();
-            int state = kJobOffered;
-            if (!jobState_.compare_exchange_strong(state, kJobRunning, std::memory_order_acquire))
-                continue; // taken back by Finish
+            if (!Claim(jobState_, kJobOffered, kJobRunning))
+                continue; // none offered, or taken back by Finish
             TakeRanges();
             jobState_.store(kJobNone, std::memory_order_release);
             // The paint that follows a long run offers the reduction of its curve soon after:
@@ -340,8 +342,7 @@ private:
     }
 
     void RunOfferedTask() {
-        int state = kTaskOffered;
-        if (task_.compare_exchange_strong(state, kTaskRunning, std::memory_order_acquire)) {
+        if (Claim(task_, kTaskOffered, kTaskRunning)) {
             taskRun_();
             task_.store(kTaskDone, std::memory_order_release);
         }
@@ -362,7 +363,6 @@ private:
     enum : int { kTaskNone, kTaskOffered, kTaskRunning, kTaskDone };
     std::atomic<int> task_{kTaskNone};
     std::function<void()> taskRun_; // written only while no task is offered or running
-    bool taskPending_ = false;      // under mutex_: the worker has yet to look at an offer
 };
 
 // Runs of at least this many points have their ranges taken ahead.
