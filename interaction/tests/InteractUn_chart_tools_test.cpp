@@ -144,11 +144,27 @@ void InteractChartToolsTest::menuListsTheChartsCommandsThenTheWindows() {
     QStringList names;
     for (QAction* action : menu->actions())
         names.append(action->isSeparator() ? QStringLiteral("|") : action->objectName());
-    QCOMPARE(names, QStringList({"PhasePlaneAction", "|", "copyPictureAction", "copyDataAction",
-                                 "savePictureAction", "saveDataAction", "printAction", "|",
-                                 "compareAction", "clearCompareAction", "|", "zoomInWindowAction",
-                                 "zoomOutWindowAction", "normalSizeAction", "startValuesAction",
-                                 "|", "ExperimentDataAction", "ExperimentFitAction"}));
+    QCOMPARE(names, QStringList({"PhasePlaneAction",
+                                 "|",
+                                 "copyPictureAction",
+                                 "copyDataAction",
+                                 "savePictureAction",
+                                 "saveDataAction",
+                                 "printAction",
+                                 "|",
+                                 "compareAction",
+                                 "clearCompareAction",
+                                 "|",
+                                 "legendAction",
+                                 "contrastAction",
+                                 "|",
+                                 "zoomInWindowAction",
+                                 "zoomOutWindowAction",
+                                 "normalSizeAction",
+                                 "startValuesAction",
+                                 "|",
+                                 "ExperimentDataAction",
+                                 "ExperimentFitAction"}));
     menu->hide();
 }
 
@@ -177,10 +193,11 @@ void InteractChartToolsTest::everyShortcutFiresOnceFromEitherView() {
     QWidget* view = phase ? static_cast<QWidget*>(plane) : form_->Chart1;
     QVERIFY(view->isVisible());
     QWidget* focus = fromCell ? form_->N01->edit() : view;
-    // What the phase view offers: the commands that need no time chart on the screen.
-    const QStringList phaseCommands{"PhasePlaneAction",   "copyDataAction",      "saveDataAction",
-                                    "zoomInWindowAction", "zoomOutWindowAction", "normalSizeAction",
-                                    "startValuesAction"};
+    // What the phase view offers: the commands that work on the view shown.
+    const QStringList phaseCommands{
+        "PhasePlaneAction",   "viewCopyPictureAction", "copyDataAction",   "savePictureAction",
+        "saveDataAction",     "printAction",           "legendAction",     "contrastAction",
+        "zoomInWindowAction", "zoomOutWindowAction",   "normalSizeAction", "startValuesAction"};
     QList<QAction*> actions = form_->Chart1->actions();
     for (QAction* action : plane->actions())
         if (!actions.contains(action))
@@ -190,10 +207,12 @@ void InteractChartToolsTest::everyShortcutFiresOnceFromEitherView() {
         for (const QKeySequence& sequence : action->shortcuts()) {
             const QString what =
                 QStringLiteral("%1 by %2").arg(action->objectName(), sequence.toString());
-            // «Копировать рисунок» only from the chart itself; a disabled command stays silent.
+            // «Копировать рисунок» only from the view itself, each view's from its own; a
+            // disabled command stays silent.
+            const bool own = action->objectName() == QLatin1String("viewCopyPictureAction");
             const bool offered =
-                (!phase || phaseCommands.contains(action->objectName())) &&
-                (action->shortcutContext() != Qt::WidgetShortcut || focus == form_->Chart1) &&
+                (phase ? phaseCommands.contains(action->objectName()) : !own) &&
+                (action->shortcutContext() != Qt::WidgetShortcut || focus == view) &&
                 action->isEnabled();
             QSignalSpy triggered(action, &QAction::triggered);
             focus->setFocus(Qt::OtherFocusReason);
@@ -209,7 +228,7 @@ void InteractChartToolsTest::everyShortcutFiresOnceFromEitherView() {
             ++keys;
         }
     }
-    QCOMPARE(keys, 21);
+    QCOMPARE(keys, 24);
     QVERIFY(view->isVisible());
 }
 
