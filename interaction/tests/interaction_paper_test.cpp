@@ -7,9 +7,12 @@
 #include "caption_band.h"
 #include "chart_tools.h"
 #include "experiment_overlay.h"
+#include "mask_edit.h"
+#include "phase_plane.h"
 #include "run_comparison.h"
 #include "tchart.h"
 #include "testing/band_check.h"
+#include "testing/menu_look.h"
 #include "testing/qtest_main.h"
 
 #include <QAction>
@@ -34,6 +37,8 @@ private slots:
     void captionsNeverCoverTheData();
     void equalCellsShowBothSpeciesInPictures();
     void legendIsACommandOffAtFirst();
+    void menusGrowWithTheWindow_data();
+    void menusGrowWithTheWindow();
 
 private:
     pop::ChartTools* Tools() const { return form_->Chart1->findChild<pop::ChartTools*>(); }
@@ -179,6 +184,66 @@ void InteractionPaperTest::legendIsACommandOffAtFirst() {
     QTest::keyClick(form_->Chart1, Qt::Key_G, Qt::ControlModifier);
     QVERIFY(!Tools()->legendShown());
     QVERIFY(!band->isShown());
+}
+
+void InteractionPaperTest::menusGrowWithTheWindow_data() {
+    QTest::addColumn<int>("steps"); // of the window's scale
+    QTest::newRow("at 100 %") << 0;
+    QTest::newRow("at 200 %") << 4;
+}
+
+// Every menu the lesson opens, by the mouse or the keys, is written as large as the window: the
+// chart's commands, the data sets, the phase plane's commands and a cell's edit menu.
+void InteractionPaperTest::menusGrowWithTheWindow() {
+    QFETCH(int, steps);
+    for (int step = 0; step < steps; ++step)
+        QTest::keyClick(form_->Button1, Qt::Key_Plus, Qt::ControlModifier);
+    const double factor = 1.0 + 0.25 * steps;
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+
+    QStringList small;
+    const auto expectGrown = [&](const char* which) {
+        return [&small, which, factor](QMenu* menu) {
+            const double plain = QFontMetricsF(QApplication::font(menu)).height();
+            const double seen = QFontMetricsF(menu->font()).height();
+            const double width = menu->width();
+            if (seen < plain * factor * 0.9 || seen > plain * factor * 1.1 + 1 ||
+                width < menu->sizeHint().width() ||
+                !menu->screen()->availableGeometry().contains(menu->geometry()))
+                small << QStringLiteral("%1: line %2 for %3").arg(which).arg(seen).arg(plain);
+        };
+    };
+    QWidget* plot = form_->Chart1->plot();
+    const QPoint inPlot = form_->Chart1->plotArea().center();
+    QVERIFY(pop::testing::LookAtMenu(
+        [&] {
+            QTest::mousePress(plot, Qt::RightButton, {}, inPlot);
+            QTest::mouseRelease(plot, Qt::RightButton, {}, inPlot);
+        },
+        expectGrown("chart")));
+    form_->Chart1->setFocus();
+    QVERIFY(pop::testing::LookAtMenu(
+        [&] { QTest::keyClick(form_->Chart1, Qt::Key_D, Qt::ControlModifier); },
+        expectGrown("data sets")));
+    auto* cell = form_->findChild<pop::MaskEdit*>();
+    QVERIFY(cell != nullptr);
+    QVERIFY(pop::testing::LookAtMenu(
+        [&] {
+            // Through the window system, which turns a right click into a menu request.
+            QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {},
+                              cell->mapTo(form_.get(), cell->rect().center()));
+        },
+        expectGrown("cell")));
+    QTest::mouseClick(form_->PhaseButton, Qt::LeftButton);
+    pop::PhasePlane* plane = form_->PhasePlane1;
+    QVERIFY(plane->isVisible());
+    QVERIFY(pop::testing::LookAtMenu(
+        [&] {
+            QTest::mouseClick(plane->Canvas(), Qt::RightButton, {},
+                              plane->Canvas()->rect().center());
+        },
+        expectGrown("phase plane")));
+    QVERIFY2(small.isEmpty(), qPrintable(small.join(QLatin1Char('\n'))));
 }
 
 POP_QTEST_MAIN(InteractionPaperTest)

@@ -24,6 +24,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QUrl>
 
 #include <qcustomplot.h>
 
@@ -163,10 +164,18 @@ QString ChartReport::askFileName(QWidget* parent, const QString& caption, const 
         if (fileDialog_) {
             name = fileDialog_(parent, caption, filters, &selected);
         } else {
-            // The dialog would ask about the name as typed; the question is asked below, about
-            // the file that is written.
-            name = QFileDialog::getSaveFileName(parent, caption, start, filters, &selected,
-                                                QFileDialog::DontConfirmOverwrite);
+            // QFileDialog::getSaveFileName's dialog, made here to grow with the window's scale
+            // where it is Qt's own. It would ask about the name as typed; the question is asked
+            // below, about the file that is written.
+            QFileDialog dialog(parent, caption, start, filters);
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.selectNameFilter(selected);
+            ScaleBox(&dialog, parent);
+            if (dialog.exec() == QDialog::Accepted) {
+                selected = dialog.selectedNameFilter();
+                name = dialog.selectedUrls().value(0).toLocalFile();
+            }
         }
         if (name.isEmpty())
             return name;
@@ -308,6 +317,7 @@ void ChartReport::printPages(
     } else {
         QPrintDialog dialog(&printer, parent);
         dialog.setWindowTitle(QStringLiteral("Печать"));
+        ScaleBox(&dialog, parent);
         accepted = dialog.exec() == QDialog::Accepted;
     }
     if (!accepted)
