@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +40,7 @@ private slots:
     void legendIsACommandOffAtFirst();
     void menusGrowWithTheWindow_data();
     void menusGrowWithTheWindow();
+    void fileAndPrintDialogsGrowWithTheWindow();
 
 private:
     pop::ChartTools* Tools() const { return form_->Chart1->findChild<pop::ChartTools*>(); }
@@ -244,6 +246,27 @@ void InteractionPaperTest::menusGrowWithTheWindow() {
         },
         expectGrown("phase plane")));
     QVERIFY2(small.isEmpty(), qPrintable(small.join(QLatin1Char('\n'))));
+}
+
+// The file dialog of «Сохранить рисунок…» and the print dialog speak in the window's size too.
+void InteractionPaperTest::fileAndPrintDialogsGrowWithTheWindow() {
+    for (int step = 0; step < 4; ++step)
+        QTest::keyClick(form_->Button1, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    for (const Qt::Key key : {Qt::Key_S, Qt::Key_P}) {
+        double plain = 0;
+        double seen = 0;
+        form_->activateWindow(); // back from the dialog before
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        form_->Chart1->setFocus();
+        QVERIFY(pop::testing::LookAtDialog(
+            [&] { QTest::keyClick(form_->Chart1, key, Qt::ControlModifier); },
+            [&](QDialog* dialog) {
+                plain = QFontMetricsF(QApplication::font(dialog)).height();
+                seen = QFontMetricsF(dialog->font()).height();
+            }));
+        QCOMPARE_GE(seen, plain * 2 * 0.9);
+    }
 }
 
 POP_QTEST_MAIN(InteractionPaperTest)

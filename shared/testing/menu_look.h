@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A look at the pop-up menu a click or key opens, whether it runs its own event loop or not.
+// A look at the pop-up menu or dialog a click or key opens, whether it runs its own event loop or
+// not.
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +32,30 @@ inline bool LookAtMenu(const std::function<void()>& open, const std::function<vo
         if (!seen)
             QTest::qWait(10);
     }
+    return seen;
+}
+
+// Runs `open` (a key, a click) and hands the modal dialog it opens to `look`, then cancels it;
+// false when no dialog opened.
+inline bool LookAtDialog(const std::function<void()>& open,
+                         const std::function<void(QDialog*)>& look) {
+    bool seen = false;
+    std::function<void()> take;
+    take = [&seen, &look, &take] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            if (!seen)
+                QTimer::singleShot(10, take); // not up yet
+            return;
+        }
+        seen = true;
+        look(dialog);
+        dialog->reject();
+    };
+    QTimer::singleShot(0, take);
+    open();
+    for (int i = 0; i < 50 && !seen; ++i)
+        QTest::qWait(10);
     return seen;
 }
 
