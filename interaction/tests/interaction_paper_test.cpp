@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include <qcustomplot.h>
@@ -248,24 +249,42 @@ void InteractionPaperTest::menusGrowWithTheWindow() {
     QVERIFY2(small.isEmpty(), qPrintable(small.join(QLatin1Char('\n'))));
 }
 
-// The file dialog of «Сохранить рисунок…» and the print dialog speak in the window's size too.
+// The file dialog of «Сохранить рисунок…» and the print dialog speak in the window's size too,
+// and the file dialog opens as much larger as its text.
 void InteractionPaperTest::fileAndPrintDialogsGrowWithTheWindow() {
-    for (int step = 0; step < 4; ++step)
-        QTest::keyClick(form_->Button1, Qt::Key_Plus, Qt::ControlModifier);
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    for (const Qt::Key key : {Qt::Key_S, Qt::Key_P}) {
-        double plain = 0;
-        double seen = 0;
-        form_->activateWindow(); // back from the dialog before
+    QSize plainSize;
+    for (const int steps : {0, 4}) {
+        form_->activateWindow(); // back from the dialogs before
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        form_->Chart1->setFocus();
-        QVERIFY(pop::testing::LookAtDialog(
-            [&] { QTest::keyClick(form_->Chart1, key, Qt::ControlModifier); },
-            [&](QDialog* dialog) {
-                plain = QFontMetricsF(QApplication::font(dialog)).height();
-                seen = QFontMetricsF(dialog->font()).height();
-            }));
-        QCOMPARE_GE(seen, plain * 2 * 0.9);
+        for (int step = 0; step < steps; ++step)
+            QTest::keyClick(form_->Button1, Qt::Key_Plus, Qt::ControlModifier);
+        const double factor = 1.0 + 0.25 * steps;
+        for (const Qt::Key key : {Qt::Key_S, Qt::Key_P}) {
+            double plain = 0;
+            double seen = 0;
+            QSize size;
+            form_->activateWindow(); // back from the dialog before
+            QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+            form_->Chart1->setFocus();
+            QVERIFY(pop::testing::LookAtDialog(
+                [&] { QTest::keyClick(form_->Chart1, key, Qt::ControlModifier); },
+                [&](QDialog* dialog) {
+                    plain = QFontMetricsF(QApplication::font(dialog)).height();
+                    seen = QFontMetricsF(dialog->font()).height();
+                    size = dialog->size();
+                    QVERIFY(
+                        dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
+                }));
+            QCOMPARE_GE(seen, plain * factor * 0.9);
+            QCOMPARE_LE(seen, plain * factor * 1.1 + 1);
+            if (key != Qt::Key_S)
+                continue;
+            if (steps == 0)
+                plainSize = size;
+            QCOMPARE_GE(size.width(), plainSize.width() * factor * 0.9);
+            QCOMPARE_GE(size.height(), plainSize.height() * factor * 0.9);
+        }
     }
 }
 

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QSizeF>
 #include <QVariant>
 #include <QWidget>
 
@@ -67,8 +69,17 @@ void ScaleBox(QWidget* box, const QWidget* owner) {
     auto* style = new ScaledStyle(factor);
     style->setParent(box);
     box->setStyle(style);
-    if (auto* message = qobject_cast<QMessageBox*>(box))
+    if (auto* message = qobject_cast<QMessageBox*>(box)) {
         message->setIcon(message->icon()); // its picture again, at the style's icon size
+    } else if (box->isWindow() && box->testAttribute(Qt::WA_Resized)) {
+        // Given a size for its font at 100 % (Qt's own file dialog): as much larger as the font,
+        // within the screen, room left for the frame.
+        QSize grown = (QSizeF(box->size()) * factor).toSize();
+        const QWidget* near = owner != nullptr ? owner : box;
+        if (const QScreen* screen = near->screen())
+            grown = grown.boundedTo(screen->availableGeometry().size() - QSize(64, 64));
+        box->resize(grown.expandedTo(box->size()));
+    }
 }
 
 void MenuScale::Install() {
