@@ -23,7 +23,9 @@ inline bool LookAtMenu(const std::function<void()>& open, const std::function<vo
             return;
         seen = true;
         look(menu);
-        menu->close();
+        // Its submenus and any menu the same click raised too, as Esc would close them.
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
     };
     QTimer::singleShot(0, take); // inside the menu's own loop, when it runs one
     open();
