@@ -17,7 +17,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +28,7 @@
 
 #include <qcustomplot.h>
 
+#include <algorithm>
 #include <memory>
 
 using pop::interaction::TForm1;
@@ -39,6 +42,8 @@ private slots:
     void captionsNeverCoverTheData();
     void equalCellsShowBothSpeciesInPictures();
     void legendIsACommandOffAtFirst();
+    void picturesKeepThePlotsHeightUnderTheirCaptions_data();
+    void picturesKeepThePlotsHeightUnderTheirCaptions();
     void menusGrowWithTheWindow_data();
     void menusGrowWithTheWindow();
     void fileAndPrintDialogsGrowWithTheWindow();
@@ -187,6 +192,61 @@ void InteractionPaperTest::legendIsACommandOffAtFirst() {
     QTest::keyClick(form_->Chart1, Qt::Key_G, Qt::ControlModifier);
     QVERIFY(!Tools()->legendShown());
     QVERIFY(!band->isShown());
+}
+
+namespace {
+
+// The plot's height as a picture shows it: the rows the predator's curve spans in the picture's
+// left eighth, where it climbs from its start to its peak (the legend's red sample stands
+// further right, the kept runs' numbers at the right edge).
+int PredatorRise(const QImage& image) {
+    int top = image.height();
+    int bottom = -1;
+    for (int x = 0; x < image.width() / 8; ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 180 && pixel.green() < 80 && pixel.blue() < 80) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return bottom - top;
+}
+
+} // namespace
+
+void InteractionPaperTest::picturesKeepThePlotsHeightUnderTheirCaptions_data() {
+    QTest::addColumn<int>("steps"); // of the window's scale
+    QTest::newRow("at 100 %") << 0;
+    QTest::newRow("at 200 %") << 4;
+}
+
+// With the data's caption, kept runs and the legend on, the screen's band leaves the plot little
+// room; a copied picture still gives the plot the height it has without them.
+void InteractionPaperTest::picturesKeepThePlotsHeightUnderTheirCaptions() {
+    QFETCH(int, steps);
+    for (int step = 0; step < steps; ++step)
+        QTest::keyClick(form_->Button1, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::mouseClick(form_->T2, Qt::LeftButton);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    form_->Chart1->setFocus();
+    QTest::keyClick(form_->Chart1, Qt::Key_C, Qt::ControlModifier);
+    const int plain = PredatorRise(QGuiApplication::clipboard()->image());
+
+    QTest::keyClick(form_->Chart1, Qt::Key_M, Qt::ControlModifier); // keep runs to compare
+    QTest::keyClick(form_->Chart1, Qt::Key_G, Qt::ControlModifier); // the legend on the screen
+    QTest::keyClick(form_->Chart1, Qt::Key_D, Qt::ControlModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QTest::keyClick(menu, Qt::Key_Down); // the hare and lynx, which builds
+    QTest::keyClick(menu, Qt::Key_Return);
+    QVERIFY(Overlay()->shown() != nullptr);
+    QCOMPARE(Tools()->keptRunCount(), 1);
+    form_->Chart1->setFocus();
+    QTest::keyClick(form_->Chart1, Qt::Key_C, Qt::ControlModifier);
+    const int captioned = PredatorRise(QGuiApplication::clipboard()->image());
+    QCOMPARE_GE(captioned, plain * 9 / 10);
 }
 
 void InteractionPaperTest::menusGrowWithTheWindow_data() {

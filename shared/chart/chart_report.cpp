@@ -73,13 +73,12 @@ void ChartReport::withPicture(const std::function<void(const Picture&)>& paint) 
     QCustomPlot* plot = view->viewPlot();
     const QSize screen = plot->size();
     CaptionBand* band = CaptionBand::of(plot);
-    const int bandOnScreen = band->heightAt(screen.width());
     PlotLook paper = look_->screen();
     paper.paper = true;
     const ChartLook::Paper dressed(*look_, view, paper);
-    // The plot keeps its size on the screen; the legend's band comes on top.
-    const int plotHeight =
-        screen.height() + std::max(0, band->heightAt(screen.width()) - bandOnScreen);
+    // The plot keeps the height it has on the screen without captions; the band (captions, kept
+    // runs, legend) comes on top, however much of the chart it takes on the screen.
+    const int plotHeight = screen.height() + band->heightAt(screen.width());
     const QFont font = view->viewWidget()->font();
     const CaptionLayout caption = layOutCaption(font, screen.width(), newestRun_());
     paint(Picture{view, font, &caption, screen.width(), plotHeight});
