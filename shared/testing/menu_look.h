@@ -27,7 +27,12 @@ inline bool LookAtMenu(const std::function<void()>& open, const std::function<vo
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
     };
-    QTimer::singleShot(0, take); // inside the menu's own loop, when it runs one
+    // Inside the menu's own loop, when it runs one; a timer of this call's own, which goes with
+    // it, so that it never fires into a later call.
+    QTimer inside;
+    inside.setSingleShot(true);
+    QObject::connect(&inside, &QTimer::timeout, take);
+    inside.start(0);
     open();
     for (int i = 0; i < 50 && !seen; ++i) {
         take();
@@ -42,19 +47,18 @@ inline bool LookAtMenu(const std::function<void()>& open, const std::function<vo
 inline bool LookAtDialog(const std::function<void()>& open,
                          const std::function<void(QDialog*)>& look) {
     bool seen = false;
-    std::function<void()> take;
-    take = [&seen, &look, &take] {
+    QTimer poll; // this call's own, stopped with it
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&seen, &look, &poll] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            if (!seen)
-                QTimer::singleShot(10, take); // not up yet
-            return;
-        }
+        if (seen || dialog == nullptr)
+            return; // not up yet
         seen = true;
+        poll.stop();
         look(dialog);
         dialog->reject();
-    };
-    QTimer::singleShot(0, take);
+    });
+    poll.start();
     open();
     for (int i = 0; i < 50 && !seen; ++i)
         QTest::qWait(10);
