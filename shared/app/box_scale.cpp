@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFont>
 #include <QMenu>
 #include <QMessageBox>
@@ -71,8 +72,8 @@ void ScaleBox(QWidget* box, const QWidget* owner) {
     box->setStyle(style);
     if (auto* message = qobject_cast<QMessageBox*>(box)) {
         message->setIcon(message->icon()); // its picture again, at the style's icon size
-    } else if (box->isWindow() && box->testAttribute(Qt::WA_Resized)) {
-        // Given a size for its font at 100 % (Qt's own file dialog): as much larger as the font,
+    } else if (qobject_cast<QFileDialog*>(box) != nullptr) {
+        // Qt's own file dialog comes sized for its font at 100 %: as much larger as the font,
         // within the screen, room left for the frame.
         QSize grown = (QSizeF(box->size()) * factor).toSize();
         const QWidget* near = owner != nullptr ? owner : box;
