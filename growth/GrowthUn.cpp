@@ -7,6 +7,7 @@
 #include "application.h"
 #include "chart_tools.h"
 #include "curve_sink.h"
+#include "discrete_view.h"
 #include "exceptions.h"
 #include "experiment_cells.h"
 #include "form_support.h"
@@ -15,6 +16,7 @@
 #include "growth_experiment.h"
 #include "growth_model.h"
 #include "growth_task.h"
+#include "growth_views.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
 #include "platform_colours.h"
@@ -56,11 +58,14 @@ constexpr int kCellLeft = 208;
 constexpr int kCellWidth = 61;
 constexpr int kCellHeight = 25;
 
-const char* const kFailureCaption = "Ошибка переполнения";
-const char* const kFailureText =
-    "Попробуйте изменить параметры: уменьшить длительность опыта и (или) уменьшить скорость роста";
+// The failure box's texts, translated where the box is shown.
+const char* const kFailureCaption = QT_TRANSLATE_NOOP("pop::growth::TForm1", "Ошибка переполнения");
+const char* const kFailureText = QT_TRANSLATE_NOOP(
+    "pop::growth::TForm1",
+    "Попробуйте изменить параметры: уменьшить длительность опыта и (или) уменьшить скорость роста");
 // The logistic without a capacity fails whatever the duration and rate: say what to change.
-const char* const kNoCapacityText = "Ёмкость среды K должна быть не меньше 1";
+const char* const kNoCapacityText =
+    QT_TRANSLATE_NOOP("pop::growth::TForm1", "Ёмкость среды K должна быть не меньше 1");
 
 // A separator drawn along the top edge of its area, as a lowered line: dark above, light below.
 class TopLineBevel : public QFrame {
@@ -101,6 +106,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     windowScale_ = new WindowScale(this, [this] { LayOutDocked(); });
     chartTools_ = new ChartTools(Chart1, {{Series1, QStringLiteral("N")}});
     chartTools_->addWindowCommands(windowScale_, T1);
+    views_ = new GrowthViews(this, chartTools_);
+    chainViewTabOrder();
+    connect(views_, &GrowthViews::readCellsChanged, this, [this] {
+        if (const std::optional<GrowthKind> kind = checkedKind())
+            greyRows(*kind);
+    });
+    LayOutDocked();
 
     // Enter must build wherever the focus is, and still reach the focused control afterwards.
     keyPreview_ = new KeyPreview(this, [this](QKeyEvent* event) {
@@ -146,14 +158,14 @@ void TForm1::CreateParts() {
     I3->setAccessibleName(QString::fromUtf8("dN/dt = rN(K − N)/K"));
     I2 = makePicture("I2", 220, 84, 165, 89);
     I2->setAttribute(Qt::WA_TransparentForMouseEvents);
-    I2->setAccessibleName(QString::fromUtf8("Уравнение для этой модели не показано"));
+    I2->setAccessibleName(tr("Уравнение для этой модели не показано"));
 
-    GroupBox1 = new TGroupBox(QString::fromUtf8(" Тип роста "), Panel12);
+    GroupBox1 = new TGroupBox(tr(" Тип роста "), Panel12);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(0, 0, 257, 77);
     GroupBox1->setAccessibleName(GroupBox1->title().trimmed());
     auto makeModelButton = [this](const char* name, int top, int width, GrowthKind kind) {
-        const QString caption = QString::fromUtf8(GrowthCells().model(kind).caption);
+        const QString caption = QString::fromStdString(GrowthCells().model(kind).shownCaption());
         auto* button = new QRadioButton(caption, GroupBox1);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(8, top, width, 17);
@@ -176,7 +188,7 @@ void TForm1::CreateParts() {
         });
     }
 
-    GroupBox2 = new TGroupBox(QString::fromUtf8(" Параметры "), Panel12);
+    GroupBox2 = new TGroupBox(tr(" Параметры "), Panel12);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(260, 0, 273, 133);
     GroupBox2->setAccessibleName(GroupBox2->title().trimmed());
@@ -188,11 +200,12 @@ void TForm1::CreateParts() {
     };
     // A row: its panel, its right-aligned caption and its cell, level with each other.
     auto makeRow = [this](const char* rowName, int top, int height, int cellTop,
-                          const char* labelName, const char* caption, const CellSpec& definition) {
+                          const char* labelName, const QString& caption,
+                          const CellSpec& definition) {
         auto* panel = new QWidget(GroupBox2);
         panel->setObjectName(QString::fromLatin1(rowName));
         panel->setGeometry(kRowLeft, top, kRowWidth, height);
-        auto* label = new QLabel(QString::fromUtf8(caption), panel);
+        auto* label = new QLabel(caption, panel);
         label->setObjectName(QString::fromLatin1(labelName));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setGeometry(0, cellTop, kCaptionRight, kCellHeight);
@@ -202,7 +215,7 @@ void TForm1::CreateParts() {
         // What a screen reader says for the row and its cell: the caption as shown, without
         // its colon (left unnamed, the row would borrow the group box's caption); the cell adds
         // its range and step.
-        const QString spoken = SpokenCaption(QString::fromUtf8(caption));
+        const QString spoken = SpokenCaption(caption);
         panel->setAccessibleName(spoken);
         cell->setAccessibleParameter(spoken, CellAccessibleDescription(definition.kind));
         return Row{panel, label, cell};
@@ -211,15 +224,15 @@ void TForm1::CreateParts() {
     constexpr auto Int = CellKind::IntegerCell;
     constexpr auto Hund = CellKind::HundredthsCell;
     const int durationTop = kRowTop + 3 * kRowHeight;
-    Row n0 = makeRow("PN0", kRowTop, kRowHeight, 2, "Lab1",
-                     "Начальное количество особей (No):", {"N01", Int, "  1 ", "MEN02", "SBN02"});
+    Row n0 = makeRow("PN0", kRowTop, kRowHeight, 2, "Lab1", tr("Начальное количество особей (No):"),
+                     {"N01", Int, "  1 ", "MEN02", "SBN02"});
     Row k = makeRow("PK", kRowTop + kRowHeight, kRowHeight, 2, "Lab2",
-                    "Поддерживающая ёмкость среды (K):", {"K1", Int, " 1  ", "MEK1", "SBK1"});
+                    tr("Поддерживающая ёмкость среды (K):"), {"K1", Int, " 1  ", "MEK1", "SBK1"});
     Row r = makeRow("PR", kRowTop + 2 * kRowHeight, kRowHeight, 2, "Lab3",
-                    " Скорость роста (r):", {"R1", Hund, " 1,  ", "MaskEdit7", "CSpinButton7"});
+                    tr(" Скорость роста (r):"), {"R1", Hund, " 1,  ", "MaskEdit7", "CSpinButton7"});
     Row duration =
-        makeRow("P6", durationTop, kDurationRowHeight, 8, "Label7",
-                "Длительность опыта (t):", {"Tmax", Int, "  5 ", "MaskEdit3", "CSpinButton3"});
+        makeRow("P6", durationTop, kDurationRowHeight, 8, "Label7", tr("Длительность опыта (t):"),
+                {"Tmax", Int, "  5 ", "MaskEdit3", "CSpinButton3"});
 
     PN0 = n0.panel;
     Lab1 = n0.caption;
@@ -245,7 +258,7 @@ void TForm1::CreateParts() {
     Bevel1 = new TopLineBevel(P6);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setGeometry(0, 0, kRowWidth, 9);
-    Bevel1->setAccessibleName(QString::fromUtf8("Разделитель"));
+    Bevel1->setAccessibleName(tr("Разделитель"));
     Bevel1->lower();
 
     Panel1 = new QWidget(Panel12);
@@ -273,12 +286,12 @@ void TForm1::CreateParts() {
 
     Chart1 = new TChart(this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setAccessibleName(QString::fromUtf8("График роста популяции"));
+    Chart1->setAccessibleName(tr("График роста популяции"));
     Chart1->setBackgroundColour(palette().color(QPalette::Button));
     Series2 = Chart1->addSeries(QStringLiteral("Series2"), SeriesKind::Line, clBlue);
     Series1 = Chart1->addSeries(QStringLiteral("Series1"), SeriesKind::FastLine, clBlue);
-    Series1->setTitle(QString::fromUtf8("Численность популяции"));
-    Series2->setTitle(QString::fromUtf8("Поддерживающая ёмкость среды (K)"));
+    Series1->setTitle(tr("Численность популяции"));
+    Series2->setTitle(tr("Поддерживающая ёмкость среды (K)"));
     Chart1->LeftAxis().SetMaximum(10);
 
     // Tab order: the model buttons, the cells from the top, the buttons, then the chart.
@@ -291,6 +304,19 @@ void TForm1::CreateParts() {
     setTabOrder(MaskEdit3, Button1);
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Chart1);
+}
+
+void TForm1::chainViewTabOrder() {
+    // The discrete view's button after «Помощь», its controls and chart before the time chart
+    // (the hidden one of the two is skipped).
+    QWidget* previous = Button2;
+    QList<QWidget*> chain{views_->discreteView()->button()};
+    chain.append(views_->discreteView()->tabOrder());
+    chain.append(Chart1);
+    for (QWidget* next : chain) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -306,6 +332,8 @@ void TForm1::LayOutDocked() {
     Panel12->setGeometry(0, 0, width(), band);
     Panel1->setGeometry(Panel12->width() - buttons, 0, buttons, band);
     Chart1->setGeometry(0, band, width(), std::max(0, height() - band));
+    if (views_ != nullptr)
+        views_->discreteView()->placeAt(Chart1->geometry());
 }
 
 void TForm1::FormCreate(QObject*) {
@@ -320,12 +348,24 @@ void TForm1::T1Click(QObject* sender) {
     if (!kind) {
         return;
     }
+    greyRows(*kind);
+    if (kind == GrowthKind::Unlimited) {
+        I1->show();
+    } else if (kind == GrowthKind::LimitedDensityIndependent) {
+        I2->show();
+    } else {
+        I3->show();
+    }
+}
+
+void TForm1::greyRows(GrowthKind kind) {
     // A row the model does not read stays in its place, greyed: its caption, edit and spin
     // button (the cell keeps its value for the next model that reads it).
-    const GrowthModelEntry& model = GrowthCells().model(*kind);
+    const GrowthModelEntry& model = GrowthCells().model(kind);
+    const bool discrete = views_ != nullptr && views_->discreteShown();
     for (const GrowthCell& cell : GrowthCells().cells) {
         ParameterCell* host = CellNamed(this, cell.name);
-        const bool enabled = model.showsRow(cell.row);
+        const bool enabled = discrete ? views_->discreteReads(cell.name) : model.showsRow(cell.row);
         for (QLabel* caption : host->parentWidget()->findChildren<QLabel*>()) {
             if (caption->buddy() == host->edit()) {
                 caption->setEnabled(enabled);
@@ -333,13 +373,6 @@ void TForm1::T1Click(QObject* sender) {
         }
         host->edit()->setEnabled(enabled);
         host->spin()->setEnabled(enabled);
-    }
-    if (kind == GrowthKind::Unlimited) {
-        I1->show();
-    } else if (kind == GrowthKind::LimitedDensityIndependent) {
-        I2->show();
-    } else {
-        I3->show();
     }
 }
 
@@ -372,11 +405,15 @@ QRadioButton* TForm1::modelButton(GrowthKind kind) const {
 
 void TForm1::Button1Click(QObject*) {
     bool noCapacity = false;
+    // What the curve on the chart was built from, for the other views: none after a failure.
+    std::optional<GrowthKind> built;
+    GrowthParams builtFrom;
     try {
         Series1->Clear();
         Series2->Clear();
         const std::optional<GrowthKind> checked = checkedKind();
         if (!checked) {
+            RunHandler([this] { views_->buildFinished(std::nullopt, GrowthParams{}); });
             emit buildFinished();
             return;
         }
@@ -400,6 +437,8 @@ void TForm1::Button1Click(QObject*) {
             parameters.push_back({cell->symbol, CellNamed(this, cell->name)});
         }
         chartTools_->buildFinished(MakeChartRun(modelButton(kind)->text(), parameters));
+        built = kind;
+        builtFrom = params;
     } catch (const std::exception& error) {
         // A failed build leaves no part of its curve. Only the model's arithmetic errors mean
         // "change the parameters"; anything else is a fault the pupil cannot mend, reported as
@@ -416,13 +455,19 @@ void TForm1::Button1Click(QObject*) {
             HandleException(error);
         }
     }
+    // Outside the build's guard: a view that fails must not take the built curve with it.
+    RunHandler([&] { views_->buildFinished(built, builtFrom); });
     emit buildFinished();
+}
+
+void TForm1::showRunFailure(bool noCapacity) {
+    ShowFailureBox(noCapacity ? kNoCapacityText : kFailureText);
 }
 
 void TForm1::ShowFailureBox(const char* text) {
     // The application's failure box: modal to this window, no icon, one OK button.
     if (auto* app = TApplication::instance()) {
-        app->ShowFailureBox(this, QString::fromUtf8(kFailureCaption), QString::fromUtf8(text));
+        app->ShowFailureBox(this, tr(kFailureCaption), tr(text));
     }
 }
 
@@ -440,7 +485,7 @@ void TForm1::FormKeyDown(QObject*, int key, Qt::KeyboardModifiers) {
 
 ProgramValues GrowthProgramValues() {
     ProgramValues values;
-    values.title = QString::fromUtf8("Рост популяций");
+    values.title = QString::fromUtf8(QT_TRANSLATE_NOOP("pop::ProgramValues", "Рост популяций"));
     values.applicationName = QStringLiteral("popgrowth");
     values.splashPicture = QStringLiteral(":/popgrowth/splash.jpg");
     values.applicationIcon = QStringLiteral(":/icons/app");

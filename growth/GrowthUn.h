@@ -35,6 +35,8 @@ class WindowScale;
 
 namespace growth {
 
+class GrowthViews;
+
 // Form1 of popgrowth. The controls carry their form names as members and as objectNames; the
 // handlers keep the names they were first written for and are public so that the window can be
 // driven the way its events drive it.
@@ -92,6 +94,11 @@ public:
     std::optional<GrowthKind> checkedKind() const;
     QRadioButton* modelButton(GrowthKind kind) const;
 
+    // The discrete view, the table of values and the chart's scale and marks.
+    GrowthViews* views() const { return views_; }
+    // The failure box of a run that failed in a view other than the build's.
+    void showRunFailure(bool noCapacity);
+
 signals:
     // F1 or "Помощь": the start-up connects it to the help window.
     void helpRequested();
@@ -106,6 +113,10 @@ private:
     void LayOutDocked();
     void ShowFailureBox(const char* text);
     std::optional<GrowthKind> kindOfButton(const QObject* sender) const;
+    // Greys the rows whose cells what is shown does not read: the model's, or the discrete
+    // view's scheme's while that is shown.
+    void greyRows(GrowthKind kind);
+    void chainViewTabOrder();
 
     // T1, T2, T3 and the models they stand for: the one place where a button meets its model.
     std::vector<std::pair<QRadioButton*, GrowthKind>> modelButtons_;
@@ -113,6 +124,7 @@ private:
     KeyPreview* keyPreview_ = nullptr;
     WindowScale* windowScale_ = nullptr; // the projector's scale, 100 % to 200 %
     ChartTools* chartTools_ = nullptr;   // read-out, compare, copy, save, print
+    GrowthViews* views_ = nullptr;
 };
 
 // The values popgrowth starts with: its title, splash picture, icons and windows.

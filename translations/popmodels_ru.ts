@@ -2,6 +2,18 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="ru">
 <context>
+    <name>pop::TChart</name>
+    <message numerus="yes">
+        <location filename="../shared/chart/tchart.cpp" line="+190"/>
+        <source>%1: %n точек, в конце %2</source>
+        <translation>
+            <numerusform>%1: %n точка, в конце %2</numerusform>
+            <numerusform>%1: %n точки, в конце %2</numerusform>
+            <numerusform>%1: %n точек, в конце %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>pop::TaskWindow</name>
     <message numerus="yes">
         <location filename="../shared/taskui/task_window.cpp" line="+52"/>
@@ -16,7 +28,7 @@
 <context>
     <name>pop::Worksheet</name>
     <message numerus="yes">
-        <location filename="../shared/taskui/worksheet.cpp" line="+174"/>
+        <location filename="../shared/taskui/worksheet.cpp" line="+176"/>
         <source>Таблица значений: шаг %1, %n строк; рядом — данные опыта «%2»</source>
         <translation>
             <numerusform>Таблица значений: шаг %1, %n строка; рядом — данные опыта «%2»</numerusform>
@@ -37,7 +49,7 @@
 <context>
     <name>pop::WorksheetDialog</name>
     <message numerus="yes">
-        <location filename="../shared/taskui/worksheet_dialog.cpp" line="+146"/>
+        <location filename="../shared/taskui/worksheet_dialog.cpp" line="+144"/>
         <source>%1 ед. времени — %n строк</source>
         <translation>
             <numerusform>%1 ед. времени — %n строка</numerusform>

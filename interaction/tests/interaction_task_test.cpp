@@ -79,7 +79,7 @@ private slots:
     void aVariantTypedBackGivesTheSameTask();
     void aBuildWhileOpenIsFollowedAndSaysSo();
     void everyControlIsReachedAndNamed();
-    void dataShownMeanwhileNamesTheSpeciesOnReturn();
+    void dataShownOrRemovedNamesTheSpecies();
     void worksheetIsTwoA4PagesOfTheBuild();
     void worksheetSaveKeepsWhatIsThere_data();
     void worksheetSaveKeepsWhatIsThere();
@@ -347,25 +347,36 @@ void InteractionTaskTest::aBuildWhileOpenIsFollowedAndSaysSo() {
     QVERIFY(!note->isVisible());
 }
 
-void InteractionTaskTest::dataShownMeanwhileNamesTheSpeciesOnReturn() {
+void InteractionTaskTest::dataShownOrRemovedNamesTheSpecies() {
     chooseModel(2);
     build();
     QVERIFY(openTask() != nullptr);
     const int variant = window()->variant();
+    const auto* note = window()->findChild<QLabel*>(QStringLiteral("taskNote"));
     typeAnswer(QStringLiteral("1"));
     QTest::keyClick(window()->answerEdit(), Qt::Key_Return);
-    // The pelts shown over the same graph, without a new build (the duration cell changes to
-    // cover them, the graph does not): back in the task window the species are the hare and the
-    // lynx; the statements and the check stay those of the graph built.
-    const Task named = libraryTask(variant, {"заяц", "рысь"});
+    // Choosing the pelts builds at once with the duration they ask for: the task follows that
+    // graph, names the hare and the lynx, and the answer is to be given again.
     chooseData(1);
     QCOMPARE(form_->Tmax->tag(), 20);
     window()->activateWindow();
     QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == window(); }));
-    QCOMPARE(shownStatements(), statementsOf(named));
+    QCOMPARE(shownStatements(), statementsOf(libraryTask(variant, {"заяц", "рысь"})));
+    QVERIFY(note->isVisible());
+    QCOMPARE(window()->answerEdit()->text(), QString());
+    typeAnswer(QStringLiteral("1"));
+    QTest::keyClick(window()->answerEdit(), Qt::Key_Return);
+    // The pelts removed meanwhile, without a new build: back in the task window the species take
+    // the model's names; the statements and the check stay those of the graph built.
+    chooseData(1);
+    QVERIFY(form_->Chart1->calendarOrigin() == std::nullopt);
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == window(); }));
+    const Task unnamed = libraryTask(variant, defaultNames());
+    QCOMPARE(shownStatements(), statementsOf(unnamed));
     QCOMPARE(window()->answerEdit()->text(), QStringLiteral("1"));
     QVERIFY(window()->scoreText().startsWith(QStringLiteral("Оценка: ")));
-    QCOMPARE(window()->resultsTable()->item(0, 3)->text(), Text(named.statements.front().why));
+    QCOMPARE(window()->resultsTable()->item(0, 3)->text(), Text(unnamed.statements.front().why));
 }
 
 void InteractionTaskTest::everyControlIsReachedAndNamed() {

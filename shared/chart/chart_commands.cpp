@@ -8,6 +8,7 @@
 #include "parameter_cell.h"
 #include "tchart.h"
 #include "window_scale.h"
+#include "window_scale_actions.h"
 #include "window_scale_keys.h"
 
 #include <QAbstractButton>
@@ -17,18 +18,14 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QWheelEvent>
 
 #include <qcustomplot.h>
-
-#include <cmath>
 
 namespace pop {
 
 namespace {
 
-constexpr double kWheelStep = 0.8; // the view shrinks to this per notch forward
-constexpr int kClickSlack = 3;     // a right press and release this close is a click, not a pan
+constexpr int kClickSlack = 3; // a right press and release this close is a click, not a pan
 
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 
@@ -78,12 +75,14 @@ QAction* ChartCommands::action(const char* objectName) const {
 
 void ChartCommands::addWindowCommands(WindowScale* scale, QAbstractButton* firstModel) {
     addSeparator();
-    addCommand("zoomInWindowAction", QStringLiteral("Увеличить окно"), ZoomInWindowKeys(),
-               [scale] { scale->ZoomIn(); });
-    addCommand("zoomOutWindowAction", QStringLiteral("Уменьшить окно"), ZoomOutWindowKeys(),
-               [scale] { scale->ZoomOut(); });
-    addCommand("normalSizeAction", QStringLiteral("Обычный размер окна"), NormalSizeWindowKeys(),
-               [scale] { scale->Reset(); });
+    QAction* zoomIn = addCommand("zoomInWindowAction", QStringLiteral("Увеличить окно"),
+                                 ZoomInWindowKeys(), [scale] { scale->ZoomIn(); });
+    QAction* zoomOut = addCommand("zoomOutWindowAction", QStringLiteral("Уменьшить окно"),
+                                  ZoomOutWindowKeys(), [scale] { scale->ZoomOut(); });
+    QAction* normalSize = addCommand("normalSizeAction", QStringLiteral("Обычный размер окна"),
+                                     NormalSizeWindowKeys(), [scale] { scale->Reset(); });
+    // Greyed out, menu entry and keys alike, where a step would not fit the screen.
+    FollowScaleLimits(*scale, zoomIn, zoomOut, normalSize);
 
     QWidget* window = chart_->window();
     for (ParameterCell* cell : window->findChildren<ParameterCell*>())
@@ -140,24 +139,6 @@ void ChartCommands::openMenu(QPoint globalPos, bool byKeyboard) {
     }
 }
 
-void ChartCommands::wheelZoom(QPoint at, int angle) {
-    if (angle == 0)
-        return;
-    chart_->replotIfNeeded();
-    chart_->finishZoomAnimation();
-    const double factor = std::pow(kWheelStep, angle / 120.0);
-    const QPointF under = chart_->valueAt(at);
-    const double x = under.x();
-    const double y = under.y();
-    const TChartAxis& time = chart_->bottomAxis();
-    const TChartAxis& value = chart_->LeftAxis();
-    // The point under the pointer stays where it is.
-    chart_->zoomTo(x - (x - time.visibleMinimum()) * factor,
-                   x + (time.visibleMaximum() - x) * factor,
-                   y - (y - value.visibleMinimum()) * factor,
-                   y + (value.visibleMaximum() - y) * factor, false);
-}
-
 bool ChartCommands::eventFilter(QObject* watched, QEvent* event) {
     // A dying chart first deletes its layout; from then on it is a chart no more, and the events
     // its parts still get are none of the tools' business.
@@ -200,11 +181,6 @@ bool ChartCommands::eventFilter(QObject* watched, QEvent* event) {
                     openMenu(mouse->globalPosition().toPoint(), false);
             }
             break;
-        }
-        case QEvent::Wheel: {
-            const auto* wheel = static_cast<QWheelEvent*>(event);
-            RunHandler([&] { wheelZoom(wheel->position().toPoint(), wheel->angleDelta().y()); });
-            return true;
         }
         case QEvent::ContextMenu: {
             // Mouse presses raise it before any drag: the menu opens on a release instead.
