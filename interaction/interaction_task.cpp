@@ -7,8 +7,10 @@
 #include "experiment_cells.h"
 #include "experiment_overlay.h"
 #include "interaction_cells.h"
+#include "phase_plane.h"
 #include "task_commands.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -38,6 +40,11 @@ TaskCommands* AttachTask(TForm1* form, ExperimentOverlay* experiment) {
     };
     hooks.shownData = [experiment] { return experiment->shown(); };
     auto* commands = new TaskCommands(form->Chart1, std::move(hooks));
+    // The chart's own actions on the phase plane too (an action's key fires while any widget
+    // holding it is shown): the task is the build's, whichever view shows it.
+    auto* separator = new QAction(form->PhasePlane1);
+    separator->setSeparator(true);
+    form->PhasePlane1->addActions({separator, commands->taskAction(), commands->worksheetAction()});
     QObject::connect(form, &TForm1::buildFinished, commands,
                      [commands] { RunHandler([commands] { commands->buildFinished(); }); });
     return commands;

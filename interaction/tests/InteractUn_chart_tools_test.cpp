@@ -200,7 +200,8 @@ void InteractChartToolsTest::everyShortcutFiresOnceFromEitherView() {
     const QStringList phaseCommands{
         "PhasePlaneAction",   "viewCopyPictureAction", "copyDataAction",   "savePictureAction",
         "saveDataAction",     "printAction",           "legendAction",     "contrastAction",
-        "zoomInWindowAction", "zoomOutWindowAction",   "normalSizeAction", "startValuesAction"};
+        "zoomInWindowAction", "zoomOutWindowAction",   "normalSizeAction", "startValuesAction",
+        "taskAction",         "worksheetAction"};
     QList<QAction*> actions = form_->Chart1->actions();
     for (QAction* action : plane->actions())
         if (!actions.contains(action))

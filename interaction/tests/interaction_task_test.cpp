@@ -11,6 +11,7 @@
 #include "interaction_cells.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
+#include "phase_plane.h"
 #include "report_file.h"
 #include "task.h"
 #include "task_commands.h"
@@ -44,6 +45,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -85,6 +87,7 @@ private slots:
     void worksheetSaveKeepsWhatIsThere();
     void worksheetPrintedToAFileIsWrittenAsASaveIs();
     void worksheetSharesTheVariantWithTheTask();
+    void fromThePhasePlaneTheCommandsAreTheBuilds();
     void inEnglishTheTaskIsEnglish();
 
 private:
@@ -693,6 +696,58 @@ void InteractionTaskTest::worksheetSharesTheVariantWithTheTask() {
     QTest::keyClick(dialog->stepBox(), Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(prints, 0);
+}
+
+// The plane shows the same build: its keys and its menu open the task and the worksheet of that
+// build, and a build made while it is shown is followed.
+void InteractionTaskTest::fromThePhasePlaneTheCommandsAreTheBuilds() {
+    chooseModel(2);
+    build();
+    QTest::mouseClick(form_->PhaseButton, Qt::LeftButton);
+    pop::PhasePlane* plane = form_->PhasePlane1;
+    QVERIFY(plane->isVisible());
+    QVERIFY(!form_->Chart1->isVisible());
+    plane->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(plane, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(window() != nullptr);
+    QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == window(); }));
+    const int variant = window()->variant();
+    QCOMPARE(shownStatements(), statementsOf(libraryTask(variant, defaultNames())));
+
+    QVERIFY(activateForm());
+    form_->K1->edit()->setFocus(Qt::TabFocusReason);
+    form_->K1->edit()->selectAll();
+    QTest::keyClicks(form_->K1->edit(), QStringLiteral("0300"));
+    build();
+    QVERIFY(plane->isVisible());
+    QCOMPARE(shownStatements(), statementsOf(libraryTask(variant, defaultNames())));
+
+    // The worksheet from the plane's own menu, its chart the build's time chart.
+    QVERIFY(activateForm());
+    plane->setFocus(Qt::TabFocusReason);
+    bool listed = false;
+    QTimer::singleShot(0, this, [&listed] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() == QLatin1String("worksheetAction")) {
+                listed = true;
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        menu->close();
+    });
+    QTest::keyClick(plane, Qt::Key_Menu);
+    QVERIFY(listed);
+    pop::WorksheetDialog* dialog = commands()->worksheetDialog();
+    QVERIFY(dialog != nullptr);
+    QVERIFY(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+    QCOMPARE(commands()->worksheet(variant).figure.curves.size(), std::size_t{2});
+    QTest::keyClick(dialog->stepBox(), Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
 }
 
 void InteractionTaskTest::inEnglishTheTaskIsEnglish() {
