@@ -439,6 +439,10 @@ LineInk InkAlong(const QImage& grey, int left, int right, int y) {
 
 constexpr double kPoints = 72.0 / 96; // points per unit of the page
 constexpr double kMarginPoints = 15 / 25.4 * 72;
+// A legend entry's sample and the gap before its words, as the caption band lays them out at a
+// printed page's scale.
+constexpr double kSampleWidth = 36;
+constexpr double kSampleGap = 8;
 
 } // namespace
 
@@ -528,10 +532,10 @@ void InteractionTaskTest::worksheetIsTwoA4PagesOfTheBuild() {
             continue;
         if (word.text == QStringLiteral("Заяц:") || word.text == QStringLiteral("Рысь:")) {
             // The readings' entries show their marker, dark, where the lines show theirs.
-            const double start = word.box.left() - (5 + 28) * kPoints;
+            const double start = word.box.left() - (kSampleGap + kSampleWidth) * kPoints;
             const LineInk ink =
                 InkAlong(grey, static_cast<int>((start + 2) * scale),
-                         static_cast<int>((word.box.left() - 5 * kPoints - 2) * scale),
+                         static_cast<int>((word.box.left() - kSampleGap * kPoints - 2) * scale),
                          static_cast<int>(word.box.center().y() * scale));
             QVERIFY2(ink.dark >= 4 && ink.light > ink.pixels / 2, qPrintable(word.text));
             ++markers;
@@ -540,10 +544,11 @@ void InteractionTaskTest::worksheetIsTwoA4PagesOfTheBuild() {
         const bool prey = word.text == QStringLiteral("Заяц");
         if (!prey && word.text != QStringLiteral("Рысь"))
             continue;
-        const double start = word.box.left() - (5 + 28) * kPoints;
-        const LineInk ink = InkAlong(grey, static_cast<int>((start + 2) * scale),
-                                     static_cast<int>((word.box.left() - 5 * kPoints - 2) * scale),
-                                     static_cast<int>(word.box.center().y() * scale));
+        const double start = word.box.left() - (kSampleGap + kSampleWidth) * kPoints;
+        const LineInk ink =
+            InkAlong(grey, static_cast<int>((start + 2) * scale),
+                     static_cast<int>((word.box.left() - kSampleGap * kPoints - 2) * scale),
+                     static_cast<int>(word.box.center().y() * scale));
         if (prey) {
             QCOMPARE(ink.dark, ink.pixels);
         } else {

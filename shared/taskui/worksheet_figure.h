@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The chart of a worksheet: the build's curves drawn for paper, white, with a legend below.
+// The chart of a worksheet: the build's curves drawn for paper, white, with the legend above.
 //
-// Drawn by a chart of its own (the screen's chart is left as it is), through the chart's drawing
-// path: the same axes, ticks and titles as on the screen. On paper the two species differ by
-// line as well as by colour (species 1 solid, species 2 dashed, both thick), so that a greyscale
-// print still tells them apart; the reference lines are thin and dotted, the data set's readings
-// discs and squares as on the screen.
+// Drawn by a chart of its own (the screen's chart is left as it is) in the look of a printed
+// chart: the same axes, ticks and titles as on the screen, the legend in the caption band over
+// the plot, the species after the first marked with open triangles. Species 2 is dashed as well,
+// so that a greyscale print tells the species apart along the whole curve; the reference lines
+// are dotted, the data set's readings discs and squares as on the screen.
 #pragma once
 
 #include "plot_overlay.h"
@@ -17,7 +17,6 @@
 
 class QCPPainter;
 class QFont;
-class QPainter;
 class QRectF;
 
 namespace pop {
@@ -52,16 +51,10 @@ struct FigureData {
     double valueMaximum = 10; // the value axis runs from 0 to this
 };
 
-// The widths of the figure's lines on paper, in the page's units (1/96 inch).
-inline constexpr double kFigureCurveWidth = 2;
-inline constexpr double kFigureLineWidth = 1;
+// The readings' markers on paper, in the page's units (1/96 inch).
 inline constexpr double kFigureMarkerSize = 6;
 
-// The legend's height at this width in `font`, measured on the painter that draws it.
-double FigureLegendHeight(QPainter* painter, double width, const FigureData& data,
-                          const QFont& font);
-
-// The plot, then the legend under it, inside `area` (the page's units).
+// The legend, then the plot under it, inside `area` (the page's units), `font` for both.
 void PaintFigure(QCPPainter* painter, const QRectF& area, const FigureData& data,
                  const QFont& font);
 
