@@ -475,7 +475,12 @@ interactions</translation>
         <translation>Study the graph “%1”. Choose the statements that follow from the data shown. Write down the numbers of those statements as your answer.</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+12"/>
+        <source>Время t отсчитывается от %1 года: t = 10 — это %2 год.</source>
+        <translation>Time t counts from the year %1: t = 10 is the year %2.</translation>
+    </message>
+    <message>
+        <location line="+111"/>
         <source>%1: данные опыта</source>
         <translation>%1: measured data</translation>
     </message>

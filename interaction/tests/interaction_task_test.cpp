@@ -213,6 +213,10 @@ void InteractionTaskTest::statementsAreTheLibrarysForTheBuildAndVariant() {
     const auto* heading = window()->findChild<QLabel*>(QStringLiteral("taskHeading"));
     QVERIFY2(heading->text().contains(QStringLiteral("«Динамика численности %1»").arg(title)),
              qPrintable(heading->text()));
+    // The pelts put years on the chart's axis; the statements' t counts from their first year.
+    QCOMPARE(heading->text().contains(
+                 QStringLiteral("Время t отсчитывается от 1900 года: t = 10 — это 1910 год.")),
+             data == 1);
     QCOMPARE(window()->scoreText(), QString()); // Enter in the variant box checks nothing
     QCOMPARE(QApplication::focusWidget(), window()->answerEdit());
 }

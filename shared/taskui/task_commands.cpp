@@ -136,10 +136,21 @@ QString TaskCommands::heading(const std::array<std::string, 2>& names) {
                               ? tr("Динамика численности %1 и %2")
                                     .arg(first, QString::fromStdString(SpeciesGenitive(names[1])))
                               : tr("Динамика численности %1").arg(first);
-    return tr("Проанализируйте график «%1». Выберите утверждения, которые можно "
-              "сформулировать на основании анализа представленных данных. Запишите "
-              "в ответ цифры, под которыми они указаны.")
-        .arg(title);
+    QString text = tr("Проанализируйте график «%1». Выберите утверждения, которые можно "
+                      "сформулировать на основании анализа представленных данных. Запишите "
+                      "в ответ цифры, под которыми они указаны.")
+                       .arg(title);
+    // Dated data turns the screen's time axis into years; the statements keep the model's time,
+    // as the duration cell does, so the task says how one reads as the other.
+    const ExperimentSet* set = hooks_.shownData ? hooks_.shownData() : nullptr;
+    if (latest != nullptr && set != nullptr && set->calendarYear &&
+        DataBelongsTo(*set, latest->model)) {
+        const int year = *set->calendarYear;
+        text +=
+            QLatin1Char(' ') +
+            tr("Время t отсчитывается от %1 года: t = 10 — это %2 год.").arg(year).arg(year + 10);
+    }
+    return text;
 }
 
 void TaskCommands::setVariant(int variant) {
