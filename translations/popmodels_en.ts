@@ -442,7 +442,7 @@ interactions</translation>
     <message>
         <location filename="../shared/taskui/task_commands.cpp" line="+75"/>
         <source>Задание по графику</source>
-        <translation>Task on the Graph</translation>
+        <translation>Task on the chart</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -452,12 +452,12 @@ interactions</translation>
     <message>
         <location line="+8"/>
         <source>Задание составляется по построенному графику: выберите модель и нажмите «Построить».</source>
-        <translation>A task is made from a built graph: choose a model and press “Build”.</translation>
+        <translation>A task is made from a plotted chart: choose a model and press “Plot”.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>График построен заново — задание составлено по новому графику. Ответ нужно дать снова.</source>
-        <translation>The graph has been built again: the task now describes the new graph. Answer it again.</translation>
+        <translation>The chart has been plotted again: the task now describes the new chart. Answer it again.</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -472,7 +472,7 @@ interactions</translation>
     <message>
         <location line="+1"/>
         <source>Проанализируйте график «%1». Выберите утверждения, которые можно сформулировать на основании анализа представленных данных. Запишите в ответ цифры, под которыми они указаны.</source>
-        <translation>Study the graph “%1”. Choose the statements that follow from the data shown. Write down the numbers of those statements as your answer.</translation>
+        <translation>Study the chart “%1”. Choose the statements that follow from the data shown. Write down the numbers of those statements as your answer.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -549,7 +549,7 @@ interactions</translation>
     <message>
         <location line="+8"/>
         <source>Задание по графику</source>
-        <translation>Task on the Graph</translation>
+        <translation>Task on the chart</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -569,7 +569,7 @@ interactions</translation>
     <message>
         <location line="+2"/>
         <source>Номер варианта от 1 до 999. Тот же вариант того же графика даёт те же утверждения: наберите номер варианта ученика и нажмите Enter.</source>
-        <translation>The variant number, 1 to 999. The same variant of the same graph gives the same statements: type a pupil&apos;s variant and press Enter.</translation>
+        <translation>The variant number, 1 to 999. The same variant of the same chart gives the same statements: type a pupil&apos;s variant and press Enter.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -792,7 +792,7 @@ interactions</translation>
     <message>
         <location line="+2"/>
         <source>Номер варианта задания на листе, от 1 до 999; тот же, что в окне «Задание по графику».</source>
-        <translation>The variant of the task on the sheet, 1 to 999; the same as in the “Task on the Graph” window.</translation>
+        <translation>The variant of the task on the sheet, 1 to 999; the same as in the “Task on the chart” window.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1188,17 +1188,17 @@ interactions</translation>
     <message>
         <location filename="../shared/task/task.cpp" line="+114"/>
         <source>Построение прервано ошибкой вычислений: по такому графику задание не составить.</source>
-        <translation>The build stopped at an arithmetic error: no task can be made from such a graph.</translation>
+        <translation>The run stopped at an arithmetic error: no task can be made from such a chart.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Численность почти не меняется: по такому графику задание не составить.</source>
-        <translation>The numbers hardly change: no task can be made from such a graph.</translation>
+        <translation>The numbers hardly change: no task can be made from such a chart.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>По этому графику не набрать пяти надёжных утверждений: измените параметры или время опыта.</source>
-        <translation>This graph does not give five safe statements: change the parameters or the duration.</translation>
+        <translation>This chart does not give five safe statements: change the parameters or the duration.</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -1445,7 +1445,7 @@ interactions</translation>
     <message>
         <location line="+4"/>
         <source>график показывает только численность: об этом по нему судить нельзя</source>
-        <translation>the graph shows the numbers only: it cannot tell this</translation>
+        <translation>the chart shows the numbers only: it cannot tell this</translation>
     </message>
     <message>
         <location filename="../shared/task/task_text.cpp" line="+55"/>
