@@ -23,6 +23,7 @@
 #include "tchart.h"
 #include "testing/qtest_main.h"
 #include "translation.h"
+#include "window_scale.h"
 #include "worksheet_dialog.h"
 #include "worksheet_output.h"
 #include "worksheet_rows.h"
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -86,6 +88,7 @@ private slots:
     void worksheetSaveKeepsWhatIsThere_data();
     void worksheetSaveKeepsWhatIsThere();
     void worksheetPrintedToAFileIsWrittenAsASaveIs();
+    void worksheetQuestionGrowsWithTheWindow();
     void worksheetSharesTheVariantWithTheTask();
     void fromThePhasePlaneTheCommandsAreTheBuilds();
     void inEnglishTheTaskIsEnglish();
@@ -677,6 +680,49 @@ void InteractionTaskTest::worksheetPrintedToAFileIsWrittenAsASaveIs() {
     QVERIFY(pop::testing::PdfPageText(file, 2).contains(
         QStringLiteral("Ответ: %1")
             .arg(Text(libraryTask(commands()->variant(), defaultNames()).answer))));
+}
+
+// The real question box, not the test's stand-in: at the window's largest step its text grows
+// with the window, as the chart's boxes do; Esc keeps the file.
+void InteractionTaskTest::worksheetQuestionGrowsWithTheWindow() {
+    chooseModel(2);
+    build();
+    form_->Chart1->setFocus();
+    for (int step = 0; step < 5; ++step) // one more than 200 % needs
+        QTest::keyClick(form_->Chart1, Qt::Key_Equal, Qt::ControlModifier);
+    const double factor = form_->findChild<pop::WindowScale*>()->Factor();
+    QVERIFY(factor > 1);
+    QTemporaryDir dir;
+    const QString written = dir.filePath(QStringLiteral("лист.pdf"));
+    QFile file(written);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("old sheet");
+    file.close();
+    int asked = 0;
+    commands()->output().setFileDialog([&](QWidget*, const QString&, const QString&, QString*) {
+        return ++asked == 1 ? written : QString(); // then cancelled
+    });
+    QFont seen;
+    QFont base;
+    // The box comes inside the save's own event loop: looked for until it is there.
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        answer.stop();
+        seen = box->font();
+        base = QApplication::font(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    answer.start();
+    QVERIFY(!saveWorksheet(0));
+    QCOMPARE(asked, 2);
+    QVERIFY(base.pointSizeF() > 0);
+    QCOMPARE(seen.pointSizeF(), base.pointSizeF() * factor);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old sheet"));
 }
 
 void InteractionTaskTest::worksheetSharesTheVariantWithTheTask() {

@@ -2,6 +2,7 @@
 // The worksheet's PDF, its save and its print.
 #include "worksheet_output.h"
 
+#include "box_scale.h"
 #include "report_file.h"
 
 #include <QBuffer>
@@ -21,6 +22,14 @@ namespace pop {
 namespace {
 
 const QString kPdfSuffix = QStringLiteral("pdf");
+
+// The window whose scale a box takes: the main window, from the worksheet's dialog too.
+QWidget* TopWindow(QWidget* widget) {
+    QWidget* window = widget != nullptr ? widget->window() : nullptr;
+    while (window != nullptr && window->parentWidget() != nullptr)
+        window = window->parentWidget()->window();
+    return window;
+}
 
 QString Shown(const QString& name) {
     return QDir::toNativeSeparators(name);
@@ -58,6 +67,7 @@ void WorksheetOutput::fail(QWidget* parent, const QString& text) const {
         return;
     }
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+    ScaleBox(&box, TopWindow(parent));
     box.exec();
 }
 
@@ -73,6 +83,7 @@ bool WorksheetOutput::askReplace(QWidget* parent, const QString& name) const {
     QPushButton* keep = box.addButton(tr("Не заменять"), QMessageBox::RejectRole);
     keep->setObjectName(QStringLiteral("keepButton"));
     box.setDefaultButton(keep); // Esc takes the button of the reject role
+    ScaleBox(&box, TopWindow(parent));
     box.exec();
     return box.clickedButton() == replace;
 }
