@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 
@@ -78,6 +79,10 @@ void TaskUnderAWindowManagerTest::keysOpenTheTaskActiveAndEscGivesTheWindowBack(
     QVERIFY(pressAndWaitFor(Qt::Key_E, Qt::ControlModifier, taskWindow));
     pop::TaskWindow* window = commands()->taskWindow();
     QCOMPARE(QApplication::focusWidget(), window->answerEdit());
+    // Beside the main window, on the screen: the chart it asks about stays in sight.
+    const QRect taskFrame = x11::FrameOnServer(window);
+    QVERIFY(form_->screen()->availableGeometry().contains(taskFrame));
+    QVERIFY(!taskFrame.intersects(x11::FrameOnServer(form_.get())));
 
     // The digits and Enter of the keyboard reach the answer and check it; the score is read.
     x11::PressKey(Qt::Key_1);

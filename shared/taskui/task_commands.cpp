@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -48,6 +49,33 @@ QString Capitalised(const std::string& name) {
     if (!text.isEmpty())
         text[0] = text[0].toUpper();
     return text;
+}
+
+// Where the task window first stands, once shown at its size: beside the main window (right, left,
+// below, above), so that the chart it asks about stays in sight; where the screen has no room for
+// that, Qt's place over it.
+void PlaceBeside(QWidget* window, const QWidget* main) {
+    const QScreen* screen = main->screen();
+    if (screen == nullptr)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = main->frameGeometry();
+    const QRect inner = main->geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QSize size = window->size().grownBy(margins);
+    const QPoint places[] = {{frame.right() + 1, frame.top()},
+                             {frame.left() - size.width(), frame.top()},
+                             {frame.left(), frame.bottom() + 1},
+                             {frame.left(), frame.top() - size.height()}};
+    for (const QPoint& at : places) {
+        if (room.contains(QRect(at, size))) {
+            // The client area, placed inside the frame the main window's margins foretell: a
+            // window just shown has no frame known yet to move by.
+            window->setGeometry(QRect(at + QPoint(margins.left(), margins.top()), window->size()));
+            return;
+        }
+    }
 }
 
 QAction* AddAction(TChart* chart, const char* name, const QString& text, const QKeySequence& key,
@@ -192,8 +220,11 @@ void TaskCommands::openTask() {
             refreshWindow();
         });
     }
+    const bool first = !window_->isVisible() && !window_->testAttribute(Qt::WA_Moved);
     refreshWindow();
     window_->show();
+    if (first)
+        PlaceBeside(window_, chart_->window()); // at the size it has taken on the screen
     window_->raise();
     window_->activateWindow();
     if (window_->answerEdit()->isEnabled())
