@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSizeF>
+#include <QUrl>
 #include <QVariant>
 #include <QWidget>
 
@@ -81,6 +82,21 @@ void ScaleBox(QWidget* box, const QWidget* owner) {
             grown = grown.boundedTo(screen->availableGeometry().size() - QSize(64, 64));
         box->resize(grown.expandedTo(box->size()));
     }
+}
+
+QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& start,
+                        const QString& filters, QString* selected) {
+    QFileDialog dialog(parent, caption, start, filters);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (selected != nullptr && !selected->isEmpty())
+        dialog.selectNameFilter(*selected);
+    ScaleBox(&dialog, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    if (selected != nullptr)
+        *selected = dialog.selectedNameFilter();
+    return dialog.selectedUrls().value(0).toLocalFile();
 }
 
 void MenuScale::Install() {

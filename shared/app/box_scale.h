@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QWidget;
 
@@ -14,6 +15,12 @@ namespace pop {
 // layout's margins and spacing. At 100 % the box is left exactly as it is. Call it before the box
 // is shown.
 void ScaleBox(QWidget* box, const QWidget* owner);
+
+// QFileDialog::getSaveFileName's dialog at the program's scale (where it is Qt's own), without
+// its question about replacing a file: the caller asks about the file it actually writes.
+// `selected` is the filter chosen, in and out; empty when the user cancels.
+QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& start,
+                        const QString& filters, QString* selected);
 
 // Grows every pop-up menu of the application (the charts' and the plane's command menus, their
 // submenus, the cells' edit menu, the menus Qt makes itself) by the scale of the window it opens

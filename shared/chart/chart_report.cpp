@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -24,7 +23,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QUrl>
 
 #include <qcustomplot.h>
 
@@ -163,18 +161,9 @@ QString ChartReport::askFileName(QWidget* parent, const QString& caption, const 
         if (fileDialog_) {
             name = fileDialog_(parent, caption, filters, &selected);
         } else {
-            // QFileDialog::getSaveFileName's dialog, made here to grow with the window's scale
-            // where it is Qt's own. It would ask about the name as typed; the question is asked
-            // below, about the file that is written.
-            QFileDialog dialog(parent, caption, start, filters);
-            dialog.setOption(QFileDialog::DontConfirmOverwrite);
-            dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.selectNameFilter(selected);
-            ScaleBox(&dialog, parent);
-            if (dialog.exec() == QDialog::Accepted) {
-                selected = dialog.selectedNameFilter();
-                name = dialog.selectedUrls().value(0).toLocalFile();
-            }
+            // The dialog would ask about the name as typed; the question is asked below, about
+            // the file that is written.
+            name = AskSaveFileName(parent, caption, start, filters, &selected);
         }
         if (name.isEmpty())
             return name;
