@@ -448,6 +448,7 @@ void PhasePlane::applyLook(const PlotLook& look) {
     CaptionBand* band = CaptionBand::of(canvas_);
     band->setScale(look.scale);
     band->setFont(look.font);
+    band->setAboveOnly(look.paper);
     ApplyFonts();
     UpdateLegend();
     dirty_ = false; // drawn again below, whatever it was

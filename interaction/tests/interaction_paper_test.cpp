@@ -42,6 +42,8 @@ private slots:
     void captionsNeverCoverTheData();
     void equalCellsShowBothSpeciesInPictures();
     void legendIsACommandOffAtFirst();
+    void everyBoxGoesBesideAShortPlot_data();
+    void everyBoxGoesBesideAShortPlot();
     void picturesKeepThePlotsHeightUnderTheirCaptions_data();
     void picturesKeepThePlotsHeightUnderTheirCaptions();
     void menusGrowWithTheWindow_data();
@@ -80,7 +82,7 @@ void InteractionPaperTest::captionsNeverCoverTheData_data() {
     }
 }
 
-// The caption (the source, R², the verdict) and the kept runs' box stand above the plot area,
+// The caption (the source, R², the verdict) and the kept runs' box stand clear of the plot area,
 // and every data point shows its own marker whole: the band covers none, nor a curve.
 void InteractionPaperTest::captionsNeverCoverTheData() {
     QFETCH(QString, model);
@@ -107,7 +109,7 @@ void InteractionPaperTest::captionsNeverCoverTheData() {
     pop::CaptionBand* band = pop::CaptionBand::of(form_->Chart1->plot());
     form_->Chart1->replotIfNeeded();
     QVERIFY(band->isShown());
-    QVERIFY(band->bandRect().bottom() < form_->Chart1->plotArea().top());
+    QVERIFY(!band->bandRect().intersects(form_->Chart1->plotArea()));
     QVERIFY(!band->boxRect(Overlay()).isEmpty());
     QVERIFY(!band->boxRect(Tools()->findChild<pop::RunComparison*>()).isEmpty());
     const QStringList wrong = pop::testing::PointsCoveredOrCut(form_->Chart1, Overlay()->markers());
@@ -215,6 +217,106 @@ int PredatorRise(const QImage& image) {
 }
 
 } // namespace
+
+void InteractionPaperTest::everyBoxGoesBesideAShortPlot_data() {
+    QTest::addColumn<int>("steps"); // of the window's scale
+    QTest::newRow("at 100 %") << 0;
+    QTest::newRow("at 200 %") << 4;
+}
+
+// With the data's caption, kept runs and the legend on, a band above would leave the short plot
+// a sliver: the boxes go to a column on its right, the plot keeps most of its height, and no box
+// covers the plot, another box or its own text. The legend alone stays above; with every box gone
+// the chart is as it was.
+void InteractionPaperTest::everyBoxGoesBesideAShortPlot() {
+    QFETCH(int, steps);
+    for (int step = 0; step < steps; ++step)
+        QTest::keyClick(form_->Button1, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::mouseClick(form_->T2, Qt::LeftButton);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    pop::TChart* chart = form_->Chart1;
+    chart->replotIfNeeded();
+    const QRect plain = chart->plotArea();
+    pop::CaptionBand* band = pop::CaptionBand::of(chart->plot());
+    QVERIFY(!band->isShown());
+
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_G, Qt::ControlModifier); // the legend alone: one short line
+    chart->replotIfNeeded();
+    QCOMPARE(band->place(), pop::CaptionBand::Place::Above);
+    QTest::keyClick(chart, Qt::Key_M, Qt::ControlModifier); // keep runs to compare
+    QTest::keyClick(chart, Qt::Key_D, Qt::ControlModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QTest::keyClick(menu, Qt::Key_Down); // the hare and lynx, which builds
+    QTest::keyClick(menu, Qt::Key_Return);
+    QVERIFY(Overlay()->shown() != nullptr);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton); // the caption gains R² and the verdict
+    QCOMPARE(Tools()->keptRunCount(), 2);
+    chart->replotIfNeeded();
+
+    QCOMPARE(band->boxes().size(), std::size_t{3});
+    QCOMPARE(band->place(), pop::CaptionBand::Place::Beside);
+    const QRect area = chart->plotArea();
+    QVERIFY2(area.height() >= plain.height() * 6 / 10,
+             qPrintable(QStringLiteral("%1 of %2").arg(area.height()).arg(plain.height())));
+    QVERIFY(band->bandRect().left() > area.right());
+    QVERIFY(band->bandRect().width() <= chart->plot()->width() / 2);
+    const std::vector<QRect> frames = band->boxRects();
+    const std::vector<pop::CaptionBox> boxes = band->boxes();
+    const QFontMetrics metrics(band->font());
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        QVERIFY(chart->plot()->rect().contains(frames[i]));
+        QVERIFY(!frames[i].intersects(area));
+        for (std::size_t j = i + 1; j < frames.size(); ++j)
+            QVERIFY(!frames[i].intersects(frames[j]));
+        // Each row's words fit the place they are drawn in: none cut off or elided.
+        const std::vector<pop::CaptionRow>& rows = boxes[i].rows;
+        const std::vector<QRect> texts = band->textRects(i);
+        QCOMPARE(texts.size(), rows.size());
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            // A line's own height is its ascent and descent; wrapped lines add their leading.
+            QRect needed = metrics.boundingRect(QRect(0, 0, texts[r].width(), 1 << 20),
+                                                Qt::TextWordWrap, rows[r].text);
+            if (needed.height() < 2 * metrics.height())
+                needed.setHeight(metrics.height());
+            QVERIFY2(frames[i].contains(texts[r]) && needed.width() <= texts[r].width() &&
+                         needed.height() <= texts[r].height(),
+                     qPrintable(QStringLiteral("%1: %2x%3 in %4,%5 %6x%7 of %8,%9 %10x%11")
+                                    .arg(rows[r].text)
+                                    .arg(needed.width())
+                                    .arg(needed.height())
+                                    .arg(texts[r].left())
+                                    .arg(texts[r].top())
+                                    .arg(texts[r].width())
+                                    .arg(texts[r].height())
+                                    .arg(frames[i].left())
+                                    .arg(frames[i].top())
+                                    .arg(frames[i].width())
+                                    .arg(frames[i].height())));
+        }
+    }
+    const QStringList wrong = pop::testing::PointsCoveredOrCut(chart, Overlay()->markers());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+
+    // The boxes go one by one: the legend alone again stands above, then none is left.
+    QTest::keyClick(chart, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(chart, Qt::Key_D, Qt::ControlModifier);
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Down); // «Убрать данные»
+    QTest::keyClick(menu, Qt::Key_Return);
+    QVERIFY(Overlay()->shown() == nullptr);
+    chart->replotIfNeeded();
+    QCOMPARE(band->boxes().size(), std::size_t{1});
+    QCOMPARE(band->place(), pop::CaptionBand::Place::Above);
+    QVERIFY(band->bandRect().bottom() < chart->plotArea().top());
+    QTest::keyClick(chart, Qt::Key_G, Qt::ControlModifier);
+    chart->replotIfNeeded();
+    QVERIFY(!band->isShown());
+    QCOMPARE(chart->plotArea(), plain);
+}
 
 void InteractionPaperTest::picturesKeepThePlotsHeightUnderTheirCaptions_data() {
     QTest::addColumn<int>("steps"); // of the window's scale

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The caption band: its boxes laid out to the plot's width, its place in the plot's layout.
+// The caption band: its boxes laid out above the plot or in a column beside it, its place in the
+// plot's layout.
 #include "caption_band.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -65,6 +67,18 @@ CaptionBand::CaptionBand(QCustomPlot* plot) : QCPLayoutElement(plot) {
     setAutoMargins(QCP::msNone);
     setMargins(QMargins());
     setVisible(false);
+    // The place follows the plot's size and the text's font: a resize or a new scale may move
+    // the band between the row above and the column beside.
+    plot->installEventFilter(this);
+    if (QWidget* owner = plot->parentWidget())
+        owner->installEventFilter(this);
+}
+
+bool CaptionBand::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == mParentPlot && event->type() == QEvent::Resize) ||
+        event->type() == QEvent::FontChange)
+        arrange();
+    return QCPLayoutElement::eventFilter(watched, event);
 }
 
 CaptionBand* CaptionBand::of(QCustomPlot* plot) {
@@ -83,6 +97,23 @@ bool CaptionBand::shownOn(const QCustomPlot* plot) {
     return kept.isValid() && static_cast<CaptionBand*>(kept.value<QObject*>())->isShown();
 }
 
+CaptionBand::Place CaptionBand::placeOn(QCustomPlot* plot) {
+    const QVariant kept = plot->property(kObjectName);
+    if (!kept.isValid())
+        return Place::None;
+    auto* band = static_cast<CaptionBand*>(kept.value<QObject*>());
+    band->arrange();
+    return band->place_;
+}
+
+void CaptionBand::setAboveOnly(bool on) {
+    if (on == aboveOnly_)
+        return;
+    aboveOnly_ = on;
+    arrange();
+    mParentPlot->update();
+}
+
 int CaptionBand::px(double pixels) const {
     return std::max(1, static_cast<int>(std::lround(pixels * scale_)));
 }
@@ -98,6 +129,7 @@ void CaptionBand::setFont(std::optional<QFont> font) {
     if (font == font_)
         return;
     font_ = std::move(font);
+    arrange();
     mParentPlot->update();
 }
 
@@ -105,6 +137,7 @@ void CaptionBand::setScale(double scale) {
     if (scale == scale_)
         return;
     scale_ = scale;
+    arrange();
     mParentPlot->update();
 }
 
@@ -119,7 +152,8 @@ void CaptionBand::setBox(const void* owner, int rank, CaptionBox box) {
                                      [rank](const Entry& entry) { return entry.rank > rank; });
         entries_.insert(at, Entry{owner, rank, std::move(box)});
     }
-    showOrHide();
+    ++boxesChanged_;
+    arrange();
     // The chart replots when it next paints; a plot of its own (the plane) is told here.
     mParentPlot->update();
     if (QWidget* owner = mParentPlot->parentWidget())
@@ -143,33 +177,90 @@ std::vector<CaptionBox> CaptionBand::boxes() const {
 QRect CaptionBand::boxRect(const void* owner) const {
     if (!isShown())
         return {};
-    int height = 0;
-    const std::vector<Placed> placed = layOut(mRect.width(), &height);
+    const std::vector<Placed> placed = layOutShown(mRect.size());
     for (std::size_t i = 0; i < entries_.size() && i < placed.size(); ++i)
         if (entries_[i].owner == owner)
             return placed[i].frame.translated(mRect.topLeft());
     return {};
 }
 
-void CaptionBand::showOrHide() {
-    QCPLayoutGrid* grid = mParentPlot->plotLayout();
-    const bool wanted = !entries_.empty();
-    if (wanted == isShown())
+CaptionBand::Place CaptionBand::wantedPlace(int* columnWidth) const {
+    if (entries_.empty())
+        return Place::None;
+    const int width = mParentPlot->width();
+    const int height = mParentPlot->height();
+    if (aboveOnly_ || width <= 0 || height <= 0)
+        return Place::Above;
+    const int column = columnWidthAt(QSize(width, height));
+    int stacked = 0;
+    layOutColumn(column, &stacked);
+    if (stacked > height) // the column would cut its text short
+        return Place::Above;
+    *columnWidth = column;
+    // Whichever leaves the plot the larger share of the chart: a band one line high stays above
+    // a wide chart, a tall band on a short chart goes beside it.
+    const double aboveRoom = static_cast<double>(width) * std::max(0, height - heightAt(width));
+    const double besideRoom = static_cast<double>(width - column) * height;
+    return besideRoom > aboveRoom ? Place::Beside : Place::Above;
+}
+
+std::vector<QRect> CaptionBand::boxRects() const {
+    std::vector<QRect> frames;
+    if (!isShown())
+        return frames;
+    for (const Placed& box : layOutShown(mRect.size()))
+        frames.push_back(box.frame.translated(mRect.topLeft()));
+    return frames;
+}
+
+std::vector<QRect> CaptionBand::textRects(std::size_t index) const {
+    std::vector<QRect> texts;
+    if (!isShown())
+        return texts;
+    const std::vector<Placed> placed = layOutShown(mRect.size());
+    if (index < placed.size())
+        for (const PlacedRow& row : placed[index].rows)
+            texts.push_back(row.text.translated(mRect.topLeft()));
+    return texts;
+}
+
+void CaptionBand::arrange() {
+    // Every drawing asks: the wrapping is measured again only when something it depends on
+    // changed.
+    const Arranged now{
+        mParentPlot->size(), mParentPlot->axisRect()->margins().left(), font(), scale_, aboveOnly_,
+        boxesChanged_};
+    if (arranged_ && *arranged_ == now)
         return;
-    if (wanted) {
-        // A row of its own above everything else, without the grid's spacing: the axes' own top
-        // margin keeps them apart.
-        savedRowSpacing_ = grid->rowSpacing();
+    arranged_ = now;
+    int column = columnWidth_;
+    const Place wanted = wantedPlace(&column);
+    columnWidth_ = column;
+    if (wanted == place_)
+        return;
+    QCPLayoutGrid* grid = mParentPlot->plotLayout();
+    if (place_ != Place::None) {
+        grid->take(this);
+        grid->simplify();
+        if (place_ == Place::Above)
+            grid->setRowSpacing(savedSpacing_);
+        else
+            grid->setColumnSpacing(savedSpacing_);
+    }
+    // Without the grid's spacing: the axes' own margins keep them apart.
+    if (wanted == Place::Above) {
+        savedSpacing_ = grid->rowSpacing();
         grid->setRowSpacing(0);
         grid->insertRow(0);
         grid->addElement(0, 0, this);
-    } else {
-        grid->take(this);
-        grid->simplify();
-        grid->setRowSpacing(savedRowSpacing_);
+    } else if (wanted == Place::Beside) {
+        savedSpacing_ = grid->columnSpacing();
+        grid->setColumnSpacing(0);
+        grid->addElement(0, grid->columnCount(), this);
     }
+    place_ = wanted;
     // A layerable outside the layout would still be drawn on its layer.
-    setVisible(wanted);
+    setVisible(wanted != Place::None);
 }
 
 CaptionBand::Placed CaptionBand::layOutBox(const CaptionBox& box, int width) const {
@@ -191,19 +282,28 @@ CaptionBand::Placed CaptionBand::layOutBox(const CaptionBox& box, int width) con
         PlacedRow placedRow;
         if (box.flowing) {
             // A pixel to spare: the advance is rounded, and a text given a box a fraction too
-            // narrow is cut short.
-            const int textWidth =
-                std::min(metrics.horizontalAdvance(row.text) + 1, std::max(1, inner - lead));
+            // narrow is cut short. An entry wider than the whole box (in a narrow column) wraps
+            // its words on lines of its own.
+            const int room = std::max(1, inner - lead);
+            int textWidth = metrics.horizontalAdvance(row.text) + 1;
+            int textHeight = line;
+            if (textWidth > room) {
+                const QRect wrapped =
+                    metrics.boundingRect(QRect(0, 0, room, 1 << 20), kTextFlags, row.text);
+                textWidth = std::min(room, wrapped.width() + 1);
+                textHeight = std::max(line, wrapped.height());
+            }
             const int entryWidth = lead + textWidth;
             if (x > pad && x + entryWidth > pad + inner) {
                 x = pad;
                 y += rowHeight;
                 rowHeight = 0;
             }
-            const int height = std::max(line, sampleHeight);
+            const int first = std::max(line, sampleHeight);
+            const int height = std::max(first, textHeight);
             if (sampled)
-                placedRow.sample = QRect(x, y, sampleWidth, height);
-            placedRow.text = QRect(x + lead, y + (height - line) / 2, textWidth, line);
+                placedRow.sample = QRect(x, y, sampleWidth, first);
+            placedRow.text = QRect(x + lead, y + (first - line) / 2, textWidth, textHeight);
             x += entryWidth + px(kEntryGap);
             right = std::max(right, x - px(kEntryGap));
             rowHeight = std::max(rowHeight, height);
@@ -263,6 +363,74 @@ std::vector<CaptionBand::Placed> CaptionBand::layOut(int width, int* height) con
     return placed;
 }
 
+std::vector<CaptionBand::Placed> CaptionBand::layOutColumn(int width, int* height) const {
+    std::vector<Placed> placed;
+    const int pad = px(kPadding);
+    // The column's left edge is the plot's right margin; a padding keeps the boxes off the
+    // chart's right edge. One width for all the boxes, so that they read as one column.
+    const int inner = std::max(1, width - pad);
+    int y = 0;
+    for (const Entry& entry : entries_) {
+        Placed box = layOutBox(entry.box, inner);
+        box.frame.setWidth(std::max(box.frame.width(), inner));
+        const QPoint offset(0, y);
+        box.frame.translate(offset);
+        for (PlacedRow& row : box.rows) {
+            if (!row.sample.isEmpty())
+                row.sample.translate(offset);
+            row.text.translate(offset);
+        }
+        y += box.frame.height() + pad;
+        placed.push_back(std::move(box));
+    }
+    *height = entries_.empty() ? 0 : y - pad;
+    return placed;
+}
+
+std::vector<CaptionBand::Placed> CaptionBand::layOutShown(QSize size) const {
+    int height = 0;
+    if (place_ != Place::Beside)
+        return layOut(size.width(), &height);
+    std::vector<Placed> placed = layOutColumn(size.width(), &height);
+    // From the plot area's top edge while the column has room for that.
+    const int top = std::clamp(mParentPlot->axisRect()->margins().top(), 0,
+                               std::max(0, size.height() - height));
+    for (Placed& box : placed) {
+        box.frame.translate(0, top);
+        for (PlacedRow& row : box.rows) {
+            if (!row.sample.isEmpty())
+                row.sample.translate(0, top);
+            row.text.translate(0, top);
+        }
+    }
+    return placed;
+}
+
+int CaptionBand::columnWidthAt(QSize chart) const {
+    // As wide as the widest box on one line, but no more than a third of the chart, so that the
+    // plot keeps the rest; wider, up to half the chart, only where the wrapped text would not
+    // fit the chart's height.
+    int widest = 0;
+    for (const Entry& entry : entries_)
+        widest = std::max(widest, layOutBox(entry.box, 1 << 20).frame.width());
+    widest += px(kPadding);
+    const auto fits = [&](int width) {
+        int stacked = 0;
+        layOutColumn(width, &stacked);
+        return stacked <= chart.height();
+    };
+    int narrow = std::max(1, std::min(chart.width() / 3, widest));
+    int wide = std::max(narrow, std::min(chart.width() / 2, widest));
+    if (fits(narrow) || !fits(wide))
+        return fits(narrow) ? narrow : wide;
+    // The lines a text wraps to only grow fewer as the column widens.
+    while (wide - narrow > 1) {
+        const int middle = (narrow + wide) / 2;
+        (fits(middle) ? wide : narrow) = middle;
+    }
+    return wide;
+}
+
 int CaptionBand::heightAt(int width) const {
     int height = 0;
     layOut(width, &height);
@@ -270,10 +438,14 @@ int CaptionBand::heightAt(int width) const {
 }
 
 QSize CaptionBand::minimumOuterSizeHint() const {
+    if (place_ == Place::Beside)
+        return QSize(columnWidth_, 0);
     return QSize(0, heightAt(mParentPlot->viewport().width()));
 }
 
 QSize CaptionBand::maximumOuterSizeHint() const {
+    if (place_ == Place::Beside)
+        return QSize(columnWidth_, QWIDGETSIZE_MAX);
     return QSize(QWIDGETSIZE_MAX, heightAt(mParentPlot->viewport().width()));
 }
 
@@ -282,8 +454,7 @@ void CaptionBand::applyDefaultAntialiasingHint(QCPPainter* painter) const {
 }
 
 void CaptionBand::draw(QCPPainter* painter) {
-    int height = 0;
-    const std::vector<Placed> placed = layOut(mRect.width(), &height);
+    const std::vector<Placed> placed = layOutShown(mRect.size());
     const QFont textFont = font();
     painter->save();
     painter->translate(mRect.topLeft());
@@ -321,12 +492,12 @@ void CaptionBand::draw(QCPPainter* painter) {
             }
             painter->setPen(Qt::black);
             const QFontMetrics metrics(textFont);
-            const QString text =
-                entry.box.flowing && metrics.horizontalAdvance(row.text) >= at.text.width()
-                    ? metrics.elidedText(row.text, Qt::ElideRight, at.text.width())
-                    : row.text;
-            painter->drawText(
-                at.text, entry.box.flowing ? Qt::AlignLeft | Qt::AlignVCenter : kTextFlags, text);
+            const bool oneLine = entry.box.flowing && at.text.height() <= metrics.height();
+            const QString text = oneLine && metrics.horizontalAdvance(row.text) >= at.text.width()
+                                     ? metrics.elidedText(row.text, Qt::ElideRight, at.text.width())
+                                     : row.text;
+            painter->drawText(at.text, oneLine ? Qt::AlignLeft | Qt::AlignVCenter : kTextFlags,
+                              text);
         }
     }
     painter->restore();

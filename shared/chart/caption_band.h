@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A band of its own above a plot's axes for the captions and the legend, so that no caption
-// ever covers a curve or a data point.
+// A band of its own above or beside a plot's axes for the captions and the legend, so that no
+// caption ever covers a curve or a data point.
 #pragma once
 
 #include <QBrush>
 #include <QFont>
 #include <QPen>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <qcustomplot.h>
@@ -50,18 +51,30 @@ struct CaptionBox {
 void DrawSampleMarker(QPainter* painter, QPointF at, SampleMarker marker, double size,
                       const QPen& pen, const QBrush& brush);
 
-// The band is a row of the plot's layout above its axes, there only while it holds a box (a plot
-// without captions looks as it always did). Its boxes stand left to right from the plot area's
-// left edge in the order of their rank, wrapping to further lines; its height is what they need
-// at the plot's width. The text is
-// in the font of the plot's parent widget (the chart, the plane), so that it grows with the
-// window's scale, unless a font is set for paper.
+// The band is a row of the plot's layout above its axes, or on the screen a column right of
+// them, there only while it holds a box (a plot without captions looks as it always did). Above,
+// its boxes stand left to right from the plot area's left edge in the order of their rank,
+// wrapping to further lines, and its height is what they need at the plot's width. It moves to
+// the column when the row would leave the plot less room than the column does (many boxes on a
+// short chart): there the boxes stand one under another, their text wrapped to the column's
+// width, so that the plot keeps its height. The text is in the font of the plot's parent widget
+// (the chart, the plane), so that it grows with the window's scale, unless a font is set for
+// paper.
 class CaptionBand : public QCPLayoutElement {
 public:
     // The plot's band, made on first use; the plot owns it.
     static CaptionBand* of(QCustomPlot* plot);
     // Whether the plot shows a band (without making one).
     static bool shownOn(const QCustomPlot* plot);
+
+    enum class Place { None, Above, Beside };
+    // Where the plot's band stands, placed for the plot's size, fonts and boxes now (without
+    // making a band); the plot's own margins may follow it.
+    static Place placeOn(QCustomPlot* plot);
+    Place place() const { return place_; }
+    // Paper keeps the band above (a picture adds its height to the plot's); the screen lets it
+    // move beside the plot.
+    void setAboveOnly(bool on);
 
     // The box of `owner` (a key, never dereferenced) is replaced; a box without rows goes. A
     // change is drawn when the plot next paints; the same box again changes nothing.
@@ -77,17 +90,21 @@ public:
     void setFont(std::optional<QFont> font);
     QFont font() const;
 
-    // The band's height at a plot width; 0 without boxes.
+    // The band's height above the plot at a plot width; 0 without boxes.
     int heightAt(int width) const;
     // Where the band and a box are laid out, in the plot's pixels (empty when not shown).
     QRect bandRect() const { return isShown() ? mRect : QRect(); }
     QRect boxRect(const void* owner) const;
-    bool isShown() const { return mParentLayout != nullptr; }
+    // Every box's frame in the order shown, and where the text of each of a box's rows is drawn.
+    std::vector<QRect> boxRects() const;
+    std::vector<QRect> textRects(std::size_t index) const;
+    bool isShown() const { return place_ != Place::None; }
 
     QSize minimumOuterSizeHint() const override;
     QSize maximumOuterSizeHint() const override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void applyDefaultAntialiasingHint(QCPPainter* painter) const override;
     void draw(QCPPainter* painter) override;
 
@@ -107,18 +124,41 @@ private:
         QRect frame;
         std::vector<PlacedRow> rows;
     };
-    // Where each entry's box and rows go in a band of this width, from its top-left corner, and
-    // the height they take.
+    // Where each entry's box and rows go in a band above a plot of this width, from the band's
+    // top-left corner, and the height they take.
     std::vector<Placed> layOut(int width, int* height) const;
+    // The same in a column of this width, the boxes one under another from its top.
+    std::vector<Placed> layOutColumn(int width, int* height) const;
+    // As the band is placed now, in a band of this size.
+    std::vector<Placed> layOutShown(QSize size) const;
     Placed layOutBox(const CaptionBox& box, int width) const;
     int leftOffset(int width) const;
-    void showOrHide();
+    int columnWidthAt(QSize chart) const;
+    Place wantedPlace(int* columnWidth) const;
+    // Moves the band to where it should stand now: out of the layout, a row above, a column.
+    void arrange();
     int px(double pixels) const;
 
     std::vector<Entry> entries_; // in the order of their rank
     double scale_ = 1;
     std::optional<QFont> font_;
-    int savedRowSpacing_ = 0;
+    bool aboveOnly_ = false;
+    Place place_ = Place::None;
+    int columnWidth_ = 0;
+    int savedSpacing_ = 0; // the grid's row or column spacing while the band takes its place
+    // What the place was chosen for: the plot's size and value axis, the text's font and scale,
+    // the boxes.
+    struct Arranged {
+        QSize size;
+        int axisLeft;
+        QFont font;
+        double scale;
+        bool aboveOnly;
+        unsigned boxes;
+        bool operator==(const Arranged&) const = default;
+    };
+    std::optional<Arranged> arranged_;
+    unsigned boxesChanged_ = 0;
 };
 
 } // namespace pop

@@ -622,9 +622,10 @@ void TChart::panByPixels(int dx, int dy) {
 void TChart::updateMargins() {
     // Top 5 % of the height, right 3 % of the width (how a desktop chart reads its margin
     // numbers); left and bottom hold only the axis labels and titles. A caption band above
-    // stands apart on its own.
-    const int top =
-        CaptionBand::shownOn(plot_) ? 0 : static_cast<int>(std::lround(plot_->height() * 0.05));
+    // stands apart on its own; one beside the plot starts after the right margin.
+    const int top = CaptionBand::placeOn(plot_) == CaptionBand::Place::Above
+                        ? 0
+                        : static_cast<int>(std::lround(plot_->height() * 0.05));
     const int right = static_cast<int>(std::lround(plot_->width() * 0.03));
     plot_->axisRect()->setMargins(QMargins(0, top, std::max(right, 8), 0));
 }

@@ -67,6 +67,7 @@ void TimeChartView::applyLook(const PlotLook& look) {
     CaptionBand* band = CaptionBand::of(plot);
     band->setScale(look.scale);
     band->setFont(look.font);
+    band->setAboveOnly(look.paper);
     markSpecies(look.speciesMarked());
     showLegend(look.legendShown());
     chart_->requestRedraw();
@@ -152,11 +153,12 @@ void TimeChartView::showLegend(bool on) {
 }
 
 void TimeChartView::refreshLegend() {
-    const bool shown = CaptionBand::shownOn(chart_->plot());
+    const CaptionBand* band = CaptionBand::of(chart_->plot());
+    const CaptionBand::Place place = band->place();
     showLegend(look_.legendShown());
-    // The band came or went within a drawing already laid out: the chart's margins follow it
-    // in the next one.
-    if (CaptionBand::shownOn(chart_->plot()) != shown)
+    // The band came, went or moved within a drawing already laid out: the chart's margins
+    // follow it in the next one.
+    if (band->place() != place)
         chart_->requestRedraw();
 }
 

@@ -90,7 +90,7 @@ void CaptionBandTest::boxesStandAboveThePlotInRankOrderAndGoWithoutTrace() {
 }
 
 void CaptionBandTest::boxesWrapToTheWidthAndGrowWithTheScale() {
-    Chart chart(320, 259);
+    Chart chart(320, 420); // tall enough for the band to stay above
     const int owner = 0;
     const int other = 0;
     pop::CaptionBox legend;
