@@ -15,6 +15,7 @@ class CaptionBandTest : public QObject {
 private slots:
     void boxesStandAboveThePlotInRankOrderAndGoWithoutTrace();
     void boxesWrapToTheWidthAndGrowWithTheScale();
+    void aTallBandGoesBesideAShortPlot();
 };
 
 namespace {
@@ -127,6 +128,65 @@ void CaptionBandTest::boxesWrapToTheWidthAndGrowWithTheScale() {
     large.setPixelSize(2 * QFontMetrics(large).height() * 3 / 4);
     chart.chart->setFont(large);
     QVERIFY(chart.band()->heightAt(320) > height * 2 - 2 * line);
+}
+
+// Many lines on a short chart: a column on the right, the plot as high as without captions, a
+// legend's long entry wrapped rather than cut. Paper keeps the band above; a taller window
+// takes it above again, and with the boxes gone the chart is as it was.
+void CaptionBandTest::aTallBandGoesBesideAShortPlot() {
+    Chart chart(640, 180);
+    const QRect first = chart.area();
+    const int owners[3] = {};
+    chart.band()->setBox(&owners[0], 10, Lines({"Гаузе, 1934: P. caudatum (жертва)", "R² = 0,93"}));
+    chart.band()->setBox(&owners[1], 20, Lines({"первое построение", "второе построение"}));
+    pop::CaptionBox legend;
+    legend.flowing = true;
+    for (const char* entry : {"Вид 1", "Поддерживающая ёмкость среды вида 1 и вида 2, особей"}) {
+        pop::CaptionRow row{QString::fromUtf8(entry), {}};
+        row.sample.line = QPen(Qt::blue);
+        legend.rows.push_back(row);
+    }
+    chart.band()->setBox(&owners[2], 30, legend);
+    QRect area = chart.area();
+    QCOMPARE(chart.band()->place(), pop::CaptionBand::Place::Beside);
+    QCOMPARE(area.top(), first.top());
+    QCOMPARE(area.bottom(), first.bottom());
+    const QRect band = chart.band()->bandRect();
+    QVERIFY(band.left() > area.right());
+    QVERIFY(band.width() <= 640 / 2);
+    const std::vector<QRect> frames = chart.band()->boxRects();
+    QCOMPARE(frames.size(), std::size_t{3});
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        QVERIFY(band.contains(frames[i]));
+        if (i > 0)
+            QVERIFY(frames[i].top() > frames[i - 1].bottom()); // one under another, by rank
+    }
+    const QFontMetrics metrics(chart.band()->font());
+    const QRect wrapped = chart.band()->textRects(2).at(1);
+    QVERIFY(wrapped.height() >= 2 * metrics.height());
+    QVERIFY(frames[2].contains(wrapped));
+
+    chart.band()->setAboveOnly(true);
+    area = chart.area();
+    QCOMPARE(chart.band()->place(), pop::CaptionBand::Place::Above);
+    QVERIFY(chart.band()->bandRect().bottom() < area.top());
+    chart.band()->setAboveOnly(false);
+    QCOMPARE(chart.band()->place(), pop::CaptionBand::Place::Beside);
+
+    chart.window.resize(640, 700);
+    chart.chart->setGeometry(0, 0, 640, 700);
+    area = chart.area();
+    QCOMPARE(chart.band()->place(), pop::CaptionBand::Place::Above);
+    QVERIFY(chart.band()->bandRect().bottom() < area.top());
+    chart.window.resize(640, 180);
+    chart.chart->setGeometry(0, 0, 640, 180);
+    chart.area();
+    QCOMPARE(chart.band()->place(), pop::CaptionBand::Place::Beside);
+    for (const int& owner : owners)
+        chart.band()->removeBox(&owner);
+    QCOMPARE(chart.band()->place(), pop::CaptionBand::Place::None);
+    QCOMPARE(chart.area(), first);
+    QCOMPARE(chart.chart->plot()->plotLayout()->columnCount(), 1);
 }
 
 QTEST_MAIN(CaptionBandTest)
