@@ -17,22 +17,53 @@ function(pop_add_gtest)
   gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS gtest)
 endfunction()
 
-# pop_add_qttest(NAME <name> SOURCES <files...> LIBS <targets...>)
-# A QtTest binary for widgets and windows, run under the offscreen platform.
+# pop_offscreen_platform(<variable> <width>x<height>)
+# The QT_QPA_PLATFORM value of an offscreen screen of that size (96 dpi), whose configuration file
+# is written into the build tree.
+function(pop_offscreen_platform variable screen)
+  if(NOT screen MATCHES "^([0-9]+)x([0-9]+)$")
+    message(FATAL_ERROR "pop_offscreen_platform: '${screen}' is not WIDTHxHEIGHT")
+  endif()
+  set(file "${CMAKE_BINARY_DIR}/offscreen/${screen}.json")
+  file(CONFIGURE OUTPUT "${file}" CONTENT [[{
+    "screens": [
+        {"name": "@screen@", "x": 0, "y": 0, "width": @CMAKE_MATCH_1@, "height": @CMAKE_MATCH_2@,
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+    ]
+}
+]] @ONLY)
+  set(${variable} "offscreen:configfile=${file}" PARENT_SCOPE)
+endfunction()
+
+# pop_add_qttest(NAME <name> SOURCES <files...> LIBS <targets...> [SCREENS <width>x<height>...])
+# A QtTest binary for widgets and windows, run under the offscreen platform: on its default
+# screen (800x600), or with SCREENS once on a screen of each size (tests <name>_<width>x<height>).
 function(pop_add_qttest)
-  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS;SCREENS" ${ARGN})
   if(NOT POP_BUILD_TESTS)
     return()
   endif()
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC ON)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} poptestingqt Qt6::Test Qt6::Widgets)
-  add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
-  # Qt and fontconfig keep process-lifetime caches that LeakSanitizer reports as leaks;
-  # the window-free tests keep leak detection on.
-  set_tests_properties(${ARG_NAME} PROPERTIES LABELS qttest
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;QT_ASSUME_STDERR_HAS_CONSOLE=1"
-    ENVIRONMENT_MODIFICATION "${POP_TEST_LOCALE}")
+  if(NOT ARG_SCREENS)
+    set(ARG_SCREENS default)
+  endif()
+  foreach(screen IN LISTS ARG_SCREENS)
+    if(screen STREQUAL "default")
+      set(test ${ARG_NAME})
+      set(platform offscreen)
+    else()
+      set(test ${ARG_NAME}_${screen})
+      pop_offscreen_platform(platform ${screen})
+    endif()
+    add_test(NAME ${test} COMMAND ${ARG_NAME})
+    # Qt and fontconfig keep process-lifetime caches that LeakSanitizer reports as leaks;
+    # the window-free tests keep leak detection on.
+    set_tests_properties(${test} PROPERTIES LABELS qttest
+      ENVIRONMENT "QT_QPA_PLATFORM=${platform};ASAN_OPTIONS=detect_leaks=0;QT_ASSUME_STDERR_HAS_CONSOLE=1"
+      ENVIRONMENT_MODIFICATION "${POP_TEST_LOCALE}")
+  endforeach()
 endfunction()
 
 # pop_add_x11test(NAME <name> SOURCES <files...> LIBS <targets...> [SCREEN <width>x<height>])

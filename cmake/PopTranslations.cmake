@@ -19,8 +19,10 @@ find_program(POP_PERL perl REQUIRED)
 set(POP_TS_TOOL ${CMAKE_CURRENT_LIST_DIR}/pop_ts.pl)
 set(POP_TS_CHECK ${CMAKE_CURRENT_LIST_DIR}/pop_ts_check.cmake)
 # How lupdate reads our sources: window-free code writes its texts through pop::UserText, whose
-# arguments are those of QCoreApplication::translate.
-set(POP_LUPDATE_OPTIONS -tr-function-alias translate+=UserText -source-language ru -locations
+# arguments are those of QCoreApplication::translate, and marks those it keeps in tables with
+# pop::UserTextNoop, whose arguments are those of QT_TRANSLATE_NOOP.
+set(POP_LUPDATE_OPTIONS -tr-function-alias translate+=UserText,QT_TRANSLATE_NOOP+=UserTextNoop
+  -source-language ru -locations
   relative -no-obsolete)
 
 list(LENGTH POP_LANGUAGES POP_LANGUAGE_COUNT)

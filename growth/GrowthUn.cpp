@@ -59,11 +59,14 @@ constexpr int kCellLeft = 208;
 constexpr int kCellWidth = 61;
 constexpr int kCellHeight = 25;
 
-const char* const kFailureCaption = "Ошибка переполнения";
-const char* const kFailureText =
-    "Попробуйте изменить параметры: уменьшить длительность опыта и (или) уменьшить скорость роста";
+// The failure box's texts, translated where the box is shown.
+const char* const kFailureCaption = QT_TRANSLATE_NOOP("pop::growth::TForm1", "Ошибка переполнения");
+const char* const kFailureText = QT_TRANSLATE_NOOP(
+    "pop::growth::TForm1",
+    "Попробуйте изменить параметры: уменьшить длительность опыта и (или) уменьшить скорость роста");
 // The logistic without a capacity fails whatever the duration and rate: say what to change.
-const char* const kNoCapacityText = "Ёмкость среды K должна быть не меньше 1";
+const char* const kNoCapacityText =
+    QT_TRANSLATE_NOOP("pop::growth::TForm1", "Ёмкость среды K должна быть не меньше 1");
 
 // A separator drawn along the top edge of its area, as a lowered line: dark above, light below.
 class TopLineBevel : public QFrame {
@@ -157,14 +160,14 @@ void TForm1::CreateParts() {
     I3->setAccessibleName(QString::fromUtf8("dN/dt = rN(K − N)/K"));
     I2 = makePicture("I2", 220, 84, 165, 89);
     I2->setAttribute(Qt::WA_TransparentForMouseEvents);
-    I2->setAccessibleName(QString::fromUtf8("Уравнение для этой модели не показано"));
+    I2->setAccessibleName(tr("Уравнение для этой модели не показано"));
 
-    GroupBox1 = new TGroupBox(QString::fromUtf8(" Тип роста "), Panel12);
+    GroupBox1 = new TGroupBox(tr(" Тип роста "), Panel12);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(0, 0, 257, 77);
     GroupBox1->setAccessibleName(GroupBox1->title().trimmed());
     auto makeModelButton = [this](const char* name, int top, int width, GrowthKind kind) {
-        const QString caption = QString::fromUtf8(GrowthCells().model(kind).caption);
+        const QString caption = QString::fromStdString(GrowthCells().model(kind).shownCaption());
         auto* button = new QRadioButton(caption, GroupBox1);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(8, top, width, 17);
@@ -187,7 +190,7 @@ void TForm1::CreateParts() {
         });
     }
 
-    GroupBox2 = new TGroupBox(QString::fromUtf8(" Параметры "), Panel12);
+    GroupBox2 = new TGroupBox(tr(" Параметры "), Panel12);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(260, 0, 273, 133);
     GroupBox2->setAccessibleName(GroupBox2->title().trimmed());
@@ -199,11 +202,12 @@ void TForm1::CreateParts() {
     };
     // A row: its panel, its right-aligned caption and its cell, level with each other.
     auto makeRow = [this](const char* rowName, int top, int height, int cellTop,
-                          const char* labelName, const char* caption, const CellSpec& definition) {
+                          const char* labelName, const QString& caption,
+                          const CellSpec& definition) {
         auto* panel = new QWidget(GroupBox2);
         panel->setObjectName(QString::fromLatin1(rowName));
         panel->setGeometry(kRowLeft, top, kRowWidth, height);
-        auto* label = new QLabel(QString::fromUtf8(caption), panel);
+        auto* label = new QLabel(caption, panel);
         label->setObjectName(QString::fromLatin1(labelName));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setGeometry(0, cellTop, kCaptionRight, kCellHeight);
@@ -213,7 +217,7 @@ void TForm1::CreateParts() {
         // What a screen reader says for the row and its cell: the caption as shown, without
         // its colon (left unnamed, the row would borrow the group box's caption); the cell adds
         // its range and step.
-        const QString spoken = SpokenCaption(QString::fromUtf8(caption));
+        const QString spoken = SpokenCaption(caption);
         panel->setAccessibleName(spoken);
         cell->setAccessibleParameter(spoken, CellAccessibleDescription(definition.kind));
         return Row{panel, label, cell};
@@ -222,15 +226,15 @@ void TForm1::CreateParts() {
     constexpr auto Int = CellKind::IntegerCell;
     constexpr auto Hund = CellKind::HundredthsCell;
     const int durationTop = kRowTop + 3 * kRowHeight;
-    Row n0 = makeRow("PN0", kRowTop, kRowHeight, 2, "Lab1",
-                     "Начальное количество особей (No):", {"N01", Int, "  1 ", "MEN02", "SBN02"});
+    Row n0 = makeRow("PN0", kRowTop, kRowHeight, 2, "Lab1", tr("Начальное количество особей (No):"),
+                     {"N01", Int, "  1 ", "MEN02", "SBN02"});
     Row k = makeRow("PK", kRowTop + kRowHeight, kRowHeight, 2, "Lab2",
-                    "Поддерживающая ёмкость среды (K):", {"K1", Int, " 1  ", "MEK1", "SBK1"});
+                    tr("Поддерживающая ёмкость среды (K):"), {"K1", Int, " 1  ", "MEK1", "SBK1"});
     Row r = makeRow("PR", kRowTop + 2 * kRowHeight, kRowHeight, 2, "Lab3",
-                    " Скорость роста (r):", {"R1", Hund, " 1,  ", "MaskEdit7", "CSpinButton7"});
+                    tr(" Скорость роста (r):"), {"R1", Hund, " 1,  ", "MaskEdit7", "CSpinButton7"});
     Row duration =
-        makeRow("P6", durationTop, kDurationRowHeight, 8, "Label7",
-                "Длительность опыта (t):", {"Tmax", Int, "  5 ", "MaskEdit3", "CSpinButton3"});
+        makeRow("P6", durationTop, kDurationRowHeight, 8, "Label7", tr("Длительность опыта (t):"),
+                {"Tmax", Int, "  5 ", "MaskEdit3", "CSpinButton3"});
 
     PN0 = n0.panel;
     Lab1 = n0.caption;
@@ -256,7 +260,7 @@ void TForm1::CreateParts() {
     Bevel1 = new TopLineBevel(P6);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setGeometry(0, 0, kRowWidth, 9);
-    Bevel1->setAccessibleName(QString::fromUtf8("Разделитель"));
+    Bevel1->setAccessibleName(tr("Разделитель"));
     Bevel1->lower();
 
     Panel1 = new QWidget(Panel12);
@@ -284,12 +288,12 @@ void TForm1::CreateParts() {
 
     Chart1 = new TChart(this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setAccessibleName(QString::fromUtf8("График роста популяции"));
+    Chart1->setAccessibleName(tr("График роста популяции"));
     Chart1->setBackgroundColour(palette().color(QPalette::Button));
     Series2 = Chart1->addSeries(QStringLiteral("Series2"), SeriesKind::Line, clBlue);
     Series1 = Chart1->addSeries(QStringLiteral("Series1"), SeriesKind::FastLine, clBlue);
-    Series1->setTitle(QString::fromUtf8("Численность популяции"));
-    Series2->setTitle(QString::fromUtf8("Поддерживающая ёмкость среды (K)"));
+    Series1->setTitle(tr("Численность популяции"));
+    Series2->setTitle(tr("Поддерживающая ёмкость среды (K)"));
     Chart1->LeftAxis().SetMaximum(10);
 
     // Tab order: the model buttons, the cells from the top, the buttons, then the chart.
@@ -466,7 +470,7 @@ void TForm1::showRunFailure(bool noCapacity) {
 void TForm1::ShowFailureBox(const char* text) {
     // The application's failure box: modal to this window, no icon, one OK button.
     if (auto* app = TApplication::instance()) {
-        app->ShowFailureBox(this, QString::fromUtf8(kFailureCaption), QString::fromUtf8(text));
+        app->ShowFailureBox(this, tr(kFailureCaption), tr(text));
     }
 }
 
@@ -484,7 +488,7 @@ void TForm1::FormKeyDown(QObject*, int key, Qt::KeyboardModifiers) {
 
 ProgramValues GrowthProgramValues() {
     ProgramValues values;
-    values.title = QString::fromUtf8("Рост популяций");
+    values.title = QString::fromUtf8(QT_TRANSLATE_NOOP("pop::ProgramValues", "Рост популяций"));
     values.applicationName = QStringLiteral("popgrowth");
     values.splashPicture = QStringLiteral(":/popgrowth/splash.jpg");
     values.applicationIcon = QStringLiteral(":/icons/app");

@@ -2,13 +2,14 @@
 // popgrowth's values of the help window.
 #include "growth_about.h"
 
+#include <QtGlobal>
+
 namespace pop {
 AboutConfig GrowthAboutConfig() {
     AboutConfig config;
-    config.nameLines = {
-        {QStringLiteral("Моделирование"), QPoint(40, 16), QPoint(38, 14)},
-        {QStringLiteral("роста популяций"), QPoint(24, 68), QPoint(22, 66)},
-    };
+    config.nameLines =
+        ProgramNameLines(QT_TRANSLATE_NOOP("pop::AboutConfig", "Моделирование\nроста популяций"),
+                         {{QPoint(40, 16), QPoint(38, 14)}, {QPoint(24, 68), QPoint(22, 66)}});
     config.firstFocus = AboutConfig::FirstFocus::AboutPage;
     config.instructionsDocument =
         ReadDocumentSource(QStringLiteral(":/popgrowth/instructions.rtf"));

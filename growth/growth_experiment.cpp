@@ -12,6 +12,7 @@
 #include "tchart.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <optional>
 
@@ -59,6 +60,16 @@ ExperimentOverlay* AttachExperimentData(TForm1* form) {
         return notes;
     };
     auto* overlay = new ExperimentOverlay(form->Chart1, std::move(hooks));
+    // However the model changes, a set that does not fit it goes (every growth set fits every
+    // growth model today; the rule is the same as popinteract's).
+    for (const GrowthModelEntry& model : GrowthCells().models) {
+        QObject::connect(form->modelButton(model.kind), &QAbstractButton::toggled, overlay,
+                         [overlay](bool checked) {
+                             if (checked) {
+                                 RunHandler([overlay] { overlay->modelChanged(); });
+                             }
+                         });
+    }
     QObject::connect(form, &TForm1::buildFinished, overlay,
                      [overlay] { RunHandler([overlay] { overlay->afterBuild(); }); });
     return overlay;

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -92,7 +93,7 @@ QString SpokenLabel(const QLabel* label, const QLabel* letter = nullptr) {
 // What a screen reader calls a cell: its row's words and the species of its column (species 0:
 // the row has one cell for both); the description gives the range, the step and the arrow keys.
 void NameCell(ParameterCell* cell, const QString& row, int species) {
-    const QString name = species == 0 ? row : QStringLiteral("%1 — Вид %2").arg(row).arg(species);
+    const QString name = species == 0 ? row : TForm1::tr("%1 — Вид %2").arg(row).arg(species);
     cell->setAccessibleParameter(name, CellAccessibleDescription(cell->kind()));
 }
 
@@ -125,13 +126,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
     Panel12 = MakePanel(this, "Panel12");
 
-    GroupBox1 = new TGroupBox(QStringLiteral(" Тип взаимоотношений "), Panel12);
+    GroupBox1 = new TGroupBox(tr(" Тип взаимоотношений "), Panel12);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(0, 0, 165, 77);
     GroupBox1->setAccessibleName(GroupBox1->title().trimmed());
     const auto makeRadio = [this](const char* name, InteractionKind kind, int y) {
-        auto* radio =
-            new RadioButton(QString::fromUtf8(InteractionCells().model(kind).caption), GroupBox1);
+        auto* radio = new RadioButton(
+            QString::fromStdString(InteractionCells().model(kind).shownCaption()), GroupBox1);
         radio->setObjectName(QLatin1String(name));
         radio->setGeometry(8, y, 153, 17);
         modelButtons_.emplace_back(radio, kind);
@@ -161,21 +162,22 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         picture->setAccessibleName(description);
         return picture;
     };
-    // The equations in plain text, for those who cannot see the pictures.
+    // The equations in plain text, for those who cannot see the pictures; the formulas are the
+    // same in every language.
     I1 = makePicture("I1", QStringLiteral(":/popinteract/I1.jpg"), 93,
-                     QStringLiteral("Уравнения межвидовой конкуренции: "
-                                    "dN1/dt = r1·N1·(K1 − N1 − α12·N2)/K1; "
-                                    "dN2/dt = r2·N2·(K2 − N2 − α21·N1)/K2"));
+                     tr("Уравнения межвидовой конкуренции: %1")
+                         .arg(QStringLiteral("dN1/dt = r1·N1·(K1 − N1 − α12·N2)/K1; "
+                                             "dN2/dt = r2·N2·(K2 − N2 − α21·N1)/K2")));
     I2 = makePicture("I2", QStringLiteral(":/popinteract/I2.jpg"), 89,
-                     QStringLiteral("Уравнения хищничества: "
-                                    "dN1/dt = r1·N1·(K1 − N1 − p1·N2)/K1; "
-                                    "dN2/dt = p2·N1·N2 − d2·N2²/N1"));
+                     tr("Уравнения хищничества: %1")
+                         .arg(QStringLiteral("dN1/dt = r1·N1·(K1 − N1 − p1·N2)/K1; "
+                                             "dN2/dt = p2·N1·N2 − d2·N2²/N1")));
     I3 = makePicture("I3", QStringLiteral(":/popinteract/I3.jpg"), 89,
-                     QStringLiteral("Уравнения симбиоза: "
-                                    "dN1/dt = r1·N1·(X1 − N1 + α12·N2)/X1; "
-                                    "dN2/dt = r2·N2·(X2 − N2 + α21·N1)/X2"));
+                     tr("Уравнения симбиоза: %1")
+                         .arg(QStringLiteral("dN1/dt = r1·N1·(X1 − N1 + α12·N2)/X1; "
+                                             "dN2/dt = r2·N2·(X2 − N2 + α21·N1)/X2")));
 
-    GroupBox2 = new TGroupBox(QStringLiteral(" Параметры "), Panel12);
+    GroupBox2 = new TGroupBox(tr(" Параметры "), Panel12);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(168, 0, 381, 209);
     GroupBox2->setAccessibleName(GroupBox2->title().trimmed());
@@ -205,15 +207,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
     Chart1 = new TChart(this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setAccessibleName(QStringLiteral("График численности популяций"));
+    Chart1->setAccessibleName(tr("График численности популяций"));
     Chart1->setFocusPolicy(Qt::StrongFocus);
     // In drawing order: the dotted lines first, the curves over them.
     Series4 = Chart1->addSeries(QStringLiteral("Series4"), SeriesKind::Line, clRed);
     Series3 = Chart1->addSeries(QStringLiteral("Series3"), SeriesKind::Line, clBlue);
     Series2 = Chart1->addSeries(QStringLiteral("Series2"), SeriesKind::FastLine, clRed);
     Series1 = Chart1->addSeries(QStringLiteral("Series1"), SeriesKind::FastLine, clBlue);
-    Series1->setTitle(QStringLiteral("Вид 1"));
-    Series2->setTitle(QStringLiteral("Вид 2"));
+    const QString species1 = tr("Вид 1");
+    const QString species2 = tr("Вид 2");
+    Series1->setTitle(species1);
+    Series2->setTitle(species2);
     TitleReferenceLines(InteractionKind::Competition);
     Chart1->setBackgroundGradient(clSilver, QColor(230, 230, 230));
     Chart1->LeftAxis().SetMaximum(10);
@@ -222,8 +226,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     PhaseButton = PhasePlane1->Button();
     setTabOrder(Button2, PhaseButton);
     windowScale_ = new WindowScale(this, [this] { StackRows(); });
-    chartTools_ = new ChartTools(
-        Chart1, {{Series1, QStringLiteral("Вид 1")}, {Series2, QStringLiteral("Вид 2")}});
+    chartTools_ = new ChartTools(Chart1, {{Series1, species1}, {Series2, species2}});
     chartTools_->addWindowCommands(windowScale_, T1);
     chartTools_->shareWindowCommands(PhasePlane1);
 
@@ -254,27 +257,27 @@ void TForm1::BuildParameterRows() {
     // P6, Panel6, PX, PD, PA_2, each row's species 1 cell before its species 2 cell. Their
     // places on the screen are StackRows' business.
     PN0 = makeRow("PN0", kRowHeight);
-    Lab1 = MakeRowLabel(PN0, "Lab1", QStringLiteral("Начальное количество особей (No):"), 0);
+    Lab1 = MakeRowLabel(PN0, "Lab1", tr("Начальное количество особей (No):"), 0);
     N01 = MakeParameterCell({"N01", Int, "  1 ", "MEN02", "SBN02"}, PN0, {kColumn1, 0});
     N02 = MakeParameterCell({"N02", Int, "  1 ", "MEN01", "SBN01"}, PN0, {kColumn2, 0});
 
     PK = makeRow("PK", kRowHeight);
-    Lab2 = MakeRowLabel(PK, "Lab2", QStringLiteral("Поддерживающая ёмкость среды (K):"), 0);
+    Lab2 = MakeRowLabel(PK, "Lab2", tr("Поддерживающая ёмкость среды (K):"), 0);
     K1 = MakeParameterCell({"K1", Int, " 1  ", "MEK1", "SBK1"}, PK, {kColumn1, 0});
     K2 = MakeParameterCell({"K2", Int, " 1  ", "MEK2", "SBK2"}, PK, {kColumn2, 0});
 
     PR = makeRow("PR", kRowHeight);
-    Lab3 = MakeRowLabel(PR, "Lab3", QStringLiteral(" Скорость роста (r):"), 0);
+    Lab3 = MakeRowLabel(PR, "Lab3", tr(" Скорость роста (r):"), 0);
     R1 = MakeParameterCell({"R1", Hund, " 1,  ", "MaskEdit7", "CSpinButton7"}, PR, {kColumn1, 0});
     R2 = MakeParameterCell({"R2", Hund, " 1,  ", "r222", "CSpinButton8"}, PR, {kColumn2, 0});
 
     PP = makeRow("PP", kRowHeight);
-    Lab4 = MakeRowLabel(PP, "Lab4", QStringLiteral("Коэффициент хищничества (p):"), 0);
+    Lab4 = MakeRowLabel(PP, "Lab4", tr("Коэффициент хищничества (p):"), 0);
     P1 = MakeParameterCell({"P1", Hund, "  ,3 ", "MaskEdit1", "CSpinButton1"}, PP, {kColumn1, 0});
     P2 = MakeParameterCell({"P2", Hund, "  ,3 ", "MaskEdit2", "CSpinButton2"}, PP, {kColumn2, 0});
 
     PA_1 = makeRow("PA_1", kRowHeight);
-    Lab5 = MakeRowLabel(PA_1, "Lab5", QStringLiteral("Коэффициент конкуренции       :"), 0);
+    Lab5 = MakeRowLabel(PA_1, "Lab5", tr("Коэффициент конкуренции       :"), 0);
     Lab51 = MakeAlphaLabel(PA_1, "Lab51");
     A1_1 = MakeParameterCell({"A1_1", Hund, "  ,3 ", "MaskEdit5", "CSpinButton5"}, PA_1,
                              {kColumn1, 0});
@@ -289,35 +292,37 @@ void TForm1::BuildParameterRows() {
     Bevel1->setGeometry(2, durationTop - 2, kRowWidth, 2);
     P6 = MakePanel(GroupBox2, "P6");
     P6->setGeometry(2, durationTop, kRowWidth, kDurationRowHeight);
-    Label7 = MakeRowLabel(P6, "Label7", QStringLiteral("Длительность опыта (t):"), 4);
+    Label7 = MakeRowLabel(P6, "Label7", tr("Длительность опыта (t):"), 4);
     Tmax = MakeParameterCell({"Tmax", Int, "  5 ", "MaskEdit3", "CSpinButton3"}, P6, {kColumn1, 4});
 
     Panel6 = makeRow("Panel6", kHeaderHeight);
     const auto makeHeader = [this](const char* name, const QString& text, int x, QColor colour) {
         QLabel* label = MakeLabel(Panel6, name, text);
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(x, 2, 41, 14);
+        // At its designed width over its column; a longer heading (a translation's) grows
+        // around the same centre.
+        constexpr int kHeaderWidth = 41;
+        const int width = std::max(kHeaderWidth, label->sizeHint().width());
+        label->setGeometry(x - (width - kHeaderWidth) / 2, 2, width, 14);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, colour);
         label->setPalette(palette);
         return label;
     };
-    L1 = makeHeader("L1", QStringLiteral("Вид 1"), 260, clBlue);
-    L2 = makeHeader("L2", QStringLiteral("Вид 2"), 320, clRed);
+    L1 = makeHeader("L1", tr("Вид 1"), 260, clBlue);
+    L2 = makeHeader("L2", tr("Вид 2"), 320, clRed);
 
     PX = makeRow("PX", kRowHeight);
-    Label1 =
-        MakeRowLabel(PX, "Label1", QStringLiteral("Плотность в отсутствие другого вида (X):"), 0);
+    Label1 = MakeRowLabel(PX, "Label1", tr("Плотность в отсутствие другого вида (X):"), 0);
     X1 = MakeParameterCell({"X1", Int, " 1  ", "MaskEdit4", "CSpinButton4"}, PX, {kColumn1, 0});
     X2 = MakeParameterCell({"X2", Int, " 1  ", "MaskEdit8", "CSpinButton9"}, PX, {kColumn2, 0});
 
     PD = makeRow("PD", kRowHeight);
-    Label2 = MakeRowLabel(PD, "Label2", QStringLiteral("Коэффициент смертности хищника (d):"), 0);
+    Label2 = MakeRowLabel(PD, "Label2", tr("Коэффициент смертности хищника (d):"), 0);
     D = MakeParameterCell({"D", Hund, "  ,3 ", "MaskEdit10", "CSpinButton11"}, PD, {kColumn2, 0});
 
     PA_2 = makeRow("PA_2", kRowHeight);
-    Label3 = MakeRowLabel(PA_2, "Label3",
-                          QStringLiteral("Коэф. симбиотического воздействия       :"), 0);
+    Label3 = MakeRowLabel(PA_2, "Label3", tr("Коэф. симбиотического воздействия       :"), 0);
     Label4 = MakeAlphaLabel(PA_2, "Label4");
     A1_2 = MakeParameterCell({"A1_2", Hund, "  ,3 ", "MaskEdit9", "CSpinButton10"}, PA_2,
                              {kColumn1, 0});
@@ -348,9 +353,8 @@ void TForm1::BuildParameterRows() {
             NameCell(cell, spoken.words, species);
         }
     }
-    Panel6->setAccessibleName(
-        QStringLiteral("Заголовки столбцов: %1, %2").arg(L1->text(), L2->text()));
-    Bevel1->setAccessibleName(QStringLiteral("Разделитель"));
+    Panel6->setAccessibleName(tr("Заголовки столбцов: %1, %2").arg(L1->text(), L2->text()));
+    Bevel1->setAccessibleName(tr("Разделитель"));
     for (const auto& [label, cell] : {std::pair{Lab1, N01},
                                       {Lab2, K1},
                                       {Label1, X1},
@@ -501,10 +505,10 @@ void TForm1::TitleReferenceLines(InteractionKind kind) {
     // In symbiosis the dotted lines stand at the densities without the other species, not at
     // the capacities.
     const bool symbiosis = kind == InteractionKind::Symbiosis;
-    Series3->setTitle(symbiosis ? QStringLiteral("Плотность вида 1 без другого вида")
-                                : QStringLiteral("Поддерживающая ёмкость среды вида 1"));
-    Series4->setTitle(symbiosis ? QStringLiteral("Плотность вида 2 без другого вида")
-                                : QStringLiteral("Поддерживающая ёмкость среды вида 2"));
+    Series3->setTitle(symbiosis ? tr("Плотность вида 1 без другого вида")
+                                : tr("Поддерживающая ёмкость среды вида 1"));
+    Series4->setTitle(symbiosis ? tr("Плотность вида 2 без другого вида")
+                                : tr("Поддерживающая ёмкость среды вида 2"));
 }
 
 void TForm1::Button2Click(QObject* /*sender*/) {
@@ -520,7 +524,8 @@ void TForm1::FormKeyDown(QObject* /*sender*/, int key, Qt::KeyboardModifiers /*s
 
 ProgramValues InteractionProgramValues() {
     ProgramValues values;
-    values.title = QStringLiteral("Взаимодействие популяций");
+    values.title =
+        QString::fromUtf8(QT_TRANSLATE_NOOP("pop::ProgramValues", "Взаимодействие популяций"));
     values.applicationName = QStringLiteral("popinteract");
     values.splashPicture = QStringLiteral(":/popinteract/splash.jpg");
     values.applicationIcon = QStringLiteral(":/icons/app");

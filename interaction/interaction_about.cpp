@@ -2,14 +2,16 @@
 // popinteract's values of the help window.
 #include "interaction_about.h"
 
+#include <QtGlobal>
+
 namespace pop {
 AboutConfig InteractionAboutConfig() {
     AboutConfig config;
-    config.nameLines = {
-        {QStringLiteral("Моделирование"), QPoint(36, 12), QPoint(34, 10)},
-        {QStringLiteral("взаимодействия"), QPoint(24, 72), QPoint(22, 70)},
-        {QStringLiteral("популяций"), QPoint(96, 128), QPoint(94, 126)},
-    };
+    config.nameLines = ProgramNameLines(
+        QT_TRANSLATE_NOOP("pop::AboutConfig", "Моделирование\nвзаимодействия\nпопуляций"),
+        {{QPoint(36, 12), QPoint(34, 10)},
+         {QPoint(24, 72), QPoint(22, 70)},
+         {QPoint(96, 128), QPoint(94, 126)}});
     config.firstFocus = AboutConfig::FirstFocus::TabRow;
     config.instructionsDocument =
         ReadDocumentSource(QStringLiteral(":/popinteract/instructions.rtf"));

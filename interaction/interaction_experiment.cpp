@@ -12,6 +12,7 @@
 #include "tchart.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <optional>
 
@@ -71,6 +72,16 @@ ExperimentOverlay* AttachExperimentData(TForm1* form) {
         return notes;
     };
     auto* overlay = new ExperimentOverlay(form->Chart1, std::move(hooks));
+    // However the model changes (a click, the keys, «Начальные значения», code), data of
+    // another model goes.
+    for (const InteractionModelEntry& model : InteractionCells().models) {
+        QObject::connect(form->modelButton(model.kind), &QAbstractButton::toggled, overlay,
+                         [overlay](bool checked) {
+                             if (checked) {
+                                 RunHandler([overlay] { overlay->modelChanged(); });
+                             }
+                         });
+    }
     // Connected after the window's own handler, so the note follows the build it describes.
     QObject::connect(form->Button1, &QPushButton::clicked, overlay,
                      [overlay] { RunHandler([overlay] { overlay->afterBuild(); }); });

@@ -1,4 +1,16 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="ru">
+<context>
+    <name>pop::TChart</name>
+    <message numerus="yes">
+        <location filename="../shared/chart/tchart.cpp" line="+190"/>
+        <source>%1: %n точек, в конце %2</source>
+        <translation>
+            <numerusform>%1: %n точка, в конце %2</numerusform>
+            <numerusform>%1: %n точки, в конце %2</numerusform>
+            <numerusform>%1: %n точек, в конце %2</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

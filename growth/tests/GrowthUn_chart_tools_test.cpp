@@ -13,6 +13,8 @@
 #include "tchart.h"
 #include "testing/plot_hover.h"
 #include "testing/qtest_main.h"
+#include "testing/window_helpers.h"
+#include "window_scale.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
 
@@ -72,7 +75,7 @@ private slots:
     void keptLongerRunStaysWholeOnTheTimeAxis();
     void timeAxisCoversKeptRunsAndExperimentData();
     void buildIsOnTheScreenWithoutHelp();
-    void scaledTo200PercentKeepsEveryLabelWhole();
+    void scaledToTheLargestStepKeepsEveryLabelWhole();
     void startValuesPutTheWindowBack();
     void ctrlCInACellCopiesTheCell();
 
@@ -334,27 +337,56 @@ void GrowthChartToolsTest::buildIsOnTheScreenWithoutHelp() {
     QVERIFY(curveShown());
 }
 
-void GrowthChartToolsTest::scaledTo200PercentKeepsEveryLabelWhole() {
+// As far as the screen holds the window, frame included: 200 % on a large screen, 150 % on a
+// small one, where «Увеличить окно» then says so and its keys do nothing more.
+void GrowthChartToolsTest::scaledToTheLargestStepKeepsEveryLabelWhole() {
+    const double largest = pop::testing::LargestMainWindowStep();
+    if (largest == 0)
+        QSKIP("no figures for this screen: run it on 1024x768 or 1920x1080 (ctest does)");
     const std::map<QString, QRect> before = Geometries(*form_);
     const QSize size = form_->size();
+    const QPoint place = form_->pos();
+    QAction* zoomIn = tools()->action("zoomInWindowAction");
+    QVERIFY(zoomIn->isEnabled());
+    QVERIFY(!tools()->action("normalSizeAction")->isEnabled()); // nothing to undo at 100 %
     form_->MEN02->setFocus();
-    for (int step = 0; step < 5; ++step) // one more than needed: 200 % is the top
+    for (int step = 0; step < 5; ++step) { // one more than 200 % needs
         QTest::keyClick(form_->MEN02, Qt::Key_Equal, Qt::ControlModifier);
-    QCOMPARE(form_->size(), size * 2);
-    QCOMPARE(form_->N01->size(), QSize(122, 50));
-    QCOMPARE(form_->I1->DrawScale(), 2.0);
-    // The equation is drawn from its twice-as-large picture, pixel for pixel.
-    const QImage shown = form_->I1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage sharp = pop::LoadJpeg(QStringLiteral(":/popgrowth/I1@2x.jpg"))
-                             .convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown.size(), sharp.size());
-    QCOMPARE(shown, sharp);
-    QCOMPARE(form_->Series1->graph()->pen().widthF(), 2.0);
-    QCOMPARE(form_->Chart1->geometry().top(), 2 * 137);
+        // Every step on the screen as a whole, frame and all.
+        const QRect screen = form_->screen()->availableGeometry();
+        QVERIFY2(screen.contains(form_->frameGeometry()),
+                 qPrintable(QStringLiteral("step %1").arg(step + 1)));
+    }
+    const double factor = form_->findChild<pop::WindowScale*>()->Factor();
+    QCOMPARE(factor, largest);
+    QCOMPARE(form_->size(),
+             QSize(std::lround(size.width() * factor), std::lround(size.height() * factor)));
+    QVERIFY(!zoomIn->isEnabled());
+    QCOMPARE(zoomIn->text(), factor == 2.0
+                                 ? QStringLiteral("Увеличить окно")
+                                 : QStringLiteral("Увеличить окно (больше 150 % не помещается "
+                                                  "на экране)"));
+    // Where the screen is wide enough, the window stays where it was.
+    if (factor == 2.0)
+        QCOMPARE(form_->pos(), place);
+    // The cell N0 (61 x 25) and the top of the chart (137) at the factor.
+    QCOMPARE(form_->N01->size(), factor == 2.0 ? QSize(122, 50) : QSize(92, 38));
+    QCOMPARE(form_->Chart1->geometry().top(), factor == 2.0 ? 274 : 206);
+    QCOMPARE(form_->I1->DrawScale(), factor);
+    if (factor == 2.0) {
+        // The equation is drawn from its twice-as-large picture, pixel for pixel.
+        const QImage shown = form_->I1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage sharp = pop::LoadJpeg(QStringLiteral(":/popgrowth/I1@2x.jpg"))
+                                 .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), sharp.size());
+        QCOMPARE(shown, sharp);
+    }
+    QCOMPARE(form_->Series1->graph()->pen().widthF(), factor);
     const QStyle* style = QApplication::style();
     QCOMPARE(
         form_->T1->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, form_->T1),
-        2 * style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, form_->T1));
+        int(std::lround(
+            factor * style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, form_->T1))));
     for (const QLabel* label : form_->findChildren<QLabel*>()) {
         if (!label->isVisibleTo(form_.get()) || label->text().isEmpty())
             continue;
@@ -371,10 +403,15 @@ void GrowthChartToolsTest::scaledTo200PercentKeepsEveryLabelWhole() {
                  qPrintable(button->objectName()));
     }
     QTest::keyClick(form_->MEN02, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    const double smaller = factor - 0.25;
     QCOMPARE(form_->size(),
-             QSize(std::lround(size.width() * 1.75), std::lround(size.height() * 1.75)));
+             QSize(std::lround(size.width() * smaller), std::lround(size.height() * smaller)));
+    QVERIFY(zoomIn->isEnabled());
+    QCOMPARE(zoomIn->text(), QStringLiteral("Увеличить окно"));
+    // Back at 100 %: the size, the place and every control as they were.
     QTest::keyClick(form_->MEN02, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(form_->size(), size);
+    QCOMPARE(form_->pos(), place);
     QVERIFY(Geometries(*form_) == before);
     QCOMPARE(form_->T1->style(), QApplication::style());
     QCOMPARE(form_->Series1->graph()->pen().widthF(), 1.0);

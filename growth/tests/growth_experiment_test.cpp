@@ -161,20 +161,27 @@ void GrowthExperimentTest::chosenSetIsDrawnWhereTheDataSays() {
     QCOMPARE(form_->Tmax->tag(), duration);
     QCOMPARE(form_->MaskEdit3->text(),
              QString::fromStdString(pop::FormatCellValue(pop::CellKind::IntegerCell, duration)));
-    QCOMPARE(overlay()->captionText(), caption);
+    // The choice builds at that duration: the cell and the curve say the same, and the
+    // caption tells how the cells' curve meets the points.
+    QVERIFY(form_->Series1->count() > 0);
+    QVERIFY(qAbs(form_->Series1->xValue(form_->Series1->count() - 1) - duration) < 1e-9);
+    QVERIFY2(overlay()->captionText().startsWith(caption + QStringLiteral("\nR² = ")),
+             qPrintable(overlay()->captionText()));
     form_->Chart1->replotIfNeeded();
     QVERIFY2(form_->Chart1->accessibleDescription().contains(caption),
              qPrintable(form_->Chart1->accessibleDescription()));
-    // Before any build the axes already show every point.
+    // The axes show every point and the whole run.
     QVERIFY(form_->Chart1->LeftAxis().Maximum() >= pop::LargestScaledReading(set));
-    QCOMPARE(form_->Chart1->bottomAxis().Minimum(), set.readings.front().t);
-    QCOMPARE(form_->Chart1->bottomAxis().Maximum(), set.readings.back().t);
+    QCOMPARE(form_->Chart1->bottomAxis().Minimum(), 0.0);
+    QVERIFY(form_->Chart1->bottomAxis().Maximum() >= set.readings.back().t);
+    QCOMPARE(form_->Chart1->plot()->xAxis->label(), QStringLiteral("Время"));
 }
 
 void GrowthExperimentTest::choosingAgainOrRemovingTakesThePointsAway() {
     QCustomPlot* plot = form_->Chart1->plot();
     const int graphs = plot->graphCount();
     const int items = plot->itemCount();
+    QTest::mouseClick(form_->T3, Qt::LeftButton); // the logistic with K = 100: far below the points
     chooseFromMenu(0);
     QCOMPARE(plot->graphCount(), graphs + 1);
     QCOMPARE(plot->itemCount(), items + 1);
@@ -192,6 +199,13 @@ void GrowthExperimentTest::choosingAgainOrRemovingTakesThePointsAway() {
     chooseFromMenu(3); // «Убрать данные»: the arrows pass over the separator
     QVERIFY(overlay()->shown() == nullptr);
     QCOMPARE(plot->graphCount(), graphs);
+    // The axes are the model's at once, as the next build of the same cells gives them.
+    const double value = form_->Chart1->LeftAxis().Maximum();
+    const double time = form_->Chart1->bottomAxis().Maximum();
+    QVERIFY(value < pop::LargestScaledReading(*pop::FindExperimentSet("gause-yeast")));
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QCOMPARE(form_->Chart1->LeftAxis().Maximum(), value);
+    QCOMPARE(form_->Chart1->bottomAxis().Maximum(), time);
     form_->Chart1->replotIfNeeded();
     QVERIFY(!form_->Chart1->accessibleDescription().contains(QStringLiteral("Данные опыта")));
 }

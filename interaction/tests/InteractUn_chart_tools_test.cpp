@@ -13,6 +13,7 @@
 #include "tchart.h"
 #include "testing/plot_hover.h"
 #include "testing/qtest_main.h"
+#include "testing/window_helpers.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -54,7 +56,7 @@ private slots:
     void menuListsTheChartsCommandsThenTheWindows();
     void everyShortcutFiresOnceFromEitherView_data();
     void everyShortcutFiresOnceFromEitherView();
-    void scaledTo200PercentKeepsEveryLabelWhole();
+    void scaledToTheLargestStepKeepsEveryLabelWhole();
     void startValuesPutTheWindowBack();
 
 private:
@@ -237,14 +239,32 @@ void InteractChartToolsTest::everyShortcutFiresOnceFromEitherView() {
     QVERIFY(view->isVisible());
 }
 
-void InteractChartToolsTest::scaledTo200PercentKeepsEveryLabelWhole() {
+// Each model's layout at the largest step the screen holds (200 % on a large screen, 150 % on a
+// small one): the whole window on the screen, every label whole; back at 100 % in its place.
+void InteractChartToolsTest::scaledToTheLargestStepKeepsEveryLabelWhole() {
+    const double largest = pop::testing::LargestMainWindowStep();
+    if (largest == 0)
+        QSKIP("no figures for this screen: run it on 1024x768 or 1920x1080 (ctest does)");
     const QSize size = form_->size();
+    const QPoint place = form_->pos();
+    const QRect screen = form_->screen()->availableGeometry();
     for (const char* model : {"T1", "T2", "T3"}) {
         QTest::mouseClick(form_->findChild<QRadioButton*>(model), Qt::LeftButton);
-        for (int step = 0; step < 4; ++step)
+        for (int step = 0; step < 5; ++step) // one more than 200 % needs
             QTest::keyClick(form_->Button1, Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(form_->size(), size * 2);
-        QCOMPARE(form_->Chart1->geometry().top(), 2 * 213);
+        QCOMPARE(form_->size(),
+                 QSize(std::lround(size.width() * largest), std::lround(size.height() * largest)));
+        QVERIFY(screen.contains(form_->frameGeometry()));
+        QCOMPARE(form_->Chart1->geometry().top(), int(std::lround(213 * largest)));
+        // The menu offers no further step, and says why where the screen stops it.
+        QTest::keyClick(form_->Chart1, Qt::Key_Menu);
+        QMenu* menu = tools()->menu();
+        QTRY_VERIFY(menu->isVisible());
+        QAction* zoomIn = tools()->action("zoomInWindowAction");
+        QVERIFY(menu->actions().contains(zoomIn));
+        QVERIFY(!zoomIn->isEnabled());
+        QCOMPARE(zoomIn->text().contains(QStringLiteral("150 %")), largest == 1.5);
+        menu->hide();
         for (const QLabel* label : form_->findChildren<QLabel*>()) {
             if (!label->isVisibleTo(form_.get()) || label->text().isEmpty())
                 continue;
@@ -259,6 +279,7 @@ void InteractChartToolsTest::scaledTo200PercentKeepsEveryLabelWhole() {
         }
         QTest::keyClick(form_->Button1, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(form_->size(), size);
+        QCOMPARE(form_->pos(), place);
     }
 }
 

@@ -5,12 +5,15 @@
 #include "experiment_data.h"
 #include "experiment_fit.h"
 #include "experiment_overlay.h"
+#include "interaction_model.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
 #include "tchart.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -41,10 +44,19 @@ private slots:
     void bothSpeciesAreDrawnInTheirColours();
     void competitionFitTakesTheMonoculturesAndGivesGausesVerdict();
     void buildWithTheMixtureShownGivesTheVerdictOfTheCells();
+    void dataOfAnotherModelGoesHoweverTheModelChanges_data();
+    void dataOfAnotherModelGoesHoweverTheModelChanges();
+    void removingTheDataGivesTheModelsOwnAxesAtOnce_data();
+    void removingTheDataGivesTheModelsOwnAxesAtOnce();
+    void datedDataReadsItsTimeInYears();
     void predationFitPutsTheCellsAndBuilds();
     void predationFitStoppedByEscapeKeepsTheCells();
 
 private:
+    static void typeIntoCell(pop::MaskEdit* edit, const QString& digits) {
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, digits);
+    }
     QMenu* openDataMenu(QWidget* focus);
     void chooseFromMenu(int index);
     pop::ExperimentOverlay* overlay() const;
@@ -169,8 +181,13 @@ void InteractionExperimentTest::bothSpeciesAreDrawnInTheirColours() {
             ++point;
         }
     }
+    // Built at once with the set's duration: the cell and the chart say the same.
     QCOMPARE(form_->Tmax->tag(), duration);
-    QCOMPARE(overlay()->captionText(), QString::fromStdString(set.caption));
+    QVERIFY(form_->Series1->count() > 0);
+    QVERIFY(qAbs(form_->Series1->xValue(form_->Series1->count() - 1) - duration) < 1e-9);
+    QVERIFY2(overlay()->captionText().startsWith(QString::fromStdString(set.caption) +
+                                                 QStringLiteral("\nR² = ")),
+             qPrintable(overlay()->captionText()));
 }
 
 void InteractionExperimentTest::competitionFitTakesTheMonoculturesAndGivesGausesVerdict() {
@@ -188,7 +205,7 @@ void InteractionExperimentTest::competitionFitTakesTheMonoculturesAndGivesGauses
     }
     QVERIFY(form_->Series1->count() > 0); // built
     const QString verdict =
-        QString::fromUtf8("Вывод: P. caudatum вытесняется (K1 = 543 > K2/α21 = 512; "
+        QString::fromUtf8("Вывод по модели: P. caudatum вытесняется (K1 = 543 > K2/α21 = 512; "
                           "K2 = 205 < K1/α12 = 230)");
     QCOMPARE(overlay()->captionText(),
              QString::fromStdString(pop::FindExperimentSet("gause-mixture")->caption) +
@@ -199,22 +216,162 @@ void InteractionExperimentTest::competitionFitTakesTheMonoculturesAndGivesGauses
 }
 
 void InteractionExperimentTest::buildWithTheMixtureShownGivesTheVerdictOfTheCells() {
+    // The initial cells: K1 = K2 = 100, α12 = α21 = 0,30; the choice itself builds.
     chooseFromMenu(0);
-    QVERIFY(!overlay()->captionText().contains(QStringLiteral("Вывод")));
-    // The initial cells: K1 = K2 = 100, α12 = α21 = 0,30.
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QVERIFY2(overlay()->captionText().endsWith(
-                 QString::fromUtf8("Вывод: виды сосуществуют (K1 = 100 < K2/α21 = 333; "
-                                   "K2 = 100 < K1/α12 = 333)")),
-             qPrintable(overlay()->captionText()));
+    const QString coexistence = QString::fromUtf8(
+        "Вывод по модели: виды сосуществуют (K1 = 100 < K2/α21 = 333; K2 = 100 < K1/α12 = 333)");
+    QVERIFY2(overlay()->captionText().endsWith(coexistence), qPrintable(overlay()->captionText()));
     QVERIFY(form_->Chart1->LeftAxis().Maximum() >= 387); // the highest count of the mixture
     QCOMPARE(form_->Chart1->bottomAxis().Maximum(), 25.0);
-    // Under another model the points stay, with no verdict.
-    QTest::mouseClick(form_->T3, Qt::LeftButton);
+    // The verdict follows the cells, not the points.
+    typeIntoCell(form_->A2_1->edit(), QStringLiteral("0150"));
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(overlay()->markers().size(), std::size_t{2});
-    QCOMPARE(overlay()->captionText(),
-             QString::fromStdString(pop::FindExperimentSet("gause-mixture")->caption));
+    QVERIFY2(overlay()->captionText().endsWith(
+                 QString::fromUtf8("Вывод по модели: P. caudatum вытесняется (K1 = 100 > "
+                                   "K2/α21 = 67; K2 = 100 < K1/α12 = 333)")),
+             qPrintable(overlay()->captionText()));
+}
+
+// How the model is changed while a set is shown.
+enum class ModelChange { ClickSymbiosis, ArrowToPredation, StartValues };
+
+void InteractionExperimentTest::dataOfAnotherModelGoesHoweverTheModelChanges_data() {
+    QTest::addColumn<int>("model"); // the model the set is chosen under
+    QTest::addColumn<int>("index"); // in its data list
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("mixture, a click on symbiosis")
+        << 1 << 0 << int(ModelChange::ClickSymbiosis) << false;
+    QTest::newRow("mixture, the arrow key to predation")
+        << 1 << 0 << int(ModelChange::ArrowToPredation) << false;
+    QTest::newRow("hares and lynx, Ctrl+N back to competition")
+        << 2 << 1 << int(ModelChange::StartValues) << false;
+    QTest::newRow("mixture, Ctrl+N stays in competition")
+        << 1 << 0 << int(ModelChange::StartValues) << true;
+}
+
+void InteractionExperimentTest::dataOfAnotherModelGoesHoweverTheModelChanges() {
+    QFETCH(int, model);
+    QFETCH(int, index);
+    QFETCH(int, change);
+    QFETCH(bool, stays);
+    QCustomPlot* plot = form_->Chart1->plot();
+    const int graphs = plot->graphCount();
+    const auto kind =
+        model == 1 ? pop::InteractionKind::Competition : pop::InteractionKind::Predation;
+    QTest::mouseClick(form_->modelButton(kind), Qt::LeftButton);
+    chooseFromMenu(index);
+    const pop::ExperimentSet* set = overlay()->shown();
+    QVERIFY(set != nullptr);
+    QVERIFY(overlay()->fitAction()->isEnabled());
+    // What the build at the set's duration gave, before the points may have raised the axis.
+    pop::InteractionParams built;
+    built.Tmax = pop::CoveringDuration(*set);
+    const double modelMaximum =
+        pop::RunInteraction(kind, built, [](const pop::TrajectorySample&) {}).axisMaximum;
+
+    switch (ModelChange(change)) {
+    case ModelChange::ClickSymbiosis:
+        QTest::mouseClick(form_->T3, Qt::LeftButton);
+        break;
+    case ModelChange::ArrowToPredation:
+        form_->T1->setFocus();
+        QTest::keyClick(form_->T1, Qt::Key_Down);
+        QVERIFY(form_->T2->isChecked());
+        break;
+    case ModelChange::StartValues:
+        QTest::keyClick(form_->Chart1, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(form_->T1->isChecked());
+        break;
+    }
+    QCOMPARE(overlay()->shown(), stays ? set : nullptr);
+    QCOMPARE(plot->graphCount(), graphs + (stays ? 2 : 0));
+    QCOMPARE(overlay()->fitAction()->isEnabled(), stays);
+    QCOMPARE(overlay()->captionText().isEmpty(), !stays);
+    if (!stays) {
+        // The last build's own ranges, and the model's time again.
+        QCOMPARE(form_->Chart1->LeftAxis().Maximum(), modelMaximum);
+        QCOMPARE(form_->Chart1->bottomAxis().Maximum(), double(built.Tmax));
+        QCOMPARE(plot->xAxis->label(), QStringLiteral("Время"));
+    }
+    // The list shows what is on: the set checked while it stays, nothing checked once it went.
+    QMenu* menu = openDataMenu(form_->Chart1);
+    QVERIFY(menu != nullptr);
+    QStringList checked;
+    for (QAction* action : menu->actions()) {
+        if (action->isChecked()) {
+            checked << action->objectName();
+        }
+    }
+    QCOMPARE(checked, stays ? QStringList{QStringLiteral("ExperimentSet_") +
+                                          QString::fromStdString(set->name)}
+                            : QStringList{});
+    QTest::keyClick(menu, Qt::Key_Escape);
+}
+
+void InteractionExperimentTest::removingTheDataGivesTheModelsOwnAxesAtOnce_data() {
+    QTest::addColumn<int>("index"); // what removes it from the list: the set again, or the command
+    QTest::newRow("choosing the set again") << 0;
+    QTest::newRow("«Убрать данные»") << 1;
+}
+
+void InteractionExperimentTest::removingTheDataGivesTheModelsOwnAxesAtOnce() {
+    QFETCH(int, index);
+    chooseFromMenu(0); // the mixture: counts up to 387 over 25 days
+    QVERIFY(form_->Chart1->LeftAxis().Maximum() >= 387);
+    // A build of other cells under the points: its own range is the one to come back to.
+    typeIntoCell(form_->K1->edit(), QStringLiteral("0150"));
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QVERIFY(form_->Chart1->LeftAxis().Maximum() >= 387);
+    chooseFromMenu(index);
+    QVERIFY(overlay()->shown() == nullptr);
+    const double value = form_->Chart1->LeftAxis().Maximum();
+    const double time = form_->Chart1->bottomAxis().Maximum();
+    QVERIFY(value < 387);
+    // What the next build of the same cells gives, without waiting for it.
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QCOMPARE(form_->Chart1->LeftAxis().Maximum(), value);
+    QCOMPARE(form_->Chart1->bottomAxis().Maximum(), time);
+}
+
+void InteractionExperimentTest::datedDataReadsItsTimeInYears() {
+    QTest::mouseClick(form_->T2, Qt::LeftButton);
+    chooseFromMenu(1);                // hares and lynx, 1900-1920
+    QCOMPARE(form_->Tmax->tag(), 20); // the cells keep the model's time
+    QCustomPlot* plot = form_->Chart1->plot();
+    form_->Chart1->replotIfNeeded();
+    QCOMPARE(plot->xAxis->label(), QStringLiteral("Год"));
+    const QVector<QString> labels = plot->xAxis->tickVectorLabels();
+    QVERIFY(labels.size() >= 3);
+    QCOMPARE(labels.front(), QStringLiteral("1900"));
+    QCOMPARE(labels.back(), QStringLiteral("1920"));
+    QVERIFY2(
+        form_->Chart1->accessibleDescription().startsWith(QStringLiteral("Год: от 1900 до 1920;")),
+        qPrintable(form_->Chart1->accessibleDescription()));
+    // The read-out at the first sample and the copied data give the years.
+    form_->Chart1->setFocus();
+    QTest::keyClick(form_->Chart1, Qt::Key_Right, Qt::ShiftModifier);
+    QVERIFY2(form_->Chart1->accessibleDescription().contains(
+                 QStringLiteral("Курсор: Год: 1900; Вид 1: 10; Вид 2: 10")),
+             qPrintable(form_->Chart1->accessibleDescription()));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    QTest::keyClick(form_->Chart1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QStringList rows = clipboard->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(rows.front(), QStringLiteral("Год\tВид 1\tВид 2"));
+    QVERIFY2(rows.at(1).startsWith(QStringLiteral("1900\t")), qPrintable(rows.at(1)));
+    QVERIFY2(rows.back().startsWith(QStringLiteral("1920")), qPrintable(rows.back()));
+
+    // Without the dates, the model's time again.
+    chooseFromMenu(1);
+    form_->Chart1->replotIfNeeded();
+    QCOMPARE(plot->xAxis->label(), QStringLiteral("Время"));
+    QCOMPARE(plot->xAxis->tickVectorLabels().front(), QStringLiteral("0"));
+    QVERIFY2(form_->Chart1->accessibleDescription().contains(QStringLiteral("Курсор: t = ")),
+             qPrintable(form_->Chart1->accessibleDescription()));
+    QTest::keyClick(form_->Chart1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    rows = clipboard->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(rows.front(), QStringLiteral("t\tВид 1\tВид 2"));
 }
 
 void InteractionExperimentTest::predationFitPutsTheCellsAndBuilds() {

@@ -10,6 +10,7 @@
 #include "load_stream.h"
 #include "page_control.h"
 #include "pop_version.h"
+#include "translation.h"
 #include "window_scale_keys.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -136,7 +137,7 @@ template <typename Memo>
 Memo* MakeMemo(QWidget* page, const QString& name, const QString& pageName) {
     auto* memo = new Memo(page);
     memo->setObjectName(name);
-    memo->setAccessibleName(QStringLiteral("Исходный текст: %1").arg(pageName));
+    memo->setAccessibleName(TFormAbout::tr("Исходный текст: %1").arg(pageName));
     memo->setLineWrapMode(Memo::NoWrap);
     memo->setFocusPolicy(Qt::NoFocus);
     memo->setVisible(false);
@@ -157,6 +158,28 @@ QLabel* MakeCaption(QWidget* page, const QString& name, const QString& text) {
 }
 
 } // namespace
+
+std::vector<AboutConfig::NameLine>
+ProgramNameLines(const char* name, const std::vector<std::pair<QPoint, QPoint>>& places) {
+    const QString source = QString::fromUtf8(name);
+    const QString shown = QCoreApplication::translate("pop::AboutConfig", name);
+    const bool translated = shown != source;
+    std::vector<AboutConfig::NameLine> lines;
+    if (places.empty()) {
+        return lines;
+    }
+    const int spacing =
+        places.size() > 1 ? places.back().first.y() - places[places.size() - 2].first.y() : 56;
+    const QStringList texts = shown.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const std::size_t last = places.size() - 1;
+        const std::size_t at = std::min(static_cast<std::size_t>(i), last);
+        const QPoint below(0, spacing * static_cast<int>(static_cast<std::size_t>(i) - at));
+        lines.push_back(
+            {texts[i], places[at].first + below, places[at].second + below, translated});
+    }
+    return lines;
+}
 
 QByteArray ReadDocumentSource(const QString& path) {
     QFile file(path);
@@ -234,7 +257,7 @@ void TFormAbout::BuildWindow() {
     setObjectName(QStringLiteral("FormAbout"));
     // The caption is exactly this text; the program never sets an application display name,
     // which some platforms would append to it.
-    setWindowTitle(QStringLiteral("Справка"));
+    setWindowTitle(tr("Справка"));
     // Opens at the design size; the user may make it larger for the long documents, which
     // reflow with it. Never smaller: the about page's captions are placed for this size.
     resize(kClientWidth, kClientHeight);
@@ -257,74 +280,79 @@ void TFormAbout::BuildWindow() {
     PageControl1->setElideMode(Qt::ElideNone);
     PageControl1->tabBar()->setObjectName(QStringLiteral("PageControl1TabRow"));
     // The page control and its tab row each under a name of their own, never a tab's caption.
-    PageControl1->setAccessibleName(QStringLiteral("Разделы справки"));
-    pages->tabRow()->setAccessibleName(QStringLiteral("Вкладки разделов справки"));
+    PageControl1->setAccessibleName(tr("Разделы справки"));
+    pages->tabRow()->setAccessibleName(tr("Вкладки разделов справки"));
     PageControl1->tabBar()->setDrawBase(false);
     PageControl1->tabBar()->setStyleSheet(FlatTabsStyle(1.0));
 
+    const QString instructions = tr("Инструкции");
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    RichEdit1 = MakeTextView(TabSheet1, QStringLiteral("RichEdit1"), QStringLiteral("Инструкции"));
-    Memo1 =
-        MakeMemo<QPlainTextEdit>(TabSheet1, QStringLiteral("Memo1"), QStringLiteral("Инструкции"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("Инструкции"));
+    RichEdit1 = MakeTextView(TabSheet1, QStringLiteral("RichEdit1"), instructions);
+    Memo1 = MakeMemo<QPlainTextEdit>(TabSheet1, QStringLiteral("Memo1"), instructions);
+    PageControl1->addTab(TabSheet1, instructions);
 
+    const QString theory = tr("Теоретические сведения");
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    RichEdit2 = MakeTextView(TabSheet2, QStringLiteral("RichEdit2"),
-                             QStringLiteral("Теоретические сведения"));
-    Memo2 = MakeMemo<QTextEdit>(TabSheet2, QStringLiteral("Memo2"),
-                                QStringLiteral("Теоретические сведения"));
+    RichEdit2 = MakeTextView(TabSheet2, QStringLiteral("RichEdit2"), theory);
+    Memo2 = MakeMemo<QTextEdit>(TabSheet2, QStringLiteral("Memo2"), theory);
     Memo2->setAcceptRichText(false);
-    PageControl1->addTab(TabSheet2, QStringLiteral("Теоретические сведения"));
+    PageControl1->addTab(TabSheet2, theory);
 
+    const QString about = tr("О программе");
     TabSheet3 = new TFocusPage;
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-    TabSheet3->setAccessibleName(QStringLiteral("О программе"));
-    PageControl1->addTab(TabSheet3, QStringLiteral("О программе"));
+    TabSheet3->setAccessibleName(about);
+    PageControl1->addTab(TabSheet3, about);
     PageControl1->setCurrentWidget(TabSheet3);
 }
 
 void TFormAbout::BuildAboutPage(const AboutConfig& config) {
-    const QString schoolName = QString::fromUtf8(about_settings::kSchoolName);
-    const QString universityName = QString::fromUtf8(about_settings::kUniversityName);
+    // The school's settings are no texts of the translations: Russian ones for the Russian
+    // interface, English ones for every other (see shared/about/CMakeLists.txt).
+    const bool russian = InstalledLanguage() == QLatin1String("ru");
+    const QString schoolName =
+        QString::fromUtf8(russian ? about_settings::kSchoolName : about_settings::kSchoolNameEn);
+    const QString universityName = QString::fromUtf8(russian ? about_settings::kUniversityName
+                                                             : about_settings::kUniversityNameEn);
+    const QString author =
+        QString::fromUtf8(russian ? about_settings::kAuthor : about_settings::kAuthorEn);
 
-    auto* label1 = MakeCaption(TabSheet3, QStringLiteral("Label1"),
-                               QStringLiteral("Посетите сайт %1:").arg(schoolName));
+    auto* label1 =
+        MakeCaption(TabSheet3, QStringLiteral("Label1"), tr("Посетите сайт %1:").arg(schoolName));
     auto* label2 = MakeCaption(TabSheet3, QStringLiteral("Label2"),
-                               QStringLiteral("Посетите сайт %1:").arg(universityName));
+                               tr("Посетите сайт %1:").arg(universityName));
 
     Label3 = new TLinkCaption(TabSheet3);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setText(QString::fromUtf8(about_settings::kUniversitySite));
-    Label3->setAccessibleName(QStringLiteral("Сайт %1: %2").arg(universityName, Label3->text()));
-    Label3->setAccessibleDescription(QStringLiteral("Открывает сайт в браузере"));
+    Label3->setAccessibleName(tr("Сайт %1: %2").arg(universityName, Label3->text()));
+    Label3->setAccessibleDescription(tr("Открывает сайт в браузере"));
 
     Label4 = new TLinkCaption(TabSheet3);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setText(QString::fromUtf8(about_settings::kSchoolSite));
-    Label4->setAccessibleName(QStringLiteral("Сайт %1: %2").arg(schoolName, Label4->text()));
-    Label4->setAccessibleDescription(QStringLiteral("Открывает сайт в браузере"));
+    Label4->setAccessibleName(tr("Сайт %1: %2").arg(schoolName, Label4->text()));
+    Label4->setAccessibleDescription(tr("Открывает сайт в браузере"));
 
     auto* label5 =
         MakeCaption(TabSheet3, QStringLiteral("Label5"), QString::fromUtf8(about_settings::kYears));
-    auto* label6 = MakeCaption(TabSheet3, QStringLiteral("Label6"),
-                               QString::fromUtf8(about_settings::kAuthor));
+    auto* label6 = MakeCaption(TabSheet3, QStringLiteral("Label6"), author);
 
     // The version and the licence notice an interactive program owes its users (GPL 3, 5 d):
     // one line above the years and one below the author, in the same 16 px rhythm.
-    auto* version =
-        MakeCaption(TabSheet3, QStringLiteral("VersionLabel"),
-                    QStringLiteral("Версия %1").arg(QString::fromUtf8(version::kShortVersion)));
-    auto* licence = MakeCaption(
-        TabSheet3, QStringLiteral("LicenceLabel"),
-        QStringLiteral("Свободная программа: GPL 3 или новее. Без каких-либо гарантий."));
+    auto* version = MakeCaption(TabSheet3, QStringLiteral("VersionLabel"),
+                                tr("Версия %1").arg(QString::fromUtf8(version::kShortVersion)));
+    auto* licence =
+        MakeCaption(TabSheet3, QStringLiteral("LicenceLabel"),
+                    tr("Свободная программа: GPL 3 или новее. Без каких-либо гарантий."));
 
     const std::pair<QLabel*, int> centred[] = {{version, 204}, {label5, 220}, {label6, 236},
                                                {licence, 252}, {label1, 272}, {Label4, 288},
                                                {label2, 307},  {Label3, 323}};
     for (const auto& [label, top] : centred) {
-        captions_.push_back(Caption{label, QPoint(0, top), true});
+        captions_.push_back(Caption{label, QPoint(0, top), true, false});
     }
 
     // The program name: per line a grey copy, then the black copy over it (created later, so
@@ -342,7 +370,17 @@ void TFormAbout::BuildAboutPage(const AboutConfig& config) {
             }
             label->setPalette(colours);
             label->setAutoFillBackground(false);
-            captions_.push_back(Caption{label, shadow ? line.greyCopy : line.blackCopy, false});
+            if (line.centred) {
+                // Centred, the grey copy keeps its offset from the black one.
+                const QPoint offset = line.greyCopy - line.blackCopy;
+                captions_.push_back(Caption{
+                    label,
+                    QPoint(shadow ? offset.x() : 0, (shadow ? line.greyCopy : line.blackCopy).y()),
+                    true, true});
+            } else {
+                captions_.push_back(
+                    Caption{label, shadow ? line.greyCopy : line.blackCopy, false, true});
+            }
         }
     }
     layOutAboutPage(1.0);
@@ -488,14 +526,15 @@ void TFormAbout::addScaleCommands() {
         QList<QKeySequence> keys;
         void (TFormAbout::*request)();
     } commands[] = {
-        {"zoomInWindowAction", "Увеличить окно", ZoomInWindowKeys(), &TFormAbout::zoomInRequested},
-        {"zoomOutWindowAction", "Уменьшить окно", ZoomOutWindowKeys(),
+        {"zoomInWindowAction", QT_TR_NOOP("Увеличить окно"), ZoomInWindowKeys(),
+         &TFormAbout::zoomInRequested},
+        {"zoomOutWindowAction", QT_TR_NOOP("Уменьшить окно"), ZoomOutWindowKeys(),
          &TFormAbout::zoomOutRequested},
-        {"normalSizeAction", "Обычный размер окна", NormalSizeWindowKeys(),
+        {"normalSizeAction", QT_TR_NOOP("Обычный размер окна"), NormalSizeWindowKeys(),
          &TFormAbout::normalSizeRequested},
     };
     for (const auto& command : commands) {
-        auto* action = new QAction(QString::fromUtf8(command.text), this);
+        auto* action = new QAction(tr(command.text), this);
         action->setObjectName(QString::fromLatin1(command.name));
         action->setShortcuts(command.keys);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -595,12 +634,13 @@ void TFormAbout::keepOnScreen() {
 void TFormAbout::layOutAboutPage(double factor) {
     auto scaled = [factor](int pixels) { return static_cast<int>(std::lround(pixels * factor)); };
     for (const Caption& caption : captions_) {
-        if (!caption.centred) {
+        if (caption.name) {
             caption.label->setFont(NameFont(factor)); // the program name has a font of its own
         }
         caption.label->adjustSize();
         if (caption.centred) {
-            caption.label->move(scaled(kCaptionCentre) - caption.label->width() / 2,
+            caption.label->move(scaled(kCaptionCentre) - caption.label->width() / 2 +
+                                    scaled(caption.at.x()),
                                 scaled(caption.at.y()));
         } else {
             caption.label->move(scaled(caption.at.x()), scaled(caption.at.y()));

@@ -14,6 +14,7 @@
 
 #include <exception>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QEvent;
@@ -33,6 +34,10 @@ struct AboutConfig {
         QString text;
         QPoint greyCopy;  // top-left of the grey shadow copy on the about page
         QPoint blackCopy; // top-left of the black copy (2 px up and left of the grey one)
+        // Centred across the page at the copies' heights (x then only sets the grey copy's
+        // offset from the black one): a translation's words are not the ones the places were
+        // chosen for.
+        bool centred = false;
     };
     std::vector<NameLine> nameLines; // "Моделирование", ...
     enum class FirstFocus { TabRow, AboutPage };
@@ -54,6 +59,13 @@ struct AboutConfig {
     // program loads them once its main window is on the screen.
     bool documentsOnDemand = false;
 };
+
+// The name lines of a program's name marked with QT_TRANSLATE_NOOP("pop::AboutConfig", ...), one
+// line of the text per line of the page: in the source language at `places` (grey copy, black
+// copy) as designed; translated, centred at the same heights, lines beyond the places going on
+// down at the places' line spacing.
+std::vector<AboutConfig::NameLine>
+ProgramNameLines(const char* name, const std::vector<std::pair<QPoint, QPoint>>& places);
 
 // True for a bare host name: labels of letters, digits and hyphens separated by single dots,
 // no label empty or starting or ending with a hyphen. Nothing else can reach the link opener.
@@ -156,11 +168,12 @@ private:
     AboutConfig::FirstFocus firstFocus_;
 
     // The about page's captions as laid out at 100 %: a caption either centred on the page's
-    // column at a top, or at a top-left corner.
+    // column at a top, or at a top-left corner; the program's name in a font of its own.
     struct Caption {
         QLabel* label;
-        QPoint at; // x is unused for a centred caption
+        QPoint at; // for a centred caption, x is an offset from the centred place
         bool centred;
+        bool name;
     };
     std::vector<Caption> captions_;
     double scale_ = 1.0;

@@ -30,7 +30,7 @@ public:
         case QAccessible::Name:
             return mark()->text();
         case QAccessible::Description:
-            return QStringLiteral("уровень %1").arg(mark()->level());
+            return THeadingMark::tr("уровень %1").arg(mark()->level());
         default:
             return {};
         }

@@ -25,9 +25,8 @@ TFormSp::TFormSp(const QString& picture, std::function<QWidget*()> createMainFor
       createMainForm_(std::move(createMainForm)) {
     setObjectName(QStringLiteral("FormSp"));
     ExposeAsWindow(this);
-    setAccessibleName(QStringLiteral("Заставка"));
-    setAccessibleDescription(
-        QStringLiteral("Щелчок по рисунку, Esc, Enter или пробел закрывают заставку"));
+    setAccessibleName(tr("Заставка"));
+    setAccessibleDescription(tr("Щелчок по рисунку, Esc, Enter или пробел закрывают заставку"));
     // The picture covers the whole window: nothing else is painted.
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -5,6 +5,7 @@
 #include "AboutUn.h"
 #include "SpUn.h"
 #include "after_first_paint.h"
+#include "box_scale.h"
 #include "error_text.h"
 #include "form_support.h"
 #include "help_scale.h"
@@ -100,6 +101,7 @@ void TApplication::ShowFailureBox(QWidget* owner, const QString& caption, const 
     {
         QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner);
         box.setWindowModality(Qt::WindowModal);
+        ScaleBox(&box, owner);
         box.exec();
     }
     keeper.Restore();
@@ -115,6 +117,7 @@ void TApplication::ShowException(const std::exception& error) {
     {
         QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok, activeWindow());
         box.setWindowModality(Qt::ApplicationModal);
+        ScaleBox(&box, activeWindow());
         box.exec();
     }
     keeper.Restore();
@@ -210,7 +213,10 @@ private:
 StartedProgram StartProgram(TApplication& app, const ProgramValues& values,
                             const QString& file) {
     StartedProgram started;
-    app.SetTitle(values.title);
+    // Made in main(), before any translation was installed: translated here, where it is shown.
+    const QString title =
+        QCoreApplication::translate(kProgramTitleContext, values.title.toUtf8().constData());
+    app.SetTitle(title);
     if (!values.applicationName.isEmpty()) {
         QCoreApplication::setApplicationName(values.applicationName);
     }
@@ -233,7 +239,7 @@ StartedProgram StartProgram(TApplication& app, const ProgramValues& values,
     // A window without a caption is named after the application on the desktop: the splash
     // goes on showing the program's title there, not the ASCII application name.
     if (splash->windowTitle().isEmpty()) {
-        splash->setWindowTitle(values.title);
+        splash->setWindowTitle(title);
     }
     started.splash = splash.get();
     started.mainForm = splash->Form1();

@@ -97,9 +97,14 @@ template <class Handler> void RunHandler(Handler&& handler) noexcept {
     }
 }
 
+// The translation context of ProgramValues::title.
+inline constexpr char kProgramTitleContext[] = "pop::ProgramValues";
+
 // What differs between the two programs at start-up.
 struct ProgramValues {
-    QString title;           // application title
+    // The application title in the source language, marked for the translation tools with
+    // QT_TRANSLATE_NOOP("pop::ProgramValues", ...): the start-up shows its translation.
+    QString title;
     QString splashPicture;   // resource path of the 600 x 400 JPEG
     QString applicationIcon; // resource path prefix of the application icon
     // Builds and returns the main window (not yet shown); called inside the splash creation.

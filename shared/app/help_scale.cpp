@@ -4,7 +4,9 @@
 
 #include "AboutUn.h"
 #include "window_scale.h"
+#include "window_scale_actions.h"
 
+#include <QAction>
 #include <QObject>
 
 namespace pop {
@@ -15,6 +17,12 @@ void FollowWindowScale(TFormAbout& help, WindowScale& scale) {
     QObject::connect(&help, &TFormAbout::zoomInRequested, &scale, &WindowScale::ZoomIn);
     QObject::connect(&help, &TFormAbout::zoomOutRequested, &scale, &WindowScale::ZoomOut);
     QObject::connect(&help, &TFormAbout::normalSizeRequested, &scale, &WindowScale::Reset);
+    // Its keys obey the main window's limits: greyed out where a step would not fit.
+    const auto action = [&help](const char* name) {
+        return help.findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
+    FollowScaleLimits(scale, action("zoomInWindowAction"), action("zoomOutWindowAction"),
+                      action("normalSizeAction"));
 }
 
 void FollowMainFormScale(TFormAbout& help, QObject* mainForm) {

@@ -2,17 +2,18 @@
 // Window scaling: records the 100 % geometry and fonts once, then applies a factor to them.
 #include "window_scale.h"
 
+#include "application.h"
 #include "form_support.h"
+#include "scaled_style.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLayout>
-#include <QProxyStyle>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QStyleFactory>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -26,34 +27,6 @@ int Round(double value) {
     return static_cast<int>(std::lround(value));
 }
 
-// The application's style with the check and radio indicators, which the style draws at a fixed
-// size of its own, grown by the window's factor.
-class ScaledIndicatorStyle : public QProxyStyle {
-public:
-    // A fresh instance of the application's style underneath, owned by the proxy.
-    explicit ScaledIndicatorStyle(double factor)
-        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), factor_(factor) {}
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override {
-        const int base = QProxyStyle::pixelMetric(metric, option, widget);
-        switch (metric) {
-        case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight:
-        case PM_IndicatorWidth:
-        case PM_IndicatorHeight:
-        case PM_RadioButtonLabelSpacing:
-        case PM_CheckBoxLabelSpacing:
-            return static_cast<int>(std::lround(base * factor_));
-        default:
-            return base;
-        }
-    }
-
-private:
-    double factor_;
-};
-
 bool PlacedByLayout(const QWidget* widget) {
     const QWidget* parent = widget->parentWidget();
     return parent != nullptr && parent->layout() != nullptr &&
@@ -63,7 +36,134 @@ bool PlacedByLayout(const QWidget* widget) {
 } // namespace
 
 WindowScale::WindowScale(QWidget* window, std::function<void()> relayout)
-    : QObject(window), window_(window), relayout_(std::move(relayout)) {}
+    : QObject(window), window_(window), relayout_(std::move(relayout)) {
+    window_->installEventFilter(this);
+}
+
+bool WindowScale::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_) {
+        switch (event->type()) {
+        case QEvent::Show:
+            WatchScreen();
+            emit fitChanged();
+            break;
+        case QEvent::Resize:
+        case QEvent::Move:
+        case QEvent::WindowStateChange:
+            emit fitChanged();
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+void WindowScale::WatchScreen() {
+    QWindow* handle = window_->windowHandle();
+    if (handle == nullptr)
+        return;
+    // Once per native window: a window moved to another screen fits that one's area.
+    if (handle != handle_) {
+        handle_ = handle;
+        connect(handle, &QWindow::screenChanged, this, [this] {
+            WatchScreen();
+            emit fitChanged();
+        });
+    }
+    if (handle->screen() == screen_)
+        return;
+    disconnect(screenArea_);
+    screen_ = handle->screen();
+    if (screen_ != nullptr)
+        screenArea_ =
+            connect(screen_, &QScreen::availableGeometryChanged, this, &WindowScale::fitChanged);
+}
+
+double WindowScale::FactorFor(const QWidget* owner) {
+    const auto scaleOf = [](const QWidget* window) -> const WindowScale* {
+        return window != nullptr
+                   ? window->findChild<WindowScale*>(QString(), Qt::FindDirectChildrenOnly)
+                   : nullptr;
+    };
+    const WindowScale* scale = owner != nullptr ? scaleOf(owner->window()) : nullptr;
+    if (scale == nullptr && TApplication::instance() != nullptr)
+        scale = scaleOf(TApplication::instance()->MainForm());
+    return scale != nullptr ? scale->Factor() : kSmallest;
+}
+
+bool WindowScale::Docked() const {
+    return (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+}
+
+QSizeF WindowScale::ChosenSize() const {
+    // The size the last step set stands for the one chosen before it, unrounded, so that steps
+    // up and down come back to the same size; a size the user gave it since is taken as it is.
+    if (chosen_.isValid() && window_->size() == sized_)
+        return chosen_;
+    return QSizeF(window_->size()) / factor_;
+}
+
+QSize WindowScale::SizeAt(double factor) const {
+    const QSize size = window_->size();
+    const QSize base = bases_.empty() ? window_->minimumSize() : windowMinimum_;
+    const QSize minimum(Round(base.width() * factor), Round(base.height() * factor));
+    if (factor == factor_ || Docked())
+        return size.expandedTo(minimum);
+    const QSizeF chosen = ChosenSize();
+    return QSize(Round(chosen.width() * factor), Round(chosen.height() * factor))
+        .expandedTo(minimum);
+}
+
+QMargins WindowScale::FrameMargins() const {
+    const QRect frame = window_->frameGeometry();
+    const QRect inner = window_->geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                    frame.right() - inner.right(), frame.bottom() - inner.bottom());
+}
+
+QRect WindowScale::Available() const {
+    const QScreen* screen = window_->screen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+bool WindowScale::Fits(double factor) const {
+    if (window_ == nullptr)
+        return true;
+    const QRect available = Available();
+    if (available.isEmpty())
+        return true;
+    const QSize whole = SizeAt(factor).grownBy(FrameMargins());
+    return whole.width() <= available.width() && whole.height() <= available.height();
+}
+
+double WindowScale::LargestFit() const {
+    double factor = factor_;
+    while (factor + kStep <= kLargest && Fits(factor + kStep))
+        factor += kStep;
+    return factor;
+}
+
+void WindowScale::ZoomOut() {
+    double factor = factor_ - kStep;
+    while (factor > kSmallest && !Fits(factor))
+        factor -= kStep;
+    SetFactor(factor);
+}
+
+QPoint WindowScale::PlaceFor(QSize size) {
+    const QPoint now = window_->pos(); // the frame's corner
+    if (!placed_ || now != *placed_)
+        home_ = now; // moved since the last step: where the user wants it
+    const QRect available = Available();
+    if (available.isEmpty())
+        return home_;
+    const QSize whole = size.grownBy(FrameMargins());
+    const int right = std::max(available.left(), available.right() + 1 - whole.width());
+    const int bottom = std::max(available.top(), available.bottom() + 1 - whole.height());
+    return QPoint(std::clamp(home_.x(), available.left(), right),
+                  std::clamp(home_.y(), available.top(), bottom));
+}
 
 int WindowScale::Scaled(int pixels) const {
     return Round(pixels * factor_);
@@ -111,13 +211,19 @@ void WindowScale::Record() {
 
 void WindowScale::SetFactor(double factor) {
     factor = std::clamp(factor, kSmallest, kLargest);
-    if (window_ == nullptr || factor == factor_)
+    if (window_ == nullptr)
         return;
+    if (factor > factor_)
+        factor = std::min(factor, LargestFit());
+    if (factor == factor_)
+        return;
+    const QSize size = SizeAt(factor); // before a larger minimum stretches the window
+    const QSizeF chosen = ChosenSize();
+    const bool docked = Docked();
     if (bases_.empty())
         Record(); // at 100 %: what every length is scaled from
     const double previous = factor_;
     factor_ = factor;
-    const QSize size = window_->size(); // before a larger minimum stretches it
 
     window_->setFont(ScaledFont(windowFont_));
     for (const Base& base : bases_) {
@@ -135,7 +241,7 @@ void WindowScale::SetFactor(double factor) {
         image->SetDrawScale(factor_);
     // At 100 % the buttons go back to the application's style itself.
     QStyle* previousStyle = indicatorStyle_;
-    indicatorStyle_ = factor_ == kSmallest ? nullptr : new ScaledIndicatorStyle(factor_);
+    indicatorStyle_ = factor_ == kSmallest ? nullptr : new ScaledStyle(factor_);
     if (indicatorStyle_ != nullptr)
         indicatorStyle_->setParent(this);
     for (QAbstractButton* button : window_->findChildren<QAbstractButton*>())
@@ -145,8 +251,20 @@ void WindowScale::SetFactor(double factor) {
     delete previousStyle;
 
     window_->setMinimumSize(ScaledSize(windowMinimum_));
-    window_->resize(Round(size.width() * factor_ / previous),
-                    Round(size.height() * factor_ / previous));
+    if (!docked) {
+        // Moved out of the way before it grows and after it shrinks, so that the window system
+        // never sees it past the screen's edge (and never pushes it somewhere of its own).
+        const QPoint at = PlaceFor(size);
+        const bool growing = factor_ > previous;
+        if (growing && at != window_->pos())
+            window_->move(at);
+        window_->resize(size);
+        if (!growing && at != window_->pos())
+            window_->move(at);
+        placed_ = at;
+        chosen_ = chosen;
+        sized_ = window_->size();
+    }
     if (relayout_)
         relayout_();
     // The window docks its parts in its resize handler: run it even when the size was kept.
@@ -155,6 +273,7 @@ void WindowScale::SetFactor(double factor) {
     if (factor_ == kSmallest)
         bases_.clear(); // back at 100 %: the next step measures afresh
     emit factorChanged(factor_);
+    emit fitChanged();
 }
 
 } // namespace pop

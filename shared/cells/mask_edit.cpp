@@ -570,18 +570,16 @@ void MaskEdit::contextMenuEvent(QContextMenuEvent* event) {
     const bool selected = hasSelectedText();
     QPointer<QMenu> menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* cutAction = menu->addAction(QStringLiteral("Вырезать"), this, &MaskEdit::cut);
+    QAction* cutAction = menu->addAction(tr("Вырезать"), this, &MaskEdit::cut);
     cutAction->setEnabled(selected && !isReadOnly());
-    QAction* copyAction =
-        menu->addAction(QStringLiteral("Копировать"), this, &MaskEdit::copyToClipboard);
+    QAction* copyAction = menu->addAction(tr("Копировать"), this, &MaskEdit::copyToClipboard);
     copyAction->setEnabled(selected);
-    QAction* pasteAction = menu->addAction(QStringLiteral("Вставить"), this, &MaskEdit::paste);
+    QAction* pasteAction = menu->addAction(tr("Вставить"), this, &MaskEdit::paste);
     pasteAction->setEnabled(!isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty());
-    QAction* deleteAction =
-        menu->addAction(QStringLiteral("Удалить"), this, [this] { deleteKey(false); });
+    QAction* deleteAction = menu->addAction(tr("Удалить"), this, [this] { deleteKey(false); });
     deleteAction->setEnabled(selected && !isReadOnly());
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Выделить все"), this, &MaskEdit::selectAllPositions);
+    menu->addAction(tr("Выделить все"), this, &MaskEdit::selectAllPositions);
     menu->popup(event->globalPos());
     event->accept();
 }

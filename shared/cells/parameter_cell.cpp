@@ -91,10 +91,10 @@ void ParameterCell::setAccessibleParameter(const QString& name, const QString& d
     setAccessibleName(QString());
     edit_->setAccessibleName(name);
     edit_->setAccessibleDescription(description);
-    spin_->setAccessibleName(QStringLiteral("%1: больше / меньше").arg(name));
+    spin_->setAccessibleName(tr("%1: больше / меньше").arg(name));
     spin_->setAccessibleDescription(
-        QStringLiteral("Верхняя половина увеличивает значение, нижняя уменьшает. С клавиатуры "
-                       "то же делают стрелки вверх и вниз в поле «%1».")
+        tr("Верхняя половина увеличивает значение, нижняя уменьшает. С клавиатуры "
+           "то же делают стрелки вверх и вниз в поле «%1».")
             .arg(name));
 }
 
@@ -206,9 +206,9 @@ void ParameterCell::MaskEdit7KeyDown(MaskEdit* sender, int& key, Qt::KeyboardMod
 
 QString CellAccessibleDescription(CellKind kind) {
     return kind == CellKind::HundredthsCell
-               ? QStringLiteral(
+               ? ParameterCell::tr(
                      "Число от 0,00 до 99,99; стрелки вверх и вниз меняют значение на 0,10")
-               : QStringLiteral(
+               : ParameterCell::tr(
                      "Целое число от 0 до 9999; стрелки вверх и вниз меняют значение на 1");
 }
 

@@ -53,10 +53,10 @@ SpinButton::SpinButton(QWidget* parent)
     InstallAccessible<SpinButton, SpinButtonAccessible>();
     // Clicking it must never take the focus from the edit the user is typing into.
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("Увеличить / уменьшить"));
-    setAccessibleDescription(QStringLiteral(
-        "Верхняя половина увеличивает значение, нижняя уменьшает; с клавиатуры — стрелки "
-        "вверх и вниз в поле ввода"));
+    setAccessibleName(tr("Увеличить / уменьшить"));
+    setAccessibleDescription(
+        tr("Верхняя половина увеличивает значение, нижняя уменьшает; с клавиатуры — стрелки "
+           "вверх и вниз в поле ввода"));
     repeatTimer_->setTimerType(Qt::PreciseTimer);
     connect(repeatTimer_, &QTimer::timeout, this, &SpinButton::tick);
 }

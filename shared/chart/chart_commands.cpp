@@ -8,6 +8,7 @@
 #include "parameter_cell.h"
 #include "tchart.h"
 #include "window_scale.h"
+#include "window_scale_actions.h"
 #include "window_scale_keys.h"
 
 #include <QAbstractButton>
@@ -74,12 +75,14 @@ QAction* ChartCommands::action(const char* objectName) const {
 
 void ChartCommands::addWindowCommands(WindowScale* scale, QAbstractButton* firstModel) {
     addSeparator();
-    addCommand("zoomInWindowAction", QStringLiteral("Увеличить окно"), ZoomInWindowKeys(),
-               [scale] { scale->ZoomIn(); });
-    addCommand("zoomOutWindowAction", QStringLiteral("Уменьшить окно"), ZoomOutWindowKeys(),
-               [scale] { scale->ZoomOut(); });
-    addCommand("normalSizeAction", QStringLiteral("Обычный размер окна"), NormalSizeWindowKeys(),
-               [scale] { scale->Reset(); });
+    QAction* zoomIn = addCommand("zoomInWindowAction", QStringLiteral("Увеличить окно"),
+                                 ZoomInWindowKeys(), [scale] { scale->ZoomIn(); });
+    QAction* zoomOut = addCommand("zoomOutWindowAction", QStringLiteral("Уменьшить окно"),
+                                  ZoomOutWindowKeys(), [scale] { scale->ZoomOut(); });
+    QAction* normalSize = addCommand("normalSizeAction", QStringLiteral("Обычный размер окна"),
+                                     NormalSizeWindowKeys(), [scale] { scale->Reset(); });
+    // Greyed out, menu entry and keys alike, where a step would not fit the screen.
+    FollowScaleLimits(*scale, zoomIn, zoomOut, normalSize);
 
     QWidget* window = chart_->window();
     for (ParameterCell* cell : window->findChildren<ParameterCell*>())

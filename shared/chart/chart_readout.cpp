@@ -61,9 +61,15 @@ protected:
         const int x = static_cast<int>(std::lround(chart->pixelOf(t, 0).x()));
         if (x < area.left() || x > area.right() + 1) // the range's end is one past the rect
             return;
+        // Its lines, dots and margins grow with the window's scale, as its text does.
+        const double scale = readout_->scale();
+        const auto px = [scale](double pixels) {
+            return static_cast<int>(std::lround(pixels * scale));
+        };
         QPainter painter(this);
         const QColor ink = palette().color(QPalette::WindowText);
-        painter.setPen(QPen(ink, 1));
+        const QPen line(ink, px(1));
+        painter.setPen(line);
         painter.drawLine(x, area.top(), x, area.bottom());
         painter.setRenderHint(QPainter::Antialiasing);
         for (const ChartCurve& curve : readout_->curves()) {
@@ -75,8 +81,8 @@ protected:
             if (y < area.top() || y > area.bottom())
                 continue;
             painter.setBrush(curve.series->colour());
-            painter.setPen(QPen(ink, 1));
-            painter.drawEllipse(QPointF(x, y), 3.5, 3.5);
+            painter.setPen(line);
+            painter.drawEllipse(QPointF(x, y), 3.5 * scale, 3.5 * scale);
         }
         painter.setRenderHint(QPainter::Antialiasing, false);
         const QStringList lines = readout_->lines();
@@ -84,12 +90,12 @@ protected:
         int width = 0;
         for (const QString& line : lines)
             width = std::max(width, metrics.horizontalAdvance(line));
-        const int pad = 4;
-        QRect box(x + 8, area.top() + 4, width + 2 * pad,
+        const int pad = px(4);
+        QRect box(x + px(8), area.top() + px(4), width + 2 * pad,
                   static_cast<int>(lines.size()) * metrics.height() + 2 * pad);
         if (box.right() > area.right())
-            box.moveRight(x - 8);
-        painter.setPen(QPen(ink, 1));
+            box.moveRight(x - px(8));
+        painter.setPen(line);
         painter.setBrush(QColor(255, 255, 240, 235));
         painter.drawRect(box);
         int y = box.top() + pad;
@@ -110,6 +116,8 @@ ChartReadout::ChartReadout(TChart* chart, std::vector<ChartCurve> curves, QObjec
     : QObject(parent), chart_(chart), curves_(std::move(curves)),
       overlay_(new ReadoutOverlay(this, chart->plot())) {
     connect(chart_, &TChart::zoomChanged, overlay_.data(), qOverload<>(&QWidget::update));
+    // Its time line reads in the axis' units.
+    connect(chart_, &TChart::calendarChanged, overlay_.data(), qOverload<>(&QWidget::update));
     chart_->setDescriptionExtra([this] {
         const QStringList shown = lines();
         return shown.isEmpty() ? QString()
@@ -124,7 +132,10 @@ QStringList ChartReadout::lines() const {
     if (sample_ >= first.size())
         return {};
     const double t = first.x(sample_);
-    QStringList lines{QStringLiteral("t = ") + Number(t)};
+    // Dated data reads in years; the model's own time otherwise.
+    QStringList lines{chart_->calendarOrigin() ? chart_->timeHeading() + QStringLiteral(": ") +
+                                                     Number(chart_->shownTime(t))
+                                               : QStringLiteral("t = ") + Number(t)};
     for (const ChartCurve& curve : curves_) {
         const SeriesPoints points = curve.series->points();
         const int index = Nearest(points, t);
@@ -141,6 +152,12 @@ void ChartReadout::showSample(int sample) {
     if (overlay_)
         overlay_->update();
     chart_->updateDescription();
+}
+
+void ChartReadout::setScale(double scale) {
+    scale_ = scale;
+    if (overlay_)
+        overlay_->update();
 }
 
 void ChartReadout::showAtPixel(int x) {

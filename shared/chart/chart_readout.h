@@ -38,6 +38,11 @@ public:
     // holds several samples. From hidden it starts at the edge of the view it moves into.
     void step(int direction);
 
+    // The window's scale: the box's lines, margins and dots grow by it (its text grows with the
+    // window's font).
+    void setScale(double scale);
+    double scale() const { return scale_; }
+
     const std::vector<ChartCurve>& curves() const { return curves_; }
     TChart* chart() const { return chart_; }
 
@@ -46,6 +51,7 @@ private:
     std::vector<ChartCurve> curves_;
     QPointer<QWidget> overlay_;
     int sample_ = -1;
+    double scale_ = 1;
 };
 
 } // namespace pop

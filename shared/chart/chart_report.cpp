@@ -2,6 +2,7 @@
 // The report's picture, tables, files and print.
 #include "chart_report.h"
 
+#include "box_scale.h"
 #include "report_caption.h"
 #include "report_file.h"
 #include "tchart.h"
@@ -89,11 +90,14 @@ QImage ChartReport::picture(double scale) const {
 }
 
 QString ChartReport::dataTable(char separator, const QString& rowEnd) const {
-    std::vector<std::string> header{"t"};
+    // Dated data gives its years; the model's own time otherwise.
+    std::vector<std::string> header{chart_->timeHeading().toStdString()};
     std::vector<std::vector<double>> columns;
     if (!curves_.empty()) {
         const QVector<double> time = curves_.front().series->points().xs();
-        columns.emplace_back(time.begin(), time.end());
+        columns.emplace_back();
+        for (const double t : time)
+            columns.back().push_back(chart_->shownTime(t));
     }
     for (const ChartCurve& curve : curves_) {
         header.push_back(curve.label.toStdString());
@@ -121,6 +125,7 @@ void ChartReport::fail(QWidget* parent, const QString& text) const {
         return;
     }
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+    ScaleBox(&box, parent);
     box.exec();
 }
 
@@ -137,6 +142,7 @@ bool ChartReport::askReplace(QWidget* parent, const QString& name) const {
     QPushButton* keep = box.addButton(QStringLiteral("Не заменять"), QMessageBox::RejectRole);
     keep->setObjectName(QStringLiteral("keepButton"));
     box.setDefaultButton(keep); // Esc takes the button of the reject role
+    ScaleBox(&box, parent);
     box.exec();
     return box.clickedButton() == replace;
 }

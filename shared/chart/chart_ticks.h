@@ -21,6 +21,39 @@ protected:
     }
 };
 
+// Ticks of the time axis at round values of the time as shown, which is model time plus an
+// origin (a calendar year for dated data, else 0), placed at model time.
+class TimeTicker : public LocaleTicker {
+public:
+    void setOrigin(double origin) { origin_ = origin; }
+
+    void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
+                  QVector<double>& ticks, QVector<double>* subTicks,
+                  QVector<QString>* tickLabels) override {
+        LocaleTicker::generate(QCPRange(range.lower + origin_, range.upper + origin_), locale,
+                               formatChar, precision, ticks, subTicks, tickLabels);
+        for (double& tick : ticks)
+            tick -= origin_;
+        if (subTicks)
+            for (double& tick : *subTicks)
+                tick -= origin_;
+    }
+
+protected:
+    QString getTickLabel(double tick, const QLocale& locale, QChar formatChar,
+                         int precision) override {
+        if (origin_ == 0)
+            return LocaleTicker::getTickLabel(tick, locale, formatChar, precision);
+        // A year reads "1905", not "1 905".
+        QLocale years = locale;
+        years.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+        return LocaleTicker::getTickLabel(tick, years, formatChar, precision);
+    }
+
+private:
+    double origin_ = 0;
+};
+
 // Ticks of the value axis only up to the top of the visible values: the band above them, which
 // belongs to the axis range only to keep the top 10 % of the plot free, carries no labels. Nor
 // does the strip below the bottom value that lifts an empty axis' zero off the time axis.

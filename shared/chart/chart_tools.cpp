@@ -70,6 +70,7 @@ void ChartTools::setLineScale(double scale) {
     for (int i = 0; i < chart_->seriesCount(); ++i)
         chart_->series(i)->setPenWidth(scale);
     comparison_->setLineScale(scale);
+    readout_->setScale(scale);
 }
 
 int ChartTools::readoutSample() const {

@@ -67,7 +67,11 @@ ExperimentOverlay::FitOutcome FitOutcomeOf(const ExperimentFit<Params>& fit) {
     return outcome;
 }
 
-// Adds "R² = 0,97" to the caption's notes; nothing when R² is undefined.
+// R² as the caption writes it: "0,97", "−2,02"; from a thousand on with two digits and a power
+// of ten, "−5,7·10¹⁷".
+QString RSquaredText(double r2);
+// Adds "R² = 0,97" to the caption's notes, and below 0 what that means ("R² = −2,02 — модель
+// описывает данные хуже, чем их среднее"); nothing when R² is undefined.
 void AppendRSquaredNote(QStringList& notes, double r2);
 
 } // namespace pop

@@ -104,10 +104,14 @@ std::vector<const ExperimentSet*> ExperimentOverlay::offeredSets() const {
     return sets;
 }
 
-void ExperimentOverlay::showOwnData(ExperimentSet set) {
+void ExperimentOverlay::showOwnData(ExperimentSet set, bool build) {
     remove(); // before the old own set goes, should it be the one shown
     own_ = std::make_unique<ExperimentSet>(std::move(set));
-    choose(*own_);
+    if (build) {
+        choose(*own_);
+    } else {
+        show(*own_);
+    }
 }
 
 void ExperimentOverlay::fillMenu() {
@@ -145,6 +149,17 @@ void ExperimentOverlay::choose(const ExperimentSet& set) {
         remove();
         return;
     }
+    show(set);
+    // Built at once with the duration the set asked for, so that the cells and the chart agree;
+    // the build's end covers the points and writes the caption.
+    if (hooks_.build) {
+        hooks_.build();
+    } else {
+        afterBuild();
+    }
+}
+
+void ExperimentOverlay::show(const ExperimentSet& set) {
     remove();
     shown_ = &set;
     for (int species = 0; species < set.speciesCount; ++species) {
@@ -177,12 +192,22 @@ void ExperimentOverlay::choose(const ExperimentSet& set) {
     caption_->setPadding(QMargins(4, 2, 4, 2));
     caption_->setPen(QPen(chart_->palette().color(QPalette::Mid)));
     caption_->setBrush(QColor(255, 255, 255, 180)); // points behind it stay visible
+    chart_->setCalendarOrigin(set.calendarYear);
+    updateActions();
     if (hooks_.chosen) {
         hooks_.chosen(set);
     }
-    coverPoints();
-    updateCaption();
-    updateActions();
+}
+
+void ExperimentOverlay::modelChanged() {
+    if (shown_ == nullptr) {
+        return;
+    }
+    const std::vector<const ExperimentSet*> sets =
+        hooks_.sets ? hooks_.sets() : std::vector<const ExperimentSet*>();
+    if (std::find(sets.begin(), sets.end(), shown_) == sets.end()) {
+        remove();
+    }
 }
 
 void ExperimentOverlay::remove() {
@@ -197,7 +222,13 @@ void ExperimentOverlay::remove() {
     caption_ = nullptr;
     shown_ = nullptr;
     notes_.clear();
+    // The model's own ranges at once: its time span and the value axis its last build set.
     chart_->setExtraTimeSpan(this, 1, 0);
+    if (raisedTo_ && chart_->LeftAxis().Maximum() == *raisedTo_) {
+        chart_->LeftAxis().SetMaximum(modelMaximum_);
+    }
+    raisedTo_.reset();
+    chart_->setCalendarOrigin(std::nullopt);
     chart_->setSummaryAddition(QString());
     updateActions();
 }
@@ -263,9 +294,17 @@ void ExperimentOverlay::coverPoints() {
     if (any) {
         chart_->setExtraTimeSpan(this, first, last);
     }
+    // A maximum other than the one the points asked for is the model's: set by a build, or the
+    // chart's own before any. A failed build leaves the raised one, and the model's stays known.
+    const double current = chart_->LeftAxis().Maximum();
+    if (!raisedTo_ || current != *raisedTo_) {
+        modelMaximum_ = current;
+        raisedTo_.reset();
+    }
     const double top = LargestScaledReading(*shown_) * kAxisHeadroom;
-    if (chart_->LeftAxis().Maximum() < top) {
+    if (current < top) {
         chart_->LeftAxis().SetMaximum(top);
+        raisedTo_ = top;
     }
 }
 

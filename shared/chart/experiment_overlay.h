@@ -6,11 +6,14 @@
 // current model and «Убрать данные») and «Подобрать параметры» (Ctrl+Shift+D). Ctrl+D opens the
 // submenu at the chart's corner, to be chosen from with the arrows and Enter. A chosen set is
 // drawn as point markers in the curves' colours (species 1 blue filled circles, species 2 red
-// filled squares) over the curves, with its caption in the plot's top-left corner; choosing it
-// again or «Убрать данные» removes it. The points stay through builds; after each build the left
-// axis and the time axis are widened to cover them and the caption gains what the window says
-// about the build (R², the verdict). The markers are graphs of the plot, not chart series: the
-// window's series stay as they are.
+// filled squares) over the curves, with its caption in the plot's top-left corner, and the
+// window builds at once with the duration the set asks for; choosing it again or «Убрать данные»
+// removes it, and the axes go back to the model's own ranges. The points stay through builds
+// while the set fits the window's model; a change of model removes a set that no longer fits.
+// After each build the left axis and the time axis are widened to cover them and the caption
+// gains what the window says about the build (R², the verdict). A set dated by the calendar
+// turns the time axis into years while it is shown. The markers are graphs of the plot, not
+// chart series: the window's series stay as they are.
 //
 // «Подобрать параметры» runs the window's fit on the shown set with a busy cursor; past half a
 // second a progress dialog shows it and Esc stops it (fit_progress.h), the cells then left as
@@ -26,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -67,15 +71,22 @@ public:
     // The set shown, or nullptr.
     const ExperimentSet* shown() const { return shown_; }
     // The pupils' own data («Свои данные»): kept here, offered after the built-in sets while it
-    // fits the model, and shown at once in place of whatever was.
-    void showOwnData(ExperimentSet set);
+    // fits the model, and shown at once in place of whatever was (built, unless the caller
+    // builds next, as for choose() and show()).
+    void showOwnData(ExperimentSet set, bool build = true);
     const ExperimentSet* ownData() const { return own_.get(); }
     // While it gives a sentence (a lesson fixes a cell the fit would change), «Подобрать
     // параметры» puts that in the caption instead of fitting.
     void setFitGuard(std::function<QString()> guard) { fitGuard_ = std::move(guard); }
-    // Shows the set (replacing any other), or removes it if it is the one shown.
+    // Shows the set (replacing any other) and builds, or removes it if it is the one shown.
     void choose(const ExperimentSet& set);
+    // Shows the set in place of any other without building: for a caller that puts its own
+    // cells in place and builds next (a lesson being opened), so that one build is made.
+    void show(const ExperimentSet& set);
     void remove();
+    // To be called whenever the window's model changes (by any way in): a shown set that the
+    // new model's list no longer offers is removed.
+    void modelChanged();
     // Runs the fit on the shown set, with a busy cursor and, past the delay, the progress
     // dialog; nothing when no set is shown or a fit is running.
     void fit();
@@ -121,6 +132,10 @@ private:
     QCPItemText* caption_ = nullptr;
     QStringList notes_;
     QStringList fitNotes_; // the last fit's, shown after the build it made
+    // The value axis' maximum that the model's last build set, and the one the points raised it
+    // to (none while they did not).
+    double modelMaximum_ = 0;
+    std::optional<double> raisedTo_;
     int progressDelay_;
     bool fitting_ = false;
 };

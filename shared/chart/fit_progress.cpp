@@ -2,6 +2,8 @@
 // The progress dialog of a fit and the event loop run between its steps.
 #include "fit_progress.h"
 
+#include "box_scale.h"
+
 #include <QCoreApplication>
 #include <QProgressDialog>
 
@@ -40,6 +42,7 @@ bool FitProgressDialog::report(double done) {
         dialog_->setWindowTitle(QStringLiteral("Подбор параметров"));
         dialog_->setAccessibleName(QStringLiteral("Подбор параметров"));
         dialog_->setWindowModality(Qt::WindowModal);
+        ScaleBox(dialog_, window_); // before its width is measured in characters
         dialog_->setAutoClose(false);
         dialog_->setAutoReset(false);
         dialog_->setMinimumDuration(0);

@@ -11,6 +11,7 @@
 #include "double_bevel.h"
 #include "exceptions.h"
 #include "unclipped_graph.h"
+#include "user_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -36,18 +37,7 @@ constexpr int kAnimationIntervalMs = 15;
 constexpr int kTitleSpace = 16;
 constexpr int kBevel = 2;
 constexpr int kMinimumPlotSize = 16;
-
-// "1 точка", "2 точки", "5 точек", "11 точек", "21 точка".
-QString PointCount(int count) {
-    const int lastTwo = count % 100;
-    const int last = count % 10;
-    const char* word = "точек";
-    if (last == 1 && lastTwo != 11)
-        word = "точка";
-    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        word = "точки";
-    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(word));
-}
+constexpr double kYearParts = 1e6; // a dated time is written to a millionth of a year
 
 // Numbers as the axis labels write them (see FormatAxisNumber).
 QString SpokenNumber(double value) {
@@ -116,8 +106,9 @@ double TChartAxis::visibleMaximum() const {
 
 TChart::TChart(QWidget* parent)
     : QWidget(parent), plot_(new ChartPlot(this)), leftTicker_(new LeftAxisTicker),
-      linearTicker_(leftTicker_), logTickerOf_(new LogAxisTicker), logTicker_(logTickerOf_),
-      leftAxis_(this, false), bottomAxis_(this, true), animationTimer_(new QTimer(this)) {
+      timeTicker_(new TimeTicker), linearTicker_(leftTicker_), logTickerOf_(new LogAxisTicker),
+      logTicker_(logTickerOf_), leftAxis_(this, false), bottomAxis_(this, true),
+      animationTimer_(new QTimer(this)) {
     InstallChartAccessibleFactory();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kBevel, kBevel, kBevel, kBevel);
@@ -127,7 +118,7 @@ TChart::TChart(QWidget* parent)
     plot_->setMinimumSize(kMinimumPlotSize, kMinimumPlotSize);
     setFocusPolicy(Qt::StrongFocus);
     plot_->setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("График"));
+    setAccessibleName(tr("График"));
 
     // Russian decimal comma and group separator in every tick label.
     plot_->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
@@ -154,10 +145,10 @@ TChart::TChart(QWidget* parent)
         axis->setNumberPrecision(6);
         axis->setPadding(1);
     }
-    plot_->xAxis->setLabel(QStringLiteral("Время"));
-    plot_->yAxis->setLabel(QStringLiteral("Количество особей"));
+    plot_->xAxis->setLabel(tr("Время"));
+    plot_->yAxis->setLabel(tr("Количество особей"));
     plot_->yAxis->setTicker(linearTicker_);
-    plot_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new LocaleTicker));
+    plot_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(timeTicker_));
     plot_->xAxis2->setVisible(false);
     plot_->yAxis2->setVisible(false);
 
@@ -176,7 +167,7 @@ TChart::TChart(QWidget* parent)
 TChart::~TChart() = default;
 
 QString TChart::usageHint() {
-    return QStringLiteral(
+    return tr(
         "Численность особей во времени. Выделите область мышью вправо вниз, чтобы увеличить её, "
         "влево вверх, чтобы вернуть масштаб; правая кнопка сдвигает график. Клавиши: плюс и "
         "минус меняют масштаб, ноль возвращает его, стрелки сдвигают график.");
@@ -189,29 +180,42 @@ QString TChart::accessibleSummary() const {
         if (points.isEmpty() || series->title_.isEmpty())
             continue;
         const QString last = SpokenNumber(points.constLast().value);
-        if (series->kind_ == SeriesKind::Line)
+        if (series->kind_ == SeriesKind::Line) {
             parts.append(QStringLiteral("%1: %2").arg(series->title_, last));
-        else
-            parts.append(
-                QStringLiteral("%1: %2, в конце %3")
-                    .arg(series->title_, PointCount(static_cast<int>(points.size())), last));
+        } else {
+            // The number of points with its word in the language's plural form; through
+            // UserText, so that the Russian form is right where no translation is installed too.
+            const int count = static_cast<int>(points.size());
+            const std::string words =
+                UserText("pop::TChart", "%1: %n точек, в конце %2", nullptr, count);
+            parts.append(QString::fromStdString(words).arg(series->title_, last));
+        }
     }
     bool anyPoints = false;
     for (const auto& series : series_)
         anyPoints = anyPoints || !series->storedPoints().isEmpty();
     if (!anyPoints)
-        return summaryAddition().isEmpty() ? QStringLiteral("График пуст")
-                                           : QStringLiteral("График пуст. ") + summaryAddition();
+        return summaryAddition().isEmpty()
+                   ? tr("График пуст")
+                   : tr("График пуст") + QStringLiteral(". ") + summaryAddition();
     const View shown = currentView();
     // The windows add their reference lines first, so that the curves are drawn over them; a
     // listener wants the curves first, then the levels.
     std::reverse(parts.begin(), parts.end());
-    const QString values = valueScale_ == ValueScale::Logarithmic
-                               ? QStringLiteral("количество особей (логарифмическая шкала)")
-                               : QStringLiteral("количество особей");
-    QString summary = QStringLiteral("Время: от %1 до %2; %5: от %3 до %4")
-                          .arg(SpokenNumber(shown.xLower), SpokenNumber(shown.xUpper),
-                               SpokenNumber(shown.yLower), SpokenNumber(shown.yUpper), values);
+    // Whole sentences, so that a translation may order them as its language needs; dated data
+    // speaks of years.
+    const bool years = calendarOrigin_.has_value();
+    const QString ranges =
+        valueScale_ == ValueScale::Logarithmic
+            ? (years ? tr("Год: от %1 до %2; количество особей (логарифмическая шкала): от %3 до "
+                          "%4")
+                     : tr("Время: от %1 до %2; количество особей (логарифмическая шкала): от %3 "
+                          "до %4"))
+            : (years ? tr("Год: от %1 до %2; количество особей: от %3 до %4")
+                     : tr("Время: от %1 до %2; количество особей: от %3 до %4"));
+    QString summary =
+        ranges.arg(SpokenNumber(shownTime(shown.xLower)), SpokenNumber(shownTime(shown.xUpper)),
+                   SpokenNumber(shown.yLower), SpokenNumber(shown.yUpper));
     for (const QString& part : parts)
         summary += QStringLiteral(". ") + part;
     if (!summaryAddition().isEmpty())
@@ -288,6 +292,29 @@ void TChart::setExtraTimeSpan(const void* source, double lower, double upper) {
     if (lower <= upper)
         extraTimeSpans_.push_back(ExtraSpan{source, lower, upper});
     dataChanged();
+}
+
+void TChart::setCalendarOrigin(std::optional<std::int32_t> origin) {
+    if (origin == calendarOrigin_)
+        return;
+    calendarOrigin_ = origin;
+    timeTicker_->setOrigin(origin.value_or(0));
+    plot_->xAxis->setLabel(origin ? tr("Год") : tr("Время"));
+    updateAccessibleSummary();
+    markDirty();
+    emit calendarChanged();
+}
+
+double TChart::shownTime(double t) const {
+    if (!calendarOrigin_)
+        return t;
+    // Model time adds up its steps (19.999999999999996 for 20). To a millionth, the year drops
+    // that dust and keeps every sample apart: a run's step is at least a thousandth.
+    return std::round((*calendarOrigin_ + t) * kYearParts) / kYearParts;
+}
+
+QString TChart::timeHeading() const {
+    return calendarOrigin_ ? tr("Год") : QStringLiteral("t");
 }
 
 void TChart::setDescriptionExtra(std::function<QString()> extra) {

@@ -14,6 +14,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +34,7 @@ namespace pop {
 class TChart;
 class ChartPlot;
 class LeftAxisTicker;
+class TimeTicker;
 class LogAxisTicker;
 
 // One axis of the chart. The left axis is manual: Minimum 0 and the Maximum last set (10 at
@@ -158,6 +160,16 @@ public:
     // and the home view covers them all; lower > upper (the default) removes the source's span.
     void setExtraTimeSpan(const void* source, double lower, double upper);
 
+    // The time axis in calendar years, for data dated so: model time t is the year origin + t.
+    // While set, the axis is titled "Год" and its labels, the summary and the tools' read-out
+    // and tables give years; the series keep model time. std::nullopt goes back to "Время", t.
+    void setCalendarOrigin(std::optional<std::int32_t> origin);
+    const std::optional<std::int32_t>& calendarOrigin() const { return calendarOrigin_; }
+    // A model time as the chart's text gives it: t itself, or the year to a millionth; and the
+    // heading of a column of such times: "t", or "Год".
+    double shownTime(double t) const;
+    QString timeHeading() const;
+
     // What the keys and the mouse do with the chart, spoken as the chart's help text.
     static QString usageHint();
 
@@ -173,7 +185,8 @@ public:
     const QString& usageHintExtra() const { return usageHintExtra_; }
 
 signals:
-    void zoomChanged(); // after every zoom, pan or reset, once the animation has ended
+    void zoomChanged();     // after every zoom, pan or reset, once the animation has ended
+    void calendarChanged(); // the time axis went into years or back (setCalendarOrigin)
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -226,6 +239,7 @@ private:
 
     ChartPlot* plot_;
     LeftAxisTicker* leftTicker_; // owned by the left axis
+    TimeTicker* timeTicker_;     // owned by the bottom axis
     QSharedPointer<QCPAxisTicker> linearTicker_;
     LogAxisTicker* logTickerOf_; // logTicker_ itself
     QSharedPointer<QCPAxisTicker> logTicker_;
@@ -250,6 +264,7 @@ private:
         double lower, upper;
     };
     std::vector<ExtraSpan> extraTimeSpans_; // only sources with a span
+    std::optional<std::int32_t> calendarOrigin_;
     std::function<QString()> descriptionExtra_;
     QString descriptionLead_;
     QString usageHintExtra_;

@@ -51,6 +51,10 @@ std::string UserText(const char* context, const char* source, const char* disamb
     return UntranslatedUserText(kRussianPluralForms, context, source, disambiguation, n);
 }
 
+std::string StoredUserText(const char* context, const char* source) {
+    return UserText(context, source);
+}
+
 const char* RussianPlural(long long n, const char* one, const char* few, const char* many) {
     const long long abs = n < 0 ? -n : n;
     const long long lastTwo = abs % 100;

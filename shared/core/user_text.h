@@ -35,6 +35,14 @@ std::string UserText(const char* context, const char* source, const char* disamb
 std::string UserText(const char* context, const char* source, int n) = delete;
 std::string UserText(const char* context, const char* source, int disambiguation, int n) = delete;
 
+// A text kept in a table or a constant: marked for the translation tools where it is written,
+// UserTextNoop(context, "..."), as QT_TRANSLATE_NOOP marks one in window code, and translated
+// where it is shown, StoredUserText(context, text), with the same context literal.
+constexpr const char* UserTextNoop(const char* /*context*/, const char* source) {
+    return source;
+}
+std::string StoredUserText(const char* context, const char* source);
+
 // The Russian plural form of a word after the whole number n: one ("1 особь", "21 особь"),
 // few ("2 особи", "24 особи"), many ("5 особей", "11 особей", "0 особей").
 const char* RussianPlural(long long n, const char* one, const char* few, const char* many);

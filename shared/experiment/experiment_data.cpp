@@ -155,7 +155,7 @@ std::vector<ExperimentSet> BuildSets() {
         set.title = "P. caudatum и Didinium (Гаузе, 1934)";
         set.species = {"P. caudatum", "Didinium nasutum"};
         set.caption = gause + "P. caudatum (жертва) и Didinium nasutum (хищник), особей; "
-                              "время — сутки от 4-х суток опыта";
+                              "время — сутки, отсчёт с 4-х суток опыта";
         set.readings = Joined(
             From(ReadingsFromTable(figure32, "Day", "Individuals_Prey", {}, kFirstDay), 0),
             From(ReadingsFromTable(figure32, "Day", "Individuals_Predator", {}, kFirstDay), 0));
@@ -169,8 +169,9 @@ std::vector<ExperimentSet> BuildSets() {
         set.speciesCount = 2;
         set.title = "Заяц и рысь, 1900–1920 (Компания Гудзонова залива)";
         set.species = {"заяц", "рысь"};
+        set.calendarYear = static_cast<std::int32_t>(kFirstYear);
         set.caption = "Компания Гудзонова залива: шкурки зайца (жертва) и рыси (хищник), тысяч "
-                      "в год; время — годы с 1900";
+                      "в год; время — годы, отсчёт с 1900 года";
         set.readings = Joined(ReadingsFromTable(hudson, "Year", "Hare", {}, kFirstYear),
                               ReadingsFromTable(hudson, "Year", "Lynx", {}, kFirstYear));
         add(std::move(set));

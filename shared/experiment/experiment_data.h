@@ -3,9 +3,11 @@
 //
 // A data set holds one or two series of readings (species 1 and, for the two-species sets,
 // species 2) at model times: t = 0 is the start of the model's run (day 0 of Gause's cultures,
-// the year 1900 of the pelt records). A reading that was not taken ("None" in the tables) is
-// NaN. `scale` turns the published values into the cells' units (whole numbers of
-// individuals): the points, the fit and the cells all use value × scale.
+// the year 1900 of the pelt records). A set dated by the calendar names the year at t = 0, so
+// that a chart can read its time in years (model time t is the year origin + t); the cells and
+// the fit keep model time. A reading that was not taken ("None" in the tables) is NaN. `scale`
+// turns the published values into the cells' units (whole numbers of individuals): the points, the
+// fit and the cells all use value × scale.
 //
 // The tables are embedded in the program when it is built (assets/data/); ExperimentSets()
 // parses them once. ParseCsv and ReadingsFromTable are the parser underneath, for any table of
@@ -14,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,6 +45,9 @@ struct ExperimentSet {
     std::string title;                  // "P. aurelia (Гаузе, 1934)"
     std::array<std::string, 2> species; // "P. aurelia"
     std::string caption; // "Гаузе, 1934: P. aurelia, особей в 0,5 см³; время — сутки"
+    // The year at model time 0 for readings dated by the calendar (the pelts: 1900); none for
+    // readings timed from the start of an experiment.
+    std::optional<std::int32_t> calendarYear;
     // For competition: the sets whose logistic fits give r and K of each species.
     std::array<std::string, 2> monocultures;
     std::vector<ExperimentReading> readings; // ascending t

@@ -368,8 +368,9 @@ std::string CompetitionVerdictText(const InteractionParams& params,
         verdict = "вытесняет тот вид, которого вначале больше";
         break;
     }
-    return "Вывод: " + verdict + " (K1 = " + first + "K2/α21 = " + Ratio(params.K2, params.A2_1) +
-           "; K2 = " + second + "K1/α12 = " + Ratio(params.K1, params.A1_1) + ")";
+    return "Вывод по модели: " + verdict + " (K1 = " + first +
+           "K2/α21 = " + Ratio(params.K2, params.A2_1) + "; K2 = " + second +
+           "K1/α12 = " + Ratio(params.K1, params.A1_1) + ")";
 }
 
 } // namespace pop

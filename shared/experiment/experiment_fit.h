@@ -112,8 +112,8 @@ std::string FitLimitText(const FitLimit& limit);
 enum class CompetitionOutcome { Species1Wins, Species2Wins, Coexistence, DependsOnStart };
 CompetitionOutcome CompetitionVerdict(const InteractionParams& params);
 // One Russian line (UTF-8) with the species' names, the ratios rounded to whole numbers
-// ("∞" for α = 0): "Вывод: P. caudatum вытесняется (K1 = 543 > K2/α21 = 526; K2 = 205 <
-// K1/α12 = 237)".
+// ("∞" for α = 0), saying that it is the model's outcome, not the data's: "Вывод по модели:
+// P. caudatum вытесняется (K1 = 543 > K2/α21 = 526; K2 = 205 < K1/α12 = 237)".
 std::string CompetitionVerdictText(const InteractionParams& params,
                                    const std::array<std::string, 2>& species);
 

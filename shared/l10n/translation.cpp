@@ -19,6 +19,7 @@ namespace {
 
 // Owned by the application object, so they go with it; the pointers only find them again.
 std::array<QPointer<QTranslator>, 2> g_installed;
+QString g_language; // empty: the source language
 
 std::string TranslateUserText(const char* context, const char* source, const char* disambiguation,
                               int n) {
@@ -46,6 +47,7 @@ InstalledTranslations InstallTranslations(const QString& language, const QString
     RemoveTranslations();
     InstalledTranslations installed;
     installed.language = language;
+    g_language = language;
     if (QCoreApplication::instance() == nullptr) {
         return installed;
     }
@@ -64,11 +66,18 @@ InstalledTranslations InstallTranslationsForLocale() {
 }
 
 void RemoveTranslations() {
+    g_language.clear();
     SetUserTextTranslator(nullptr);
     for (QPointer<QTranslator>& translator : g_installed) {
         delete translator.data();
         translator = nullptr;
     }
+}
+
+QString InstalledLanguage() {
+    const std::string_view source = ShippedLanguages().front();
+    return g_language.isEmpty() ? QString::fromUtf8(source.data(), qsizetype(source.size()))
+                                : g_language;
 }
 
 } // namespace pop

@@ -35,4 +35,9 @@ InstalledTranslations InstallTranslationsForLocale();
 // Removes what InstallTranslations installed: the programs speak their Russian source again.
 void RemoveTranslations();
 
+// The language the programs speak: the one InstallTranslations installed last, or the source
+// language ("ru") before the first and after RemoveTranslations. For what a translation file
+// cannot hold, such as the about page's texts set when the programs are configured.
+QString InstalledLanguage();
+
 } // namespace pop

@@ -98,12 +98,12 @@ void ShowData(const LessonWindow& window, const Lesson& lesson) {
     if (lesson.data.source == LessonData::Source::BuiltIn) {
         for (const ExperimentSet& set : ExperimentSets()) {
             if (set.name == lesson.data.setName) {
-                window.overlay->choose(set);
+                window.overlay->show(set);
             }
         }
     } else if (lesson.data.source == LessonData::Source::Own) {
         if (std::optional<ExperimentSet> set = LessonDataSet(lesson)) {
-            window.overlay->showOwnData(std::move(*set));
+            window.overlay->showOwnData(std::move(*set), false);
         }
     }
 }
@@ -171,7 +171,7 @@ void ApplyLesson(const LessonWindow& window, const Lesson& lesson) {
         window.tools->setComparing(lesson.comparing);
     }
     // The model first, so that the data fits it; the cells after the data, whose choice sets
-    // the duration.
+    // the duration; then one build, which alone may keep the run before it.
     PutBuild(window, lesson.build);
     ShowData(window, lesson);
     PutBuild(window, lesson.build);

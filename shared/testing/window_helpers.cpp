@@ -4,13 +4,25 @@
 #include "window_helpers.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QString>
 #include <QTest>
 #include <QWidget>
 
 namespace pop::testing {
+
+double LargestMainWindowStep() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize available = screen != nullptr ? screen->availableSize() : QSize();
+    if (available.width() >= 1920 && available.height() >= 1080)
+        return 2.0;
+    if (available == QSize(1024, 768))
+        return 1.5;
+    return 0;
+}
 
 bool ShowActive(QWidget& window) {
     window.show();

@@ -30,6 +30,11 @@ void EnterEdit(QWidget* before, QLineEdit* edit, int entry);
 // "space", "arrow", "setChecked", "toggle action" or "press action".
 void CheckBy(QRadioButton* radio, const QString& way);
 
+// The largest scale at which a main window of the programs (640 x 396 at 100 %, in a frame of a
+// few pixels) fits the screen of the window tests: 1,5 on a 1024 x 768 screen, 2 on 1920 x 1080
+// or larger; 0 on another screen, where a test of the limit has no figure to check.
+double LargestMainWindowStep();
+
 // Counts how often a widget was shown or hidden; install it as the widget's event filter.
 class ShowCount : public QObject {
 public:

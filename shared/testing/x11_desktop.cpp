@@ -215,6 +215,41 @@ void ResizeByWindowManager(QWidget* window, QSize size) {
     XFlush(display);
 }
 
+QRect FrameOnServer(QWidget* window) {
+    Display* display = XDisplay();
+    if (display == nullptr || window == nullptr)
+        return {};
+    const auto id = static_cast<Window>(window->winId());
+    Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    XGetGeometry(display, id, &root, &x, &y, &width, &height, &border, &depth);
+    Window child = 0;
+    XTranslateCoordinates(display, id, root, 0, 0, &x, &y, &child);
+    long extents[4] = {0, 0, 0, 0}; // left, right, top, bottom
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, id, AtomOf(display, "_NET_FRAME_EXTENTS"), 0, 4, False,
+                           XA_CARDINAL, &type, &format, &items, &after, &data) == Success &&
+        type == XA_CARDINAL && format == 32 && items == 4) {
+        const auto* values = reinterpret_cast<const long*>(data);
+        for (int i = 0; i < 4; ++i)
+            extents[i] = values[i];
+    }
+    if (data != nullptr)
+        XFree(data);
+    return QRect(x - static_cast<int>(extents[0]), y - static_cast<int>(extents[2]),
+                 static_cast<int>(width + extents[0] + extents[1]),
+                 static_cast<int>(height + extents[2] + extents[3]));
+}
+
 QImage OnScreen(QWidget* window) {
     if (window == nullptr || window->screen() == nullptr)
         return {};

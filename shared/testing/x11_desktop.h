@@ -33,6 +33,10 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 // learns it from the window manager, not from its own resize.
 void ResizeByWindowManager(QWidget* window, QSize size);
 
+// Where the X server shows the window with the frame its window manager put around it
+// (_NET_FRAME_EXTENTS), in root-window pixels, once settled; what the user sees of its place.
+[[nodiscard]] QRect FrameOnServer(QWidget* window);
+
 // The window's pixels as the X server holds them (what the user sees), once settled.
 [[nodiscard]] QImage OnScreen(QWidget* window);
 

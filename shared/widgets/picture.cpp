@@ -23,7 +23,7 @@ public:
     QString text(QAccessible::Text kind) const override {
         QString text = QAccessibleWidget::text(kind);
         if (kind == QAccessible::Name && text.isEmpty() && !image()->Picture().isNull()) {
-            text = QStringLiteral("Рисунок");
+            text = TImage::tr("Рисунок");
         }
         return text;
     }

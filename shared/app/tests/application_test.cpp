@@ -6,12 +6,14 @@
 #include "form_support.h"
 #include "testing/qtest_main.h"
 #include "testing/window_helpers.h"
+#include "window_scale.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -86,6 +88,7 @@ private slots:
     void handlerFailureReachesErrorBoxThroughTheEventGuard();
     void runHandlerShowsTheFailureAndGoesOn();
     void errorBoxIsAStopBoxWithOneOkButton();
+    void errorBoxOverAnotherWindowTakesTheMainWindowsScale();
     void errorBoxBlocksEveryWindowOfTheProgram();
     void errorBoxGivesTheFocusBack_data();
     void errorBoxGivesTheFocusBack();
@@ -172,6 +175,42 @@ void ApplicationTest::errorBoxIsAStopBoxWithOneOkButton() {
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(modal);
+}
+
+// The help window, say, has no scale of its own: a box over it grows as the main window has.
+void ApplicationTest::errorBoxOverAnotherWindowTakesTheMainWindowsScale() {
+    QWidget mainForm;
+    mainForm.resize(200, 120);
+    auto* scale = new pop::WindowScale(&mainForm);
+    auto* app = pop::TApplication::instance();
+    app->SetMainForm(&mainForm);
+    mainForm.show();
+    scale->SetFactor(2.0);
+    QCOMPARE(scale->Factor(), 2.0);
+    QWidget other;
+    QVERIFY(pop::testing::ShowActive(other));
+    QFont font, baseFont;
+    int iconWidth = 0;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        font = box->font();
+        baseFont = QApplication::font(box);
+        iconWidth = box->iconPixmap().width();
+        icon = box->icon();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    app->ShowException(pop::EOverflow());
+    app->SetMainForm(nullptr);
+    QCOMPARE(icon, QMessageBox::Critical); // still the stop box
+    QCOMPARE(font.pointSizeF(), 2 * baseFont.pointSizeF());
+    const QStyle* style = QApplication::style();
+    const int metric = style->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    QCOMPARE(iconWidth,
+             2 * style->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(metric).width());
 }
 
 void ApplicationTest::errorBoxBlocksEveryWindowOfTheProgram() {

@@ -8,9 +8,11 @@
 #include "testing/qtest_main.h"
 #include "window_scale.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -53,6 +55,7 @@ class HelpScaleTest : public QObject {
 private slots:
     void initTestCase();
     void helpGrowsWithTheProgramsScaleAndStepsIt();
+    void helpKeysObeyTheMainWindowsLimit();
     void withoutAScaleTheKeysChangeNothing();
 
 private:
@@ -108,6 +111,35 @@ void HelpScaleTest::helpGrowsWithTheProgramsScaleAndStepsIt() {
     started.splash->close();
     form->close();
     app->SetMainForm(nullptr);
+}
+
+// A main window as wide as the screen cannot grow: Ctrl++ in the help window, greyed out there as
+// in the main window, changes nothing; Ctrl+− is offered once there is a step to go back.
+void HelpScaleTest::helpKeysObeyTheMainWindowsLimit() {
+    ScaledForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect screen = form.screen()->availableGeometry();
+    form.resize(screen.width() - 10, 200);
+    QVERIFY(!form.scale->CanZoomIn());
+    pop::TFormAbout help(pop::AboutConfig{});
+    pop::FollowWindowScale(help, *form.scale);
+    help.show();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    auto* zoomIn = help.findChild<QAction*>(QStringLiteral("zoomInWindowAction"));
+    auto* zoomOut = help.findChild<QAction*>(QStringLiteral("zoomOutWindowAction"));
+    QVERIFY(zoomIn != nullptr && zoomOut != nullptr);
+    QVERIFY(!zoomIn->isEnabled());
+    QVERIFY(!zoomOut->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(form.scale->Factor(), 1.0);
+    QCOMPARE(help.scaleFactor(), 1.0);
+    // A narrower main window may grow again, from either window.
+    form.resize(300, 200);
+    QVERIFY(zoomIn->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(form.scale->Factor(), 1.25);
+    QVERIFY(zoomOut->isEnabled());
 }
 
 // A main window without a scale: the help window stays at 100 % and its keys do nothing.

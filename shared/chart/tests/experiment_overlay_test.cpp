@@ -4,6 +4,7 @@
 #include "experiment_overlay.h"
 
 #include "tchart.h"
+#include "window_scale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@ private slots:
     void cleanup();
 
     void aLongFitShowsItsProgressAndEscapeStopsIt();
+    void progressDialogGrowsWithTheWindow();
     void aFitAtTheLimitsSaysSoUntilTheNextBuild();
     void aFitThatFindsNothingBetterSaysSo();
 
@@ -72,6 +74,8 @@ void ExperimentOverlayTest::init() {
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     chart_->setFocus();
     overlay_->choose(pop::ExperimentSets()[0]);
+    QCOMPARE(builds_, 1); // choosing builds at once; the tests count the fits' builds
+    builds_ = 0;
 }
 
 void ExperimentOverlayTest::cleanup() {
@@ -89,12 +93,14 @@ void ExperimentOverlayTest::aLongFitShowsItsProgressAndEscapeStopsIt() {
     answer_.improved = true;
     QString label, cancelText;
     bool modal = false;
+    bool plainFont = false;
     QTimer::singleShot(0, this, [&] {
         auto* dialog = window_->findChild<QProgressDialog*>(QStringLiteral("FitProgressDialog"));
         QVERIFY(dialog != nullptr && dialog->isVisible());
         label = dialog->labelText();
         cancelText = dialog->findChild<QPushButton*>()->text();
         modal = dialog->windowModality() == Qt::WindowModal;
+        plainFont = dialog->font() == QApplication::font(dialog); // the window has no scale
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     pressFit();
@@ -102,11 +108,30 @@ void ExperimentOverlayTest::aLongFitShowsItsProgressAndEscapeStopsIt() {
     QCOMPARE(label, QStringLiteral("Подбор параметров…"));
     QCOMPARE(cancelText, QStringLiteral("Отмена"));
     QVERIFY(modal);
+    QVERIFY(plainFont);
     QCOMPARE(builds_, 0);
     QVERIFY(overlay_->captionText().endsWith(
         QStringLiteral("\nПодбор прерван: значения в ячейках прежние")));
     QVERIFY(window_->findChild<QProgressDialog*>() == nullptr);
     QVERIFY(overlay_->fitAction()->isEnabled()); // ready for the next fit
+}
+
+void ExperimentOverlayTest::progressDialogGrowsWithTheWindow() {
+    window_->resize(300, 200);
+    auto* scale = new pop::WindowScale(window_.get());
+    scale->SetFactor(2.0);
+    QCOMPARE(scale->Factor(), 2.0);
+    reportsAtMost_ = 100000000;
+    QFont font, baseFont;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = window_->findChild<QProgressDialog*>(QStringLiteral("FitProgressDialog"));
+        QVERIFY(dialog != nullptr && dialog->isVisible());
+        font = dialog->font();
+        baseFont = QApplication::font(dialog);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    pressFit();
+    QCOMPARE(font.pointSizeF(), 2 * baseFont.pointSizeF());
 }
 
 void ExperimentOverlayTest::aFitAtTheLimitsSaysSoUntilTheNextBuild() {

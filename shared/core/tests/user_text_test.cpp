@@ -38,6 +38,16 @@ TEST(UserText, IsTheSourceUntilATranslatorIsInstalled) {
     EXPECT_EQ(UserText("ctx", "текст", nullptr, 3), "текст");
 }
 
+// A table's text is marked where it is written and translated where it is shown, in its context.
+TEST(StoredUserText, TranslatesTheMarkedTextWhereItIsShown) {
+    constexpr const char* kCaption = UserTextNoop("pop::Table", "Хищничество");
+    EXPECT_STREQ(kCaption, "Хищничество");
+    EXPECT_EQ(StoredUserText("pop::Table", kCaption), "Хищничество");
+    SetUserTextTranslator(&Shouting);
+    EXPECT_EQ(StoredUserText("pop::Table", kCaption), "pop::Table:Хищничество:-:-1");
+    SetUserTextTranslator(nullptr);
+}
+
 // The translation tools read the third argument as the disambiguation: a number there would
 // hide the text from them (and a literal 0 stalls them), so it does not compile.
 template <class Context> constexpr bool kTakesNumberThird = requires(Context context) {

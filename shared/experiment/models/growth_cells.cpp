@@ -27,11 +27,12 @@ constexpr const GrowthCell* kUnlimited[] = {Cell("N01"), Cell("R1"), Cell("Tmax"
 constexpr const GrowthCell* kLimited[] = {Cell("N01"), Cell("K1"), Cell("R1"), Cell("Tmax")};
 
 constexpr std::array<GrowthModelEntry, 3> kModels{{
-    {GrowthKind::Unlimited, "Unlimited", "Неограниченный", kUnlimited},
+    {GrowthKind::Unlimited, "Unlimited", UserTextNoop("pop::ModelCells", "Неограниченный"),
+     kUnlimited},
     {GrowthKind::LimitedDensityIndependent, "LimitedDensityIndependent",
-     "Ограниченный, не зависящий от плотности", kLimited},
+     UserTextNoop("pop::ModelCells", "Ограниченный, не зависящий от плотности"), kLimited},
     {GrowthKind::LimitedDensityDependent, "LimitedDensityDependent",
-     "Ограниченный, зависящий от плотности", kLimited},
+     UserTextNoop("pop::ModelCells", "Ограниченный, зависящий от плотности"), kLimited},
 }};
 static_assert(kModels[0].kind == GrowthKind::Unlimited &&
                   kModels[1].kind == GrowthKind::LimitedDensityIndependent &&

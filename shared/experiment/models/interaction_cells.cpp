@@ -48,9 +48,12 @@ constexpr const InteractionCell* kSymbiosis[] = {Cell("N01"),  Cell("N02"),  Cel
                                                  Cell("A1_2"), Cell("A2_2"), Cell("Tmax")};
 
 constexpr std::array<InteractionModelEntry, 3> kModels{{
-    {InteractionKind::Competition, "Competition", "Межвидовая конкуренция", kCompetition},
-    {InteractionKind::Predation, "Predation", "Хищничество", kPredation},
-    {InteractionKind::Symbiosis, "Symbiosis", "Симбиоз", kSymbiosis},
+    {InteractionKind::Competition, "Competition",
+     UserTextNoop("pop::ModelCells", "Межвидовая конкуренция"), kCompetition},
+    {InteractionKind::Predation, "Predation", UserTextNoop("pop::ModelCells", "Хищничество"),
+     kPredation},
+    {InteractionKind::Symbiosis, "Symbiosis", UserTextNoop("pop::ModelCells", "Симбиоз"),
+     kSymbiosis},
 }};
 static_assert(kModels[0].kind == InteractionKind::Competition &&
                   kModels[1].kind == InteractionKind::Predation &&

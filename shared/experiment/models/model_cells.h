@@ -11,15 +11,20 @@
 #pragma once
 
 #include "cell_value.h"
+#include "user_text.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace pop {
+
+// The translation context of the models' captions.
+inline constexpr char kModelCaptionContext[] = "pop::ModelCells";
 
 template <class Params> struct ModelCell {
     const char* name; // "A1_1": the window's objectName and poprun's FIELD
@@ -32,9 +37,13 @@ template <class Params> struct ModelCell {
 
 template <class Params, class Kind> struct ModelEntry {
     Kind kind;
-    const char* name;    // on poprun's command line: "Competition"
-    const char* caption; // on the model button: "Межвидовая конкуренция"
+    const char* name; // on poprun's command line: "Competition"
+    // On the model button: "Межвидовая конкуренция", the source text, marked with
+    // UserTextNoop(kModelCaptionContext, ...); shownCaption() in the interface's language.
+    const char* caption;
     std::span<const ModelCell<Params>* const> cells; // read by a build, in the window's row order
+
+    std::string shownCaption() const { return StoredUserText(kModelCaptionContext, caption); }
 
     bool reads(std::string_view cellName) const {
         for (const ModelCell<Params>* cell : cells) {

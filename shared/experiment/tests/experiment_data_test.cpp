@@ -66,7 +66,8 @@ struct SetCase {
     std::int32_t duration;
     std::int32_t n01;
     std::int32_t n02;
-    double largest; // in the cells' units
+    double largest;            // in the cells' units
+    std::int32_t calendarYear; // the year at t = 0; 0 for a set timed from its experiment's start
 };
 
 class BuiltInSet : public testing::TestWithParam<SetCase> {};
@@ -85,6 +86,7 @@ TEST_P(BuiltInSet, HasTheTablesReadingsInModelTime) {
     EXPECT_EQ(FirstReadingCell(*set, 0), c.n01);
     EXPECT_EQ(FirstReadingCell(*set, 1), c.n02);
     EXPECT_DOUBLE_EQ(LargestScaledReading(*set), c.largest);
+    EXPECT_EQ(set->calendarYear.value_or(0), c.calendarYear);
     for (std::size_t i = 1; i < set->readings.size(); ++i) {
         EXPECT_LT(set->readings[i - 1].t, set->readings[i].t) << "reading " << i;
     }
@@ -93,12 +95,12 @@ TEST_P(BuiltInSet, HasTheTablesReadingsInModelTime) {
 }
 
 const SetCase kSetCases[] = {
-    {"gause-aurelia", ExperimentModel::Growth, 1, 1, 26, 0, 25, 25, 2, 0, 610},
-    {"gause-caudatum", ExperimentModel::Growth, 1, 1, 26, 0, 25, 25, 2, 0, 234},
-    {"gause-yeast", ExperimentModel::Growth, 1, 100, 9, 6.29, 73.564, 74, 16, 0, 900.7},
-    {"gause-mixture", ExperimentModel::Competition, 2, 1, 26, 0, 25, 25, 2, 2, 387},
-    {"gause-didinium", ExperimentModel::Predation, 2, 1, 14, 0, 13, 13, 25, 5, 55.4},
-    {"hudson-bay", ExperimentModel::Predation, 2, 1, 21, 0, 20, 20, 30, 4, 77.4},
+    {"gause-aurelia", ExperimentModel::Growth, 1, 1, 26, 0, 25, 25, 2, 0, 610, 0},
+    {"gause-caudatum", ExperimentModel::Growth, 1, 1, 26, 0, 25, 25, 2, 0, 234, 0},
+    {"gause-yeast", ExperimentModel::Growth, 1, 100, 9, 6.29, 73.564, 74, 16, 0, 900.7, 0},
+    {"gause-mixture", ExperimentModel::Competition, 2, 1, 26, 0, 25, 25, 2, 2, 387, 0},
+    {"gause-didinium", ExperimentModel::Predation, 2, 1, 14, 0, 13, 13, 25, 5, 55.4, 0},
+    {"hudson-bay", ExperimentModel::Predation, 2, 1, 21, 0, 20, 20, 30, 4, 77.4, 1900},
 };
 
 INSTANTIATE_TEST_SUITE_P(ExperimentSets, BuiltInSet, testing::ValuesIn(kSetCases),

@@ -455,23 +455,23 @@ TEST_P(Verdict, ComparesEachCapacityWithTheOthersOverItsCoefficient) {
 
 const VerdictCase kVerdicts[] = {
     {"species_2_excluded", 543, 205, 229, 39, CompetitionOutcome::Species1Wins,
-     "Вывод: P. caudatum вытесняется (K1 = 543 > K2/α21 = 526; "
+     "Вывод по модели: P. caudatum вытесняется (K1 = 543 > K2/α21 = 526; "
      "K2 = 205 < K1/α12 = 237)"},
     {"species_1_excluded", 100, 300, 50, 50, CompetitionOutcome::Species2Wins,
-     "Вывод: P. aurelia вытесняется (K1 = 100 < K2/α21 = 600; "
+     "Вывод по модели: P. aurelia вытесняется (K1 = 100 < K2/α21 = 600; "
      "K2 = 300 > K1/α12 = 200)"},
     {"coexistence", 100, 100, 30, 30, CompetitionOutcome::Coexistence,
-     "Вывод: виды сосуществуют (K1 = 100 < K2/α21 = 333; "
+     "Вывод по модели: виды сосуществуют (K1 = 100 < K2/α21 = 333; "
      "K2 = 100 < K1/α12 = 333)"},
     {"no_effect_on_species_2", 100, 100, 0, 0, CompetitionOutcome::Coexistence,
-     "Вывод: виды сосуществуют (K1 = 100 < K2/α21 = ∞; "
+     "Вывод по модели: виды сосуществуют (K1 = 100 < K2/α21 = ∞; "
      "K2 = 100 < K1/α12 = ∞)"},
     {"depends_on_start", 100, 100, 200, 200, CompetitionOutcome::DependsOnStart,
-     "Вывод: вытесняет тот вид, которого вначале больше (K1 = 100 > K2/α21 = 50; "
+     "Вывод по модели: вытесняет тот вид, которого вначале больше (K1 = 100 > K2/α21 = 50; "
      "K2 = 100 > K1/α12 = 50)"},
     // Equality is not exclusion: K1 = K2/α21 exactly.
     {"on_the_border", 200, 100, 10, 50, CompetitionOutcome::Coexistence,
-     "Вывод: виды сосуществуют (K1 = 200 = K2/α21 = 200; "
+     "Вывод по модели: виды сосуществуют (K1 = 200 = K2/α21 = 200; "
      "K2 = 100 < K1/α12 = 2000)"},
 };
 

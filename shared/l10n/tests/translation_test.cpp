@@ -116,8 +116,11 @@ private slots:
     }
 
     void removingGivesTheSourceTexts() {
+        QCOMPARE(InstalledLanguage(), QStringLiteral("ru")); // none installed yet
         QVERIFY(InstallTranslations(QStringLiteral("en"), kFixture).programs);
+        QCOMPARE(InstalledLanguage(), QStringLiteral("en"));
         RemoveTranslations();
+        QCOMPARE(InstalledLanguage(), QStringLiteral("ru"));
         QCOMPARE(Text(fixture::PlainUserText()), QStringLiteral("Нет данных"));
         QCOMPARE(fixture::FixtureWindow::buildCaption(), QStringLiteral("Построить"));
     }
