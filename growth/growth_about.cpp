@@ -2,6 +2,9 @@
 // popgrowth's values of the help window.
 #include "growth_about.h"
 
+#include "help_documents.h"
+#include "translation.h"
+
 #include <QtGlobal>
 
 namespace pop {
@@ -11,9 +14,12 @@ AboutConfig GrowthAboutConfig() {
         ProgramNameLines(QT_TRANSLATE_NOOP("pop::AboutConfig", "Моделирование\nроста популяций"),
                          {{QPoint(40, 16), QPoint(38, 14)}, {QPoint(24, 68), QPoint(22, 66)}});
     config.firstFocus = AboutConfig::FirstFocus::AboutPage;
+    // The documents of the language the interface speaks.
+    const QString language = InstalledLanguage();
     config.instructionsDocument =
-        ReadDocumentSource(QStringLiteral(":/popgrowth/instructions.rtf"));
-    config.theoryDocument = ReadDocumentSource(QStringLiteral(":/popgrowth/theory.rtf"));
+        ReadHelpDocument(QStringLiteral("popgrowth"), QStringLiteral("instructions"), language);
+    config.theoryDocument =
+        ReadHelpDocument(QStringLiteral("popgrowth"), QStringLiteral("theory"), language);
     return config;
 }
 

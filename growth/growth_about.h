@@ -7,8 +7,9 @@
 namespace pop {
 
 // "Моделирование" / "роста популяций"; the about page TabSheet3 has the focus at the first
-// showing; the documents come from the resources :/popgrowth/instructions.rtf and
-// :/popgrowth/theory.rtf (empty when a resource is absent).
+// showing; the documents are those of the installed interface language: the resources
+// :/popgrowth/instructions.rtf and :/popgrowth/theory.rtf (Russian) or those under
+// :/popgrowth/en/ (empty when a resource is absent).
 AboutConfig GrowthAboutConfig();
 
 } // namespace pop

@@ -87,6 +87,7 @@ GrowthViews::GrowthViews(TForm1* form, ChartTools* timeTools)
                            [this] { drawTimeMarks(); });
     addCommands(form->Chart1, timeTools);
     addCommands(discrete_->chart(), discrete_->tools());
+    timeTools->shareLook(discrete_->tools()); // one legend and one contrast view for the window
     // Where the marks would mislead: the discrete view draws its own.
     discrete_->chart()->removeAction(marksAction_);
     // The window's own commands on the discrete chart too: the same actions as on the time

@@ -228,7 +228,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     windowScale_ = new WindowScale(this, [this] { StackRows(); });
     chartTools_ = new ChartTools(Chart1, {{Series1, species1}, {Series2, species2}});
     chartTools_->addWindowCommands(windowScale_, T1);
-    chartTools_->shareWindowCommands(PhasePlane1);
+    chartTools_->addView(PhasePlane1);
 
     keyPreview_ = new KeyPreview(this, [this](QKeyEvent* event) {
         RunHandler([this, event] { FormKeyDown(this, event->key(), event->modifiers()); });

@@ -2,6 +2,9 @@
 // popinteract's values of the help window.
 #include "interaction_about.h"
 
+#include "help_documents.h"
+#include "translation.h"
+
 #include <QtGlobal>
 
 namespace pop {
@@ -13,9 +16,12 @@ AboutConfig InteractionAboutConfig() {
          {QPoint(24, 72), QPoint(22, 70)},
          {QPoint(96, 128), QPoint(94, 126)}});
     config.firstFocus = AboutConfig::FirstFocus::TabRow;
+    // The documents of the language the interface speaks.
+    const QString language = InstalledLanguage();
     config.instructionsDocument =
-        ReadDocumentSource(QStringLiteral(":/popinteract/instructions.rtf"));
-    config.theoryDocument = ReadDocumentSource(QStringLiteral(":/popinteract/theory.rtf"));
+        ReadHelpDocument(QStringLiteral("popinteract"), QStringLiteral("instructions"), language);
+    config.theoryDocument =
+        ReadHelpDocument(QStringLiteral("popinteract"), QStringLiteral("theory"), language);
     return config;
 }
 

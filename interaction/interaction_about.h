@@ -7,8 +7,9 @@
 namespace pop {
 
 // "Моделирование" / "взаимодействия" / "популяций"; the tab row has the focus at the first
-// showing; the documents come from the resources :/popinteract/instructions.rtf and
-// :/popinteract/theory.rtf (empty when a resource is absent).
+// showing; the documents are those of the installed interface language: the resources
+// :/popinteract/instructions.rtf and :/popinteract/theory.rtf (Russian) or those under
+// :/popinteract/en/ (empty when a resource is absent).
 AboutConfig InteractionAboutConfig();
 
 } // namespace pop

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// popinteract's phase plane over QCustomPlot: curves as plottables, marks drawn in pixels.
+// popinteract's phase plane over QCustomPlot: its state, its view and zoom, its keys and looks.
 #include "phase_plane.h"
+#include "phase_plane_parts.h"
 
 #include "application.h"
-#include "direct_paint_buffer.h"
+#include "caption_band.h"
 #include "double_bevel.h"
 #include "platform_colours.h"
 #include "plot_overlay.h"
@@ -15,7 +16,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStringList>
@@ -31,18 +31,11 @@ namespace pop {
 
 namespace {
 
-const QColor kTrajectory(25, 25, 25);
-const QColor kClickedTrajectory(70, 70, 70);
-const QColor kField(150, 150, 150);
 constexpr double kHeadroom = 1.05;
 constexpr double kSmallestRange = 10;
-constexpr int kFieldColumns = 20;
-constexpr int kFieldRows = 14;
-constexpr int kArrowsOnTheBuild = 6; // arrowheads along the build's trajectory
-constexpr int kArrowsOnAClick = 3;   // and along a clicked one
-constexpr double kHoverPixels = 24;  // the read-out shows within this distance
-constexpr int kCursorSteps = 40;     // an arrow key moves the cursor 1/40 of the axis
-constexpr int kLargestCell = 9999;   // a click starts from numbers a cell can hold
+constexpr double kHoverPixels = 24; // the read-out shows within this distance
+constexpr int kCursorSteps = 40;    // an arrow key moves the cursor 1/40 of the view
+constexpr int kLargestCell = 9999;  // a click starts from numbers a cell can hold
 constexpr int kBevel = 2;
 
 QString Number(double value, int decimals) {
@@ -54,277 +47,24 @@ QString Number(double value, int decimals) {
     return locale.toString(value, 'f', decimals);
 }
 
-QString RussianTypeName(EquilibriumType type) {
-    switch (type) {
-    case EquilibriumType::StableNode:
-        return QStringLiteral("устойчивый узел");
-    case EquilibriumType::StableFocus:
-        return QStringLiteral("устойчивый фокус");
-    case EquilibriumType::UnstableNode:
-        return QStringLiteral("неустойчивый узел");
-    case EquilibriumType::UnstableFocus:
-        return QStringLiteral("неустойчивый фокус");
-    case EquilibriumType::Saddle:
-        return QStringLiteral("седло");
-    case EquilibriumType::Centre:
-        return QStringLiteral("центр");
-    case EquilibriumType::Degenerate:
-        return QStringLiteral("вырожденное");
-    }
-    return QStringLiteral("вырожденное");
-}
-
-// An arrowhead at tip pointing along direction (pixels), two short strokes back from the tip.
-void DrawArrowhead(QPainter& painter, QPointF tip, QPointF direction, double size) {
-    const double length = std::hypot(direction.x(), direction.y());
-    if (!(length > 0)) {
-        return;
-    }
-    const QPointF unit = direction / length;
-    const QPointF normal(-unit.y(), unit.x());
-    const QPointF back = tip - unit * size;
-    const QPointF head[] = {back + normal * (size * 0.45), tip, back - normal * (size * 0.45)};
-    painter.drawPolyline(head, 3);
+QBrush ScreenBackground() {
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setColorAt(0, QColor(192, 192, 192));
+    gradient.setColorAt(1, QColor(230, 230, 230));
+    return QBrush(gradient);
 }
 
 } // namespace
 
-// The plot: draws lazily and passes clicks, hovering and leaving to the plane.
-class PlaneCanvas : public QCustomPlot {
-public:
-    explicit PlaneCanvas(PhasePlane* plane) : QCustomPlot(plane), plane_(plane) {}
-
-    // Every layer drawn by the paint straight onto the widget, as the chart draws (a hover or
-    // the cursor then redraws the plane; its curves are a few thousand points).
-    void drawDirectly() { DrawLayersDirectly(this, mPaintBuffers); }
-
-protected:
-    // Brought up to date within the paint that shows it: no second paint is asked for.
-    void paintEvent(QPaintEvent* event) override {
-        if (plane_->Refresh()) {
-            updateLayout();
-        }
-        QCustomPlot::paintEvent(event);
-    }
-    void resizeEvent(QResizeEvent*) override {
-        plane_->Refresh();
-        setViewport(rect());
-        updateLayout();
-    }
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) {
-            pressedAt_ = event->position();
-            pressed_ = true;
-        }
-        event->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton || !pressed_) {
-            return;
-        }
-        pressed_ = false;
-        const QPointF at = event->position();
-        // A click, not a drag; and inside the plot area, where the axes give numbers.
-        if ((at - pressedAt_).manhattanLength() > 6 || !axisRect()->rect().contains(at.toPoint())) {
-            return;
-        }
-        const double n1 = xAxis->pixelToCoord(at.x());
-        const double n2 = yAxis->pixelToCoord(at.y());
-        RunHandler([this, n1, n2] { plane_->StartTrajectoryAt(n1, n2); });
-    }
-    void mouseMoveEvent(QMouseEvent* event) override { plane_->HoverAt(event->position()); }
-    void leaveEvent(QEvent*) override { plane_->HideReadOut(); }
-    void mouseDoubleClickEvent(QMouseEvent* event) override { event->ignore(); }
-    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
-
-private:
-    PhasePlane* plane_;
-    QPointF pressedAt_;
-    bool pressed_ = false;
-};
-
-// What is drawn in pixels at every drawing, so that it keeps its size whatever the axes span:
-// the direction field (under the curves) or the marks (over them: arrowheads, starts,
-// equilibria, the keyboard cursor and the read-out).
-class PlaneDecorations : public QCPLayerable {
-public:
-    enum class Kind { Field, Marks };
-    PlaneDecorations(PhasePlane* plane, Kind kind, const QString& layer)
-        : QCPLayerable(plane->canvas_, layer), plane_(plane), kind_(kind) {}
-
-protected:
-    void applyDefaultAntialiasingHint(QCPPainter* painter) const override {
-        applyAntialiasingHint(painter, true, QCP::aeOther);
-    }
-    // Equilibria on the axes are drawn whole, over the axis rect's edge.
-    QRect clipRect() const override {
-        return kind_ == Kind::Field ? mParentPlot->axisRect()->rect() : mParentPlot->viewport();
-    }
-    void draw(QCPPainter* painter) override {
-        if (kind_ == Kind::Field) {
-            DrawField(*painter);
-        } else {
-            DrawMarks(*painter);
-        }
-    }
-
-private:
-    QPointF Pixel(double n1, double n2) const {
-        return {mParentPlot->xAxis->coordToPixel(n1), mParentPlot->yAxis->coordToPixel(n2)};
-    }
-
-    void DrawField(QPainter& painter) const {
-        if (!plane_->built_ || !plane_->fieldAction_->isChecked()) {
-            return;
-        }
-        const QRect area = mParentPlot->axisRect()->rect();
-        const double cellWidth = area.width() / double(kFieldColumns);
-        const double cellHeight = area.height() / double(kFieldRows);
-        const double arrow = 0.4 * std::min(cellWidth, cellHeight);
-        painter.setPen(QPen(kField, 1));
-        for (int column = 0; column < kFieldColumns; ++column) {
-            for (int row = 0; row < kFieldRows; ++row) {
-                const QPointF centre(area.left() + (column + 0.5) * cellWidth,
-                                     area.top() + (row + 0.5) * cellHeight);
-                const double n1 = mParentPlot->xAxis->pixelToCoord(centre.x());
-                const double n2 = mParentPlot->yAxis->pixelToCoord(centre.y());
-                const Growth growth = GrowthAt(plane_->kind_, plane_->params_, n1, n2);
-                // The direction on the screen: a step of the growth, in pixels.
-                const QPointF step = Pixel(n1 + growth.dN1, n2 + growth.dN2) - Pixel(n1, n2);
-                const double length = std::hypot(step.x(), step.y());
-                if (!(length > 0) || !std::isfinite(length)) {
-                    continue;
-                }
-                const QPointF half = step / length * (arrow / 2);
-                painter.drawLine(centre - half, centre + half);
-                DrawArrowhead(painter, centre + half, step, arrow * 0.35);
-            }
-        }
-    }
-
-    void DrawPathMarks(QPainter& painter, const PhasePlane::Path& path, int arrows,
-                       const QColor& colour, double startSize) const {
-        // Arrowheads at equal lengths along the path as drawn, pointing the way time runs.
-        std::vector<QPointF> pixels;
-        pixels.reserve(path.samples.size() + 1);
-        pixels.push_back(Pixel(path.startN1, path.startN2));
-        for (const TrajectorySample& s : path.samples) {
-            pixels.push_back(Pixel(s.N1, s.N2));
-        }
-        double total = 0;
-        for (std::size_t i = 1; i < pixels.size(); ++i) {
-            total +=
-                std::hypot(pixels[i].x() - pixels[i - 1].x(), pixels[i].y() - pixels[i - 1].y());
-        }
-        painter.setPen(QPen(colour, 1.5));
-        painter.setBrush(Qt::NoBrush);
-        if (total > 40) {
-            double walked = 0;
-            int next = 1;
-            for (std::size_t i = 1; i < pixels.size() && next <= arrows; ++i) {
-                const QPointF step = pixels[i] - pixels[i - 1];
-                const double length = std::hypot(step.x(), step.y());
-                while (next <= arrows && walked + length >= total * next / (arrows + 1)) {
-                    const double along = (total * next / (arrows + 1) - walked) / length;
-                    DrawArrowhead(painter, pixels[i - 1] + step * along, step, 9);
-                    ++next;
-                }
-                walked += length;
-            }
-        }
-        painter.setBrush(colour);
-        painter.drawRect(QRectF(pixels.front() - QPointF(startSize / 2, startSize / 2),
-                                QSizeF(startSize, startSize)));
-    }
-
-    void DrawMarks(QPainter& painter) const {
-        if (plane_->built_) {
-            for (std::size_t i = 0; i < plane_->paths_.size(); ++i) {
-                const bool build = i == 0;
-                DrawPathMarks(painter, plane_->paths_[i],
-                              build ? kArrowsOnTheBuild : kArrowsOnAClick,
-                              build ? kTrajectory : kClickedTrajectory, build ? 7 : 5);
-            }
-            for (const Equilibrium& e : plane_->equilibria_.points) {
-                DrawEquilibrium(painter, Pixel(e.N1, e.N2), e.type);
-            }
-        }
-        if (plane_->keyboardCursor_ && plane_->hasFocus()) {
-            const QPointF at = Pixel(plane_->cursorN1_, plane_->cursorN2_);
-            painter.setPen(QPen(Qt::black, 1));
-            painter.drawLine(at - QPointF(8, 0), at + QPointF(8, 0));
-            painter.drawLine(at - QPointF(0, 8), at + QPointF(0, 8));
-        }
-        if (plane_->readOutShown_) {
-            DrawReadOut(painter);
-        }
-    }
-
-    static void DrawEquilibrium(QPainter& painter, QPointF at, EquilibriumType type) {
-        constexpr double radius = 4.5;
-        painter.setPen(QPen(Qt::black, 1.5));
-        switch (type) {
-        case EquilibriumType::StableNode:
-        case EquilibriumType::StableFocus:
-            painter.setBrush(Qt::black);
-            painter.drawEllipse(at, radius, radius);
-            break;
-        case EquilibriumType::UnstableNode:
-        case EquilibriumType::UnstableFocus:
-        case EquilibriumType::Centre:
-            painter.setBrush(Qt::white);
-            painter.drawEllipse(at, radius, radius);
-            break;
-        case EquilibriumType::Saddle:
-            painter.setPen(QPen(Qt::black, 2));
-            painter.drawLine(at + QPointF(-radius, -radius), at + QPointF(radius, radius));
-            painter.drawLine(at + QPointF(-radius, radius), at + QPointF(radius, -radius));
-            break;
-        case EquilibriumType::Degenerate: {
-            painter.setBrush(Qt::white);
-            const QPointF diamond[] = {at + QPointF(0, -radius - 1), at + QPointF(radius + 1, 0),
-                                       at + QPointF(0, radius + 1), at + QPointF(-radius - 1, 0)};
-            painter.drawPolygon(diamond, 4);
-            break;
-        }
-        }
-    }
-
-    void DrawReadOut(QPainter& painter) const {
-        const QPointF at = plane_->readOutPixel_;
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(at, 4, 4);
-        const QFontMetrics metrics(mParentPlot->font());
-        QRectF box(QPointF(0, 0),
-                   QSizeF(metrics.horizontalAdvance(plane_->readOut_) + 8, metrics.height() + 4));
-        // Beside the point, turned back inside the plot area near its edges.
-        const QRect area = mParentPlot->axisRect()->rect();
-        QPointF corner = at + QPointF(8, -box.height() - 8);
-        if (corner.x() + box.width() > area.right()) {
-            corner.setX(at.x() - 8 - box.width());
-        }
-        if (corner.y() < area.top()) {
-            corner.setY(at.y() + 8);
-        }
-        box.moveTopLeft(corner);
-        painter.setBrush(QColor(255, 255, 225));
-        painter.drawRect(box);
-        painter.setFont(mParentPlot->font());
-        painter.drawText(box, Qt::AlignCenter, plane_->readOut_);
-    }
-
-    PhasePlane* plane_;
-    Kind kind_;
-};
-
 PhasePlane::PhasePlane(QWidget* parent) : QWidget(parent), canvas_(new PlaneCanvas(this)) {
     setObjectName(QStringLiteral("PhasePlane"));
     setAccessibleName(QStringLiteral("График фазовой плоскости"));
-    setToolTip(QStringLiteral(
-        "Численность вида 2 против численности вида 1. Щелчок по плоскости строит траекторию из "
-        "этой точки; стрелки двигают курсор, Enter строит траекторию из него. Правая кнопка или "
-        "клавиша меню: поле направлений и команды окна."));
+    setToolTip(
+        tr("Численность вида 2 против численности вида 1. Щелчок по плоскости строит траекторию из "
+           "этой точки; стрелки двигают курсор, Enter строит траекторию из него. Выделение мышью "
+           "вправо вниз увеличивает область, влево вверх возвращает вид; правая кнопка сдвигает, "
+           "колёсико меняет масштаб. Правая кнопка без сдвига или клавиша меню: команды."));
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* layout = new QVBoxLayout(this);
@@ -339,17 +79,11 @@ PhasePlane::PhasePlane(QWidget* parent) : QWidget(parent), canvas_(new PlaneCanv
     canvas_->setPlottingHint(QCP::phCacheLabels, true);
     canvas_->legend->setVisible(false);
 
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectMode);
-    gradient.setColorAt(0, QColor(192, 192, 192));
-    gradient.setColorAt(1, QColor(230, 230, 230));
-    canvas_->setBackground(QBrush(gradient));
+    canvas_->setBackground(ScreenBackground());
     canvas_->axisRect()->setBackground(Qt::white);
     for (QCPAxis* axis : {canvas_->xAxis, canvas_->yAxis}) {
         axis->setNumberFormat(QStringLiteral("gb"));
         axis->setNumberPrecision(6);
-        axis->setLabelFont(font());
-        axis->setTickLabelFont(font());
     }
     canvas_->xAxis->setLabel(QStringLiteral("Численность вида 1 (N1)"));
     canvas_->yAxis->setLabel(QStringLiteral("Численность вида 2 (N2)"));
@@ -377,6 +111,7 @@ PhasePlane::PhasePlane(QWidget* parent) : QWidget(parent), canvas_(new PlaneCanv
     addAction(fieldAction_);
 
     hide();
+    applyLook(look_);
     UpdateDescription();
 }
 
@@ -435,6 +170,7 @@ void PhasePlane::StartBuild(InteractionKind kind, const InteractionParams& param
     paths_.clear();
     paths_.push_back(Path{static_cast<double>(params.N01), static_cast<double>(params.N02), {}});
     keyboardCursor_ = false;
+    zoomed_ = false;
     HideReadOut();
     UpdateDescription();
     MarkDirty();
@@ -471,41 +207,111 @@ void PhasePlane::MarkDirty() {
     canvas_->update();
 }
 
+// ---- the view ----
+
+PhasePlane::View PhasePlane::HomeView() const {
+    return View{0, n1Max_, 0, n2Max_};
+}
+
+PhasePlane::View PhasePlane::CurrentView() const {
+    return zoomed_ ? view_ : HomeView();
+}
+
+void PhasePlane::ZoomTo(const View& view) {
+    if (!(view.n1Upper > view.n1Lower) || !(view.n2Upper > view.n2Lower) ||
+        !QCPRange::validRange(view.n1Lower, view.n1Upper) ||
+        !QCPRange::validRange(view.n2Lower, view.n2Upper)) {
+        return;
+    }
+    view_ = view;
+    zoomed_ = true;
+    MarkDirty();
+}
+
+void PhasePlane::ZoomToPixels(const QRect& pixels) {
+    const QCPAxis* x = canvas_->xAxis;
+    const QCPAxis* y = canvas_->yAxis;
+    ZoomTo(View{x->pixelToCoord(pixels.left()), x->pixelToCoord(pixels.right()),
+                y->pixelToCoord(pixels.bottom()), y->pixelToCoord(pixels.top())});
+}
+
+void PhasePlane::ZoomAround(QPointF pixel, double factor) {
+    const View from = CurrentView();
+    const double n1 = canvas_->xAxis->pixelToCoord(pixel.x());
+    const double n2 = canvas_->yAxis->pixelToCoord(pixel.y());
+    // The point under the pointer stays where it is.
+    ZoomTo(View{n1 - (n1 - from.n1Lower) * factor, n1 + (from.n1Upper - n1) * factor,
+                n2 - (n2 - from.n2Lower) * factor, n2 + (from.n2Upper - n2) * factor});
+}
+
+void PhasePlane::PanByPixels(QPoint by) {
+    if (by.isNull()) {
+        return;
+    }
+    const QCPAxis* x = canvas_->xAxis;
+    const QCPAxis* y = canvas_->yAxis;
+    const double n1Shift = x->pixelToCoord(0) - x->pixelToCoord(by.x());
+    const double n2Shift = y->pixelToCoord(0) - y->pixelToCoord(by.y());
+    const View from = CurrentView();
+    ZoomTo(View{from.n1Lower + n1Shift, from.n1Upper + n1Shift, from.n2Lower + n2Shift,
+                from.n2Upper + n2Shift});
+    // Drawn at once, so that the next move maps its pixels on the view it sees.
+    Refresh();
+    canvas_->relayout();
+}
+
+void PhasePlane::ZoomHome() {
+    if (!zoomed_) {
+        return;
+    }
+    zoomed_ = false;
+    MarkDirty();
+}
+
 bool PhasePlane::Refresh() {
     if (!dirty_) {
         return false;
     }
     dirty_ = false;
-    // The ranges hold the build's trajectory, the isoclines' ends on the axes and every
-    // equilibrium; clicked trajectories leave them as they are, where the user clicked.
+    // The first view frames the build's trajectory and every equilibrium; clicked trajectories
+    // leave it as it is, where the user clicked.
     if (built_) {
-        const PhasePoint extent = PhaseExtent(kind_, params_);
-        double n1 = std::max<double>(extent.N1, paths_.front().startN1);
-        double n2 = std::max<double>(extent.N2, paths_.front().startN2);
+        double n1 = paths_.front().startN1;
+        double n2 = paths_.front().startN2;
         for (const TrajectorySample& s : paths_.front().samples) {
             n1 = std::max(n1, s.N1);
             n2 = std::max(n2, s.N2);
         }
+        for (const Equilibrium& e : equilibria_.points) {
+            n1 = std::max(n1, e.N1);
+            n2 = std::max(n2, e.N2);
+        }
         n1Max_ = std::max(kSmallestRange, n1 * kHeadroom);
         n2Max_ = std::max(kSmallestRange, n2 * kHeadroom);
     }
-    canvas_->xAxis->setRange(0, n1Max_);
-    canvas_->yAxis->setRange(0, n2Max_);
+    const View shown = CurrentView();
+    canvas_->xAxis->setRange(shown.n1Lower, shown.n1Upper);
+    canvas_->yAxis->setRange(shown.n2Lower, shown.n2Upper);
 
     for (QCPCurve* curve : curves_) {
         RemoveOverlay(curve);
     }
     curves_.clear();
+    isoclineSpecies_.clear();
     if (built_) {
-        for (const Isocline& isocline : FindIsoclines(kind_, params_, n1Max_, n2Max_)) {
+        // Cut to what the view shows from 0, so that a zoom out still sees them go on.
+        const double n1Box = std::max(n1Max_, shown.n1Upper);
+        const double n2Box = std::max(n2Max_, shown.n2Upper);
+        for (const Isocline& isocline : FindIsoclines(kind_, params_, n1Box, n2Box)) {
             std::vector<double> n1s, n2s;
             for (const PhasePoint& p : isocline.points) {
                 n1s.push_back(p.N1);
                 n2s.push_back(p.N2);
             }
             OverlayStyle style;
-            style.pen = QPen(isocline.species == 1 ? clBlue : clRed, 2, Qt::DashLine);
+            style.pen = QPen(isocline.species == 1 ? clBlue : clRed, Line(2), Qt::DashLine);
             curves_.push_back(AddOverlayPath(canvas_, nullptr, style, n1s, n2s));
+            isoclineSpecies_.push_back(isocline.species);
         }
         for (std::size_t i = 0; i < paths_.size(); ++i) {
             const Path& path = paths_[i];
@@ -517,10 +323,12 @@ bool PhasePlane::Refresh() {
                 n2s.push_back(sample.N2);
             }
             OverlayStyle style;
-            style.pen = i == 0 ? QPen(kTrajectory, 2) : QPen(kClickedTrajectory, 1);
+            style.pen = i == 0 ? QPen(plane::kTrajectory, Line(2))
+                               : QPen(plane::kClickedTrajectory, Line(1));
             curves_.push_back(AddOverlayPath(canvas_, nullptr, style, n1s, n2s));
         }
     }
+    UpdateLegend();
     return true;
 }
 
@@ -558,7 +366,7 @@ void PhasePlane::StartTrajectoryAt(double n1, double n2) {
 }
 
 void PhasePlane::HoverAt(QPointF pixel) {
-    double best = kHoverPixels;
+    double best = kHoverPixels * look_.scale;
     const TrajectorySample* nearest = nullptr;
     for (const Path& path : paths_) {
         for (const TrajectorySample& s : path.samples) {
@@ -599,7 +407,7 @@ void PhasePlane::UpdateDescription() {
     QStringList lines;
     for (const Equilibrium& e : equilibria_.points) {
         lines << QStringLiteral("Равновесие (N1; N2) = (%1; %2): %3")
-                     .arg(Number(e.N1, 2), Number(e.N2, 2), RussianTypeName(e.type));
+                     .arg(Number(e.N1, 2), Number(e.N2, 2), plane::RussianTypeName(e.type));
     }
     if (lines.isEmpty()) {
         lines << QStringLiteral("Равновесий нет");
@@ -610,26 +418,92 @@ void PhasePlane::UpdateDescription() {
     setAccessibleDescription(lines.join(QLatin1Char('\n')));
 }
 
+void PhasePlane::OpenMenu(QPoint globalPos, bool byKeyboard) {
+    // The plane lists its actions as the context menu; Qt opens it from this event.
+    QContextMenuEvent menu(byKeyboard ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse,
+                           mapFromGlobal(globalPos), globalPos);
+    QApplication::sendEvent(this, &menu);
+}
+
+// ---- looks ----
+
+QWidget* PhasePlane::viewWidget() const {
+    return const_cast<PhasePlane*>(this);
+}
+
+QCustomPlot* PhasePlane::viewPlot() const {
+    return canvas_;
+}
+
+void PhasePlane::prepareDrawing() {
+    if (Refresh()) {
+        canvas_->relayout();
+    }
+}
+
+void PhasePlane::applyLook(const PlotLook& look) {
+    look_ = look;
+    canvas_->setBackground(look.white() ? QBrush(Qt::white) : ScreenBackground());
+    // Ticks and axis lines grow with the window's scale, as the text does.
+    for (QCPAxis* axis : {canvas_->xAxis, canvas_->yAxis}) {
+        axis->setTickLength(static_cast<int>(std::lround(5 * look.scale)), 0);
+        axis->setSubTickLength(static_cast<int>(std::lround(2 * look.scale)), 0);
+        QPen pen = axis->basePen();
+        pen.setWidthF(look.scale);
+        axis->setBasePen(pen);
+        axis->setTickPen(pen);
+        axis->setSubTickPen(pen);
+    }
+    CaptionBand* band = CaptionBand::of(canvas_);
+    band->setScale(look.scale);
+    band->setFont(look.font);
+    ApplyFonts();
+    UpdateLegend();
+    dirty_ = false; // drawn again below, whatever it was
+    MarkDirty();
+    update();
+}
+
+void PhasePlane::ApplyFonts() {
+    const QFont shown = look_.font.value_or(font());
+    for (QCPAxis* axis : {canvas_->xAxis, canvas_->yAxis}) {
+        axis->setLabelFont(shown);
+        axis->setTickLabelFont(shown);
+    }
+}
+
+void PhasePlane::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The axes keep copies of the font; they follow the plane's own (the window's scale).
+    if (event->type() == QEvent::FontChange) {
+        ApplyFonts();
+        MarkDirty();
+    }
+}
+
+// ---- keys, focus, frame ----
+
 void PhasePlane::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool arrow =
         key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
     if (arrow && built_) {
+        const View shown = CurrentView();
         if (!keyboardCursor_) {
             keyboardCursor_ = true;
             cursorN1_ = paths_.front().startN1;
             cursorN2_ = paths_.front().startN2;
         } else {
-            const double step1 = n1Max_ / kCursorSteps;
-            const double step2 = n2Max_ / kCursorSteps;
+            const double step1 = (shown.n1Upper - shown.n1Lower) / kCursorSteps;
+            const double step2 = (shown.n2Upper - shown.n2Lower) / kCursorSteps;
             if (key == Qt::Key_Left)
-                cursorN1_ = std::max(0.0, cursorN1_ - step1);
+                cursorN1_ = std::max(std::max(0.0, shown.n1Lower), cursorN1_ - step1);
             if (key == Qt::Key_Right)
-                cursorN1_ = std::min(n1Max_, cursorN1_ + step1);
+                cursorN1_ = std::min(shown.n1Upper, cursorN1_ + step1);
             if (key == Qt::Key_Down)
-                cursorN2_ = std::max(0.0, cursorN2_ - step2);
+                cursorN2_ = std::max(std::max(0.0, shown.n2Lower), cursorN2_ - step2);
             if (key == Qt::Key_Up)
-                cursorN2_ = std::min(n2Max_, cursorN2_ + step2);
+                cursorN2_ = std::min(shown.n2Upper, cursorN2_ + step2);
         }
         HoverAt(QPointF(canvas_->xAxis->coordToPixel(cursorN1_),
                         canvas_->yAxis->coordToPixel(cursorN2_)));
@@ -638,15 +512,40 @@ void PhasePlane::keyPressEvent(QKeyEvent* event) {
     }
     // The menu key and Shift+F10 open the context menu, as they do on the desktop.
     if (key == Qt::Key_Menu || (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
-        const QPoint centre = rect().center();
-        QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, mapToGlobal(centre));
-        QApplication::sendEvent(this, &menu);
+        OpenMenu(mapToGlobal(rect().center()), true);
         return;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
         keyboardCursor_) {
         RunHandler([this] { StartTrajectoryAt(cursorN1_, cursorN2_); });
         return;
+    }
+    // Zoom as on the time chart: in and out around the middle of the view, and back.
+    const View shown = CurrentView();
+    const auto zoomBy = [&](double factor) {
+        const double n1 = (shown.n1Lower + shown.n1Upper) / 2;
+        const double n2 = (shown.n2Lower + shown.n2Upper) / 2;
+        const double n1Half = (shown.n1Upper - shown.n1Lower) / 2 * factor;
+        const double n2Half = (shown.n2Upper - shown.n2Lower) / 2 * factor;
+        ZoomTo(View{n1 - n1Half, n1 + n1Half, n2 - n2Half, n2 + n2Half});
+    };
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier ||
+        event->modifiers() == Qt::ShiftModifier) {
+        switch (key) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            zoomBy(0.5);
+            return;
+        case Qt::Key_Minus:
+            zoomBy(2.0);
+            return;
+        case Qt::Key_0:
+        case Qt::Key_Home:
+            ZoomHome();
+            return;
+        default:
+            break;
+        }
     }
     QWidget::keyPressEvent(event);
 }

@@ -9,10 +9,18 @@
 // it), starts another trajectory from that point, rounded to whole individuals, computed by
 // RunInteraction with the other cells of the build; at most 20 are kept (the oldest goes first)
 // until the next build. Hovering shows N1, N2 and t of the nearest trajectory point.
+//
+// The first view frames the build's trajectory and every equilibrium from 0, the isoclines cut
+// to it. The view zooms as the time chart does: a drag down and right zooms into its rectangle,
+// one up and left goes back to the first view, a right drag pans, the wheel zooms around the
+// pointer, and + (=), − and 0 (Home) zoom in, out and back. A right click, the Menu key and
+// Shift+F10 open its commands with the window's; as a PlotView the report pictures, prints and
+// tabulates it (the trajectories, each with its start, and the equilibria with their types).
 #pragma once
 
 #include "equilibria.h"
 #include "interaction_model.h"
+#include "plot_view.h"
 
 #include <QWidget>
 
@@ -28,7 +36,7 @@ class TChart;
 class PlaneCanvas;
 class PlaneDecorations;
 
-class PhasePlane : public QWidget {
+class PhasePlane : public QWidget, public PlotView {
     Q_OBJECT
 public:
     explicit PhasePlane(QWidget* parent = nullptr);
@@ -39,7 +47,8 @@ public:
     // chart's geometry whenever it lays the chart out.
     void Attach(TChart* chart, QWidget* buttonPanel, int buttonTop);
 
-    // A new build: the trajectories go, the equilibria and isoclines of these cells come.
+    // A new build: the trajectories go, the equilibria and isoclines of these cells come, and
+    // the view goes back to the first one.
     void StartBuild(InteractionKind kind, const InteractionParams& params);
     // One sample of the build's own run, as the time curves get it.
     void AddSample(const TrajectorySample& sample);
@@ -61,6 +70,16 @@ public:
     QPoint PixelOf(double n1, double n2) const;
     // What the hover read-out shows now; empty when it is hidden.
     QString ReadOut() const;
+    bool IsZoomed() const { return zoomed_; }
+
+    // PlotView: the report draws the canvas, the screen's and paper's looks dress it.
+    QWidget* viewWidget() const override;
+    QCustomPlot* viewPlot() const override;
+    void applyLook(const PlotLook& look) override;
+    void prepareDrawing() override;
+    // The equilibria (N1, N2, type), then the trajectories side by side, each under a heading
+    // that names it and its start: t, N1 and N2 of every sample.
+    QString dataTable(char separator, const QString& rowEnd) const override;
 
     static constexpr int kMaximumClickedTrajectories = 20;
 
@@ -69,6 +88,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class PlaneCanvas;
@@ -78,6 +98,9 @@ private:
         double startN1 = 0;
         double startN2 = 0;
         std::vector<TrajectorySample> samples;
+    };
+    struct View {
+        double n1Lower, n1Upper, n2Lower, n2Upper;
     };
 
     void Show(bool plane);
@@ -89,6 +112,22 @@ private:
     void HoverAt(QPointF pixel);
     void HideReadOut();
     void UpdateDescription();
+    void OpenMenu(QPoint globalPos, bool byKeyboard);
+
+    // The view: the first one, or what a zoom or pan made of it.
+    View HomeView() const;
+    View CurrentView() const;
+    void ZoomTo(const View& view);
+    void ZoomToPixels(const QRect& pixels);
+    void ZoomAround(QPointF pixel, double factor);
+    void PanByPixels(QPoint by);
+    void ZoomHome();
+
+    void ApplyFonts();
+    void UpdateLegend();
+    // Lengths at 100 % as the look draws them: lines (widths), markers (sizes).
+    double Line(double width) const { return width * look_.lineFactor(); }
+    double Marker(double size) const { return size * look_.markerFactor(); }
 
     PlaneCanvas* canvas_;
     PlaneDecorations* field_;
@@ -102,12 +141,15 @@ private:
     InteractionKind kind_ = InteractionKind::Competition;
     InteractionParams params_;
     EquilibriaResult equilibria_;
-    std::vector<Isocline> isoclines_;
     std::vector<Path> paths_;
-    std::vector<QCPCurve*> curves_; // the isoclines, then the trajectories
+    std::vector<QCPCurve*> curves_;    // the isoclines, then the trajectories
+    std::vector<int> isoclineSpecies_; // of the isoclines drawn
     double n1Max_ = 10;
     double n2Max_ = 10;
+    bool zoomed_ = false;
+    View view_{0, 10, 0, 10};
     bool dirty_ = true;
+    PlotLook look_;
 
     bool keyboardCursor_ = false;
     double cursorN1_ = 0;

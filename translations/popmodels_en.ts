@@ -477,14 +477,14 @@
 <context>
     <name>pop::AboutConfig</name>
     <message>
-        <location filename="../growth/growth_about.cpp" line="+11"/>
+        <location filename="../growth/growth_about.cpp" line="+14"/>
         <source>Моделирование
 роста популяций</source>
         <translation>Modelling
 population growth</translation>
     </message>
     <message>
-        <location filename="../interaction/interaction_about.cpp" line="+11"/>
+        <location filename="../interaction/interaction_about.cpp" line="+14"/>
         <source>Моделирование
 взаимодействия
 популяций</source>
@@ -494,11 +494,37 @@ interactions</translation>
     </message>
 </context>
 <context>
+    <name>pop::ChartTools</name>
+    <message>
+        <location filename="../shared/chart/chart_tools.cpp" line="+64"/>
+        <source>Легенда</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Контрастный вид</source>
+        <translation>High contrast</translation>
+    </message>
+</context>
+<context>
     <name>pop::ExperimentCells</name>
     <message>
         <location filename="../shared/chart/experiment_cells.cpp" line="+57"/>
         <source>R² = %1 — модель описывает данные хуже, чем их среднее</source>
         <translation>R² = %1: the model fits the data worse than their mean does</translation>
+    </message>
+</context>
+<context>
+    <name>pop::ExperimentOverlay</name>
+    <message>
+        <location filename="../shared/chart/experiment_overlay.cpp" line="+185"/>
+        <source>Данные опыта, вид %1</source>
+        <translation>Experiment data, species %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Данные опыта</source>
+        <translation>Experiment data</translation>
     </message>
 </context>
 <context>
@@ -882,6 +908,89 @@ interactions</translation>
     </message>
 </context>
 <context>
+    <name>pop::PhasePlane</name>
+    <message>
+        <location filename="../interaction/phase_plane.cpp" line="+64"/>
+        <source>Численность вида 2 против численности вида 1. Щелчок по плоскости строит траекторию из этой точки; стрелки двигают курсор, Enter строит траекторию из него. Выделение мышью вправо вниз увеличивает область, влево вверх возвращает вид; правая кнопка сдвигает, колёсико меняет масштаб. Правая кнопка без сдвига или клавиша меню: команды.</source>
+        <translation>Species 2 against species 1. A click on the plane plots a trajectory from that point; the arrow keys move the cursor, Enter plots a trajectory from it. Dragging down and right zooms into the area, up and left returns to the first view; the right button pans, the wheel zooms. A right click without dragging, or the menu key: the commands.</translation>
+    </message>
+    <message>
+        <location filename="../interaction/phase_plane_table.cpp" line="+30"/>
+        <source>Равновесия</source>
+        <translation>Equilibria</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Тип</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Целая линия равновесий: вырожденный случай</source>
+        <translation>A whole line of equilibria: a degenerate case</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>начало N1 = %1, N2 = %2</source>
+        <translation>start N1 = %1, N2 = %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Траектория 1 (построение), %1</source>
+        <translation>Trajectory 1 (the plot), %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Траектория %1 (щелчок), %2</source>
+        <translation>Trajectory %1 (a click), %2</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Изоклина вида %1</source>
+        <translation>Isocline of species %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Траектория построения</source>
+        <translation>Trajectory of the plot</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Траектории из щелчков</source>
+        <translation>Trajectories from clicks</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Начало</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Устойчивое равновесие</source>
+        <translation>Stable equilibrium</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Неустойчивое равновесие</source>
+        <translation>Unstable equilibrium</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Центр</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Седло</source>
+        <translation>Saddle</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Вырожденное равновесие</source>
+        <translation>Degenerate equilibrium</translation>
+    </message>
+</context>
+<context>
     <name>pop::ProgramValues</name>
     <message>
         <location filename="../growth/GrowthUn.cpp" line="+491"/>
@@ -892,6 +1001,14 @@ interactions</translation>
         <location filename="../interaction/InteractUn.cpp" line="+528"/>
         <source>Взаимодействие популяций</source>
         <translation>Population interactions</translation>
+    </message>
+</context>
+<context>
+    <name>pop::RunComparison</name>
+    <message>
+        <location filename="../shared/chart/run_comparison.cpp" line="+275"/>
+        <source>Пунктир — прежние построения:</source>
+        <translation>Dashed: earlier plots:</translation>
     </message>
 </context>
 <context>
@@ -910,18 +1027,18 @@ interactions</translation>
 <context>
     <name>pop::TChart</name>
     <message>
-        <location filename="../shared/chart/tchart.cpp" line="+121"/>
+        <location filename="../shared/chart/tchart.cpp" line="+124"/>
         <source>График</source>
         <translation>Chart</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location line="+154"/>
+        <location line="+160"/>
         <source>Время</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="-159"/>
         <source>Количество особей</source>
         <translation>Number of individuals</translation>
     </message>
@@ -965,7 +1082,7 @@ interactions</translation>
         <translation>Time: %1 to %2; number of individuals: %3 to %4</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+93"/>
         <location line="+15"/>
         <source>Год</source>
         <translation>Year</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>pop::TChart</name>
     <message numerus="yes">
-        <location filename="../shared/chart/tchart.cpp" line="+190"/>
+        <location filename="../shared/chart/tchart.cpp" line="+193"/>
         <source>%1: %n точек, в конце %2</source>
         <translation>
             <numerusform>%1: %n точка, в конце %2</numerusform>

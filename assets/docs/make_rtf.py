@@ -31,6 +31,16 @@ the digit groups of a number ("999 900") is non-breaking too.
 which the fit_figures tool writes from the fits themselves, so that no fitted value or R² is
 typed by hand; a key the file does not hold is an error.
 
+A source named <name>-en.txt is the English document of <name>.txt (the other sources are
+Russian, the programs' source language). In it the same {{key}} gives the figure's English form:
+the file's "key@en = ..." line where the tool writes one (a sentence), else the figure itself
+with a decimal point for the decimal comma ("0,79" gives "0.79", "−1,74" gives "−1.74"); a
+figure with Cyrillic letters and no English line is an error, and so is any Cyrillic letter left
+in an English document. Where an English document's headings, paragraphs, lists and formulas
+part from its Russian source's, the script says from where on (without failing), so that the
+Russian changes find their way into the English. glossary-*.txt files in src/ are word lists for
+the translators of the interface, not documents: they are not rendered.
+
 Headings and the title carry \\outlinelevel (0 for the title), which the program's reader turns
 into heading blocks, so the views know them as headings rather than bold lines.
 
@@ -209,7 +219,8 @@ def parse(lines: list[str]) -> list[tuple[str, list[tuple[str, str]]]]:
 
 
 def load_figures() -> dict[str, str]:
-    """The fits' figures: "key = value" lines, "%" lines being comments."""
+    """The fits' figures: "key = value" lines ("key@en = value" for a figure's English form),
+    "%" lines being comments."""
     figures: dict[str, str] = {}
     if not FIGURES.exists():
         return figures
@@ -222,18 +233,45 @@ def load_figures() -> dict[str, str]:
 
 
 FIGURE = re.compile(r"\{\{([A-Za-z0-9_.]+)\}\}")
+DECIMAL_NUMBER = re.compile(r"^\u2212?\d+(,\d+)?$")
+CYRILLIC = re.compile(r"[\u0400-\u052f]")
+SOURCE_LANGUAGE = "ru"
 
 
-def fill_figures(text: str, figures: dict[str, str], where: str) -> str:
-    def figure(m: re.Match[str]) -> str:
-        if m.group(1) not in figures:
-            raise ValueError(f"{where}: no figure '{m.group(1)}' in {FIGURES.name}")
-        return figures[m.group(1)]
-    return FIGURE.sub(figure, text)
+def document_language(source: Path) -> str:
+    """"en" for a source named <name>-en.txt, else the source language."""
+    return "en" if source.stem.endswith("-en") else SOURCE_LANGUAGE
+
+
+def figure_in(language: str, key: str, figures: dict[str, str], where: str) -> str:
+    """The figure of `key` as a document in `language` writes it."""
+    if key not in figures:
+        raise ValueError(f"{where}: no figure '{key}' in {FIGURES.name}")
+    value = figures[key]
+    if language == SOURCE_LANGUAGE:
+        return value
+    translated = figures.get(f"{key}@{language}")
+    if translated is not None:
+        return translated
+    if DECIMAL_NUMBER.match(value):
+        return value.replace(",", ".")
+    if CYRILLIC.search(value):
+        raise ValueError(f"{where}: figure '{key}' has no '{key}@{language}' line in {FIGURES.name}")
+    return value
+
+
+def fill_figures(text: str, figures: dict[str, str], where: str,
+                 language: str = SOURCE_LANGUAGE) -> str:
+    return FIGURE.sub(lambda m: figure_in(language, m.group(1), figures, where), text)
 
 
 def build(source: Path) -> str:
-    text = fill_figures(source.read_text(encoding="utf-8"), load_figures(), source.name)
+    language = document_language(source)
+    text = fill_figures(source.read_text(encoding="utf-8"), load_figures(), source.name, language)
+    if language != SOURCE_LANGUAGE:
+        for number, line in enumerate(text.splitlines(), 1):
+            if not line.startswith("%") and CYRILLIC.search(line):
+                raise ValueError(f"{source.name}:{number}: Cyrillic in an English document: {line}")
     blocks = parse(text.splitlines())
     out = [HEADER]
     previous = None
@@ -248,6 +286,25 @@ def build(source: Path) -> str:
         previous = kind
     out.append("}\n")
     return "".join(out)
+
+
+def structure_differences(source: Path) -> str | None:
+    """Where an English document's blocks (headings, paragraphs, lists with their items, formulas)
+    first part from those of its Russian source, or None when they match or there is no source."""
+    russian = source.with_name(source.name.replace("-en.txt", ".txt"))
+    if document_language(source) == SOURCE_LANGUAGE or not russian.exists():
+        return None
+    figures = load_figures()
+    def blocks(path: Path, language: str) -> list[tuple[str, int, str]]:
+        text = fill_figures(path.read_text(encoding="utf-8"), figures, path.name, language)
+        return [(kind, len(paragraphs), paragraphs[0][1]) for kind, paragraphs in parse(text.splitlines())]
+    ours, theirs = blocks(source, document_language(source)), blocks(russian, SOURCE_LANGUAGE)
+    for number, (mine, original) in enumerate(zip(ours, theirs), 1):
+        if mine[:2] != original[:2]:
+            return f"block {number} ({original[0]}: {original[2][:50]})"
+    if len(ours) != len(theirs):
+        return f"block {min(len(ours), len(theirs)) + 1} (one document is longer)"
+    return None
 
 
 CONTROL = re.compile(r"\\([a-z]+)(-?\d+)? ?|\\([^a-z])")
@@ -294,7 +351,7 @@ def validate(rtf: str, name: str) -> list[str]:
 
 def main(argv: list[str]) -> int:
     check = "--check" in argv[1:]
-    sources = sorted(SRC.glob("*.txt"))
+    sources = sorted(s for s in SRC.glob("*.txt") if not s.name.startswith("glossary-"))
     if not sources:
         print("no sources in", SRC, file=sys.stderr)
         return 1
@@ -306,6 +363,10 @@ def main(argv: list[str]) -> int:
         for problem in problems:
             print(problem, file=sys.stderr)
         failed |= bool(problems)
+        # A hint, not a failure: the English follows the Russian a little later.
+        if (difference := structure_differences(source)) is not None:
+            print(f"note: {source.name} differs from its Russian source from {difference} on:"
+                  " the English needs the Russian changes", file=sys.stderr)
         if check:
             if not target.exists() or target.read_text(encoding="ascii") != rtf:
                 print(f"{target.name}: out of date, run make_rtf.py", file=sys.stderr)

@@ -86,5 +86,59 @@ class Documents(unittest.TestCase):
                 self.assertNotEqual(make_rtf.validate(text, "doc.rtf"), [])
 
 
+class EnglishFigures(unittest.TestCase):
+    FIGURES = {
+        "r": "0,79", "R2": "\u22121,74", "K": "543", "species": "P. caudatum",
+        "limits": "Ни одно значение не на краю.", "limits@en": "None is at the limit.",
+        "verdict": "ни один вид",
+    }
+    CASES = [
+        ("hundredths get a decimal point", "r = {{r}}", "r = 0.79"),
+        ("a negative R\u00b2 keeps its minus sign", "{{R2}}", "\u22121.74"),
+        ("whole numbers stay", "K = {{K}}", "K = 543"),
+        ("a scientific name is the same in English", "{{species}}", "P. caudatum"),
+        ("a sentence takes its English line", "{{limits}}", "None is at the limit."),
+    ]
+
+    def test_english_forms(self):
+        for name, text, filled in self.CASES:
+            with self.subTest(name):
+                self.assertEqual(make_rtf.fill_figures(text, self.FIGURES, "t", "en"), filled)
+
+    def test_russian_documents_keep_the_figures_as_written(self):
+        self.assertEqual(make_rtf.fill_figures("{{r}} {{limits}}", self.FIGURES, "t"),
+                         "0,79 Ни одно значение не на краю.")
+
+    def test_words_without_english_are_refused(self):
+        with self.assertRaises(ValueError):
+            make_rtf.fill_figures("{{verdict}}", self.FIGURES, "t", "en")
+
+    def test_language_follows_the_name(self):
+        self.assertEqual(make_rtf.document_language(Path("popgrowth-theory-en.txt")), "en")
+        self.assertEqual(make_rtf.document_language(Path("popgrowth-theory.txt")), "ru")
+
+    def test_cyrillic_left_in_an_english_document_is_refused(self):
+        with tempfile.TemporaryDirectory() as folder:
+            good = Path(folder) / "doc-en.txt"
+            good.write_text("% Комментарий\n# Growth\n\nThe rate r = 1.00.\n", encoding="utf-8")
+            self.assertEqual(make_rtf.validate(make_rtf.build(good), "doc-en.rtf"), [])
+            bad = Path(folder) / "doc-en.txt"
+            bad.write_text("# Growth\n\nThe rate (скорость) r.\n", encoding="utf-8")
+            with self.assertRaises(ValueError):
+                make_rtf.build(bad)
+
+    def test_structure_compared_with_the_russian_source(self):
+        with tempfile.TemporaryDirectory() as folder:
+            russian = Path(folder) / "doc.txt"
+            english = Path(folder) / "doc-en.txt"
+            russian.write_text("# Рост\n\nТекст.\n\n- один\n- два\n", encoding="utf-8")
+            english.write_text("# Growth\n\nText.\n\n- one\n- two\n", encoding="utf-8")
+            self.assertIsNone(make_rtf.structure_differences(english))
+            russian.write_text("# Рост\n\nТекст.\n\n- один\n- два\n- три\n", encoding="utf-8")
+            self.assertIn("block 3", make_rtf.structure_differences(english))
+            russian.write_text("# Рост\n\nТекст.\n\n- один\n- два\n\n## Новое\n", encoding="utf-8")
+            self.assertIn("block 4", make_rtf.structure_differences(english))
+            self.assertIsNone(make_rtf.structure_differences(russian))
+
 if __name__ == "__main__":
     unittest.main()

@@ -163,6 +163,8 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::newRow("instructions page") << ":/" + kProgram + "/instructions.rtf";
         QTest::newRow("theory page") << ":/" + kProgram + "/theory.rtf";
+        QTest::newRow("English instructions page") << ":/" + kProgram + "/en/instructions.rtf";
+        QTest::newRow("English theory page") << ":/" + kProgram + "/en/theory.rtf";
     }
 
     void helpDocuments() {

@@ -82,6 +82,7 @@ private slots:
     void layoutAtDefinedSize();
     void resizeKeepsTopBandAndButtonColumn();
     void shrinkingStopsWhereTheTopBandFits();
+    void separatorIsALoweredLine();
     void tabReachesEveryControl_data();
     void tabReachesEveryControl();
     void modelSwitch_data();
@@ -93,6 +94,7 @@ private slots:
     void buildWithInitialValues();
     void enterBuildsOnce_data();
     void enterBuildsOnce();
+    void heldEnterBuildsOnlyOnItsFirstPress_data();
     void heldEnterBuildsOnlyOnItsFirstPress();
     void f1OpensHelp_data();
     void f1OpensHelp();
@@ -309,6 +311,8 @@ void GrowthUnTest::layoutAtDefinedSize_data() {
     QTest::newRow("R1 cell") << "R1" << QRect(208, 2, 61, 25);
     QTest::newRow("Tmax cell below the bevel") << "Tmax" << QRect(208, 8, 61, 25);
     QTest::newRow("Bevel1 along the top of P6") << "Bevel1" << QRect(0, 0, 269, 9);
+    QTest::newRow("first row under the box's caption") << "PN0" << QRect(2, 14, 269, 28);
+    QTest::newRow("duration row at the bottom of the box") << "P6" << QRect(2, 98, 269, 33);
 }
 
 void GrowthUnTest::layoutAtDefinedSize() {
@@ -326,9 +330,17 @@ void GrowthUnTest::resizeKeepsTopBandAndButtonColumn() {
     QCOMPARE(form.PK->geometry().top() + 28, form.PR->geometry().top());
     QCOMPARE(form.P6->height(), 33);
     QCOMPARE(form.PR->geometry().bottom() + 1, form.P6->geometry().top());
-    for (QLabel* caption : {form.Lab1, form.Lab2, form.Lab3, form.Label7}) {
+    // Each caption ends at the same edge, level with its cell: the same band of the row.
+    for (const auto& [caption, cell] : {std::pair<QLabel*, QWidget*>{form.Lab1, form.N01},
+                                        {form.Lab2, form.K1},
+                                        {form.Lab3, form.R1},
+                                        {form.Label7, form.Tmax}}) {
         QCOMPARE(caption->geometry().right() + 1, 198);
         QVERIFY(caption->alignment() & Qt::AlignRight);
+        QVERIFY(caption->alignment() & Qt::AlignVCenter);
+        QCOMPARE(caption->parentWidget(), cell->parentWidget());
+        QCOMPARE(caption->geometry().top(), cell->geometry().top());
+        QCOMPARE(caption->geometry().bottom(), cell->geometry().bottom());
     }
 
     form.resize(1000, 600);
@@ -351,6 +363,19 @@ void GrowthUnTest::shrinkingStopsWhereTheTopBandFits() {
     QCOMPARE(form.Chart1->geometry(), QRect(0, 137, form.width(), 120));
     form.resize(640, 396);
     QCOMPARE(form.Chart1->geometry(), QRect(0, 137, 640, 259));
+}
+
+// The separator above the duration row: a dark line with a light one under it, across the row.
+void GrowthUnTest::separatorIsALoweredLine() {
+    auto* bevel = form_->findChild<QWidget*>(QStringLiteral("Bevel1"));
+    QVERIFY(bevel);
+    const QImage look = bevel->grab().toImage();
+    const QRgb dark = bevel->palette().color(QPalette::Dark).rgb();
+    const QRgb light = bevel->palette().color(QPalette::Light).rgb();
+    for (int x = 0; x < look.width(); ++x) {
+        QCOMPARE(look.pixel(x, 0), dark);
+        QCOMPARE(look.pixel(x, 1), light);
+    }
 }
 
 void GrowthUnTest::tabReachesEveryControl_data() {
@@ -597,23 +622,32 @@ void GrowthUnTest::enterBuildsOnce() {
     QVERIFY(form.Series1->count() > 0);
 }
 
+void GrowthUnTest::heldEnterBuildsOnlyOnItsFirstPress_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
 void GrowthUnTest::heldEnterBuildsOnlyOnItsFirstPress() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const auto held = static_cast<Qt::KeyboardModifiers>(modifiers);
     TForm1& form = *form_;
     // A failing setup: every build would bring the box back.
     typeIntoCell(form.MaskEdit3, QStringLiteral("9999"));
     form.MEN02->setFocus(Qt::TabFocusReason);
     QSignalSpy builds(&form, &TForm1::buildFinished);
     for (const bool repeated : {false, true, true, true}) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
-                        repeated);
+        QKeyEvent press(QEvent::KeyPress, key, held, QStringLiteral("\r"), repeated);
         QApplication::sendEvent(form.MEN02, &press);
     }
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QKeyEvent release(QEvent::KeyRelease, key, held, QStringLiteral("\r"));
     QApplication::sendEvent(form.MEN02, &release);
     QCOMPARE(builds.count(), 1);
     QCOMPARE(failures_.size(), size_t{1});
     // A new press after the release builds again.
-    QTest::keyClick(form.MEN02, Qt::Key_Return);
+    QTest::keyClick(form.MEN02, static_cast<Qt::Key>(key), held);
     QCOMPARE(builds.count(), 2);
     QCOMPARE(failures_.size(), size_t{2});
 }

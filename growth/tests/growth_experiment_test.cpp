@@ -2,6 +2,8 @@
 // popgrowth's experiment data, driven by the keys: the set's points, caption, axes and the fit.
 #include "GrowthUn.h"
 
+#include "caption_band.h"
+
 #include "cell_value.h"
 #include "experiment_data.h"
 #include "experiment_overlay.h"
@@ -180,16 +182,16 @@ void GrowthExperimentTest::chosenSetIsDrawnWhereTheDataSays() {
 void GrowthExperimentTest::choosingAgainOrRemovingTakesThePointsAway() {
     QCustomPlot* plot = form_->Chart1->plot();
     const int graphs = plot->graphCount();
-    const int items = plot->itemCount();
+    QVERIFY(!pop::CaptionBand::shownOn(plot));
     QTest::mouseClick(form_->T3, Qt::LeftButton); // the logistic with K = 100: far below the points
     chooseFromMenu(0);
     QCOMPARE(plot->graphCount(), graphs + 1);
-    QCOMPARE(plot->itemCount(), items + 1);
+    QVERIFY(pop::CaptionBand::shownOn(plot)); // the caption, in its band above the plot
     QVERIFY(overlay()->removeAction()->isEnabled());
     chooseFromMenu(0); // the shown set again
     QVERIFY(overlay()->shown() == nullptr);
     QCOMPARE(plot->graphCount(), graphs);
-    QCOMPARE(plot->itemCount(), items);
+    QVERIFY(!pop::CaptionBand::shownOn(plot));
     QVERIFY(overlay()->captionText().isEmpty());
 
     chooseFromMenu(1);

@@ -156,6 +156,9 @@ void InteractChartToolsTest::menuListsTheChartsCommandsThenTheWindows() {
                                  "compareAction",
                                  "clearCompareAction",
                                  "|",
+                                 "legendAction",
+                                 "contrastAction",
+                                 "|",
                                  "zoomInWindowAction",
                                  "zoomOutWindowAction",
                                  "normalSizeAction",
@@ -202,11 +205,12 @@ void InteractChartToolsTest::everyShortcutFiresOnceFromEitherView() {
     QWidget* view = phase ? static_cast<QWidget*>(plane) : form_->Chart1;
     QVERIFY(view->isVisible());
     QWidget* focus = fromCell ? form_->N01->edit() : view;
-    // What the phase view offers: the commands that need no time chart on the screen.
+    // What the phase view offers: the commands that work on the view shown.
     const QStringList phaseCommands{
-        "PhasePlaneAction",   "copyDataAction",      "saveDataAction",
-        "zoomInWindowAction", "zoomOutWindowAction", "normalSizeAction",
-        "startValuesAction",  "openLessonAction",    "saveLessonAction"};
+        "PhasePlaneAction",   "viewCopyPictureAction", "copyDataAction",   "savePictureAction",
+        "saveDataAction",     "printAction",           "legendAction",     "contrastAction",
+        "zoomInWindowAction", "zoomOutWindowAction",   "normalSizeAction", "startValuesAction",
+        "openLessonAction",   "saveLessonAction"};
     QList<QAction*> actions = form_->Chart1->actions();
     for (QAction* action : plane->actions())
         if (!actions.contains(action))
@@ -216,10 +220,12 @@ void InteractChartToolsTest::everyShortcutFiresOnceFromEitherView() {
         for (const QKeySequence& sequence : action->shortcuts()) {
             const QString what =
                 QStringLiteral("%1 by %2").arg(action->objectName(), sequence.toString());
-            // «Копировать рисунок» only from the chart itself; a disabled command stays silent.
+            // «Копировать рисунок» only from the view itself, each view's from its own; a
+            // disabled command stays silent.
+            const bool own = action->objectName() == QLatin1String("viewCopyPictureAction");
             const bool offered =
-                (!phase || phaseCommands.contains(action->objectName())) &&
-                (action->shortcutContext() != Qt::WidgetShortcut || focus == form_->Chart1) &&
+                (phase ? phaseCommands.contains(action->objectName()) : !own) &&
+                (action->shortcutContext() != Qt::WidgetShortcut || focus == view) &&
                 action->isEnabled();
             QSignalSpy triggered(action, &QAction::triggered);
             focus->setFocus(Qt::OtherFocusReason);
@@ -235,7 +241,7 @@ void InteractChartToolsTest::everyShortcutFiresOnceFromEitherView() {
             ++keys;
         }
     }
-    QCOMPARE(keys, 23);
+    QCOMPARE(keys, 26);
     QVERIFY(view->isVisible());
 }
 

@@ -78,8 +78,8 @@ private slots:
     void clickAddsTheTrajectoryOfRunInteraction_data();
     void clickAddsTheTrajectoryOfRunInteraction();
     void keepsTwentyClickedTrajectoriesUntilTheNextBuild();
-    void drawsTheBuildsSamplesAndIsoclinesWithRoomForAll_data();
-    void drawsTheBuildsSamplesAndIsoclinesWithRoomForAll();
+    void firstViewFramesTheTrajectoryAndEquilibria_data();
+    void firstViewFramesTheTrajectoryAndEquilibria();
     void keyboardCursorStartsATrajectory();
     void hoverReadsTheNearestPoint();
     void descriptionListsTheEquilibria_data();
@@ -229,7 +229,7 @@ void PhasePlaneTest::clickAddsTheTrajectoryOfRunInteraction_data() {
     QTest::addColumn<int>("model");
     QTest::addColumn<double>("n1");
     QTest::addColumn<double>("n2");
-    QTest::newRow("competition, towards the coexistence") << 0 << 20.0 << 180.0;
+    QTest::newRow("competition, towards the coexistence") << 0 << 20.0 << 90.0;
     QTest::newRow("predation, a damped cycle") << 1 << 60.0 << 50.0;
     QTest::newRow("symbiosis, from the axis of species 1") << 2 << 120.0 << 0.0;
 }
@@ -260,31 +260,34 @@ void PhasePlaneTest::keepsTwentyClickedTrajectoriesUntilTheNextBuild() {
     Build(form_->T1);
     ShowPlane();
     for (int i = 0; i < PhasePlane::kMaximumClickedTrajectories + 2; ++i) {
-        ClickAt(10 + 10 * i, 150);
+        ClickAt(4 + 4 * i, 80);
     }
     QCOMPARE(Plane()->TrajectoryCount(), PhasePlane::kMaximumClickedTrajectories + 1);
     // The two oldest went: the first kept starts at the third click.
     const double thirdStart =
-        std::lround(PlotOf(Plane())->xAxis->pixelToCoord(Plane()->PixelOf(30, 150).x()));
+        std::lround(PlotOf(Plane())->xAxis->pixelToCoord(Plane()->PixelOf(12, 80).x()));
     QCOMPARE(Plane()->Trajectory(1).front().t, 0.0);
     pop::InteractionParams third;
     third.N01 = static_cast<int>(thirdStart);
     third.N02 = static_cast<int>(
-        std::lround(PlotOf(Plane())->yAxis->pixelToCoord(Plane()->PixelOf(30, 150).y())));
+        std::lround(PlotOf(Plane())->yAxis->pixelToCoord(Plane()->PixelOf(12, 80).y())));
     QVERIFY(SameSamples(Plane()->Trajectory(1), EngineRun(InteractionKind::Competition, third)));
 
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QCOMPARE(Plane()->TrajectoryCount(), 1);
 }
 
-void PhasePlaneTest::drawsTheBuildsSamplesAndIsoclinesWithRoomForAll_data() {
+void PhasePlaneTest::firstViewFramesTheTrajectoryAndEquilibria_data() {
     QTest::addColumn<int>("model");
     QTest::newRow("competition") << 0;
     QTest::newRow("predation") << 1;
     QTest::newRow("symbiosis") << 2;
 }
 
-void PhasePlaneTest::drawsTheBuildsSamplesAndIsoclinesWithRoomForAll() {
+// The first view holds the build's trajectory and every equilibrium, and no more than a margin
+// beyond them (the isoclines' far ends on the axes, at 333 in competition, are cut off), each
+// drawn where it is: the equilibria's marks and the trajectory's pixels inside the plot area.
+void PhasePlaneTest::firstViewFramesTheTrajectoryAndEquilibria() {
     QFETCH(int, model);
     QRadioButton* const models[] = {form_->T1, form_->T2, form_->T3};
     const auto kind = static_cast<InteractionKind>(model);
@@ -300,8 +303,24 @@ void PhasePlaneTest::drawsTheBuildsSamplesAndIsoclinesWithRoomForAll() {
         return n1 < n1Range.upper && n2 < n2Range.upper;
     };
     const std::vector<pop::TrajectorySample> engine = EngineRun(kind, pop::InteractionParams{});
-    const pop::PhasePoint extent = pop::PhaseExtent(kind, pop::InteractionParams{});
-    QVERIFY(inside(extent.N1, extent.N2)); // the isoclines' ends on the axes and the equilibria
+    double n1Max = 10, n2Max = 10;
+    for (const pop::TrajectorySample& s : engine) {
+        n1Max = std::max(n1Max, s.N1);
+        n2Max = std::max(n2Max, s.N2);
+    }
+    const QRect area = plot->axisRect()->rect();
+    for (const pop::Equilibrium& e : pop::FindEquilibria(kind, pop::InteractionParams{}).points) {
+        QVERIFY(inside(e.N1, e.N2));
+        QVERIFY(area.adjusted(-1, -1, 1, 1).contains(Plane()->PixelOf(e.N1, e.N2)));
+        n1Max = std::max(n1Max, e.N1);
+        n2Max = std::max(n2Max, e.N2);
+    }
+    QVERIFY2(n1Range.upper <= 1.06 * n1Max && n2Range.upper <= 1.06 * n2Max,
+             qPrintable(QStringLiteral("%1 × %2 for %3 × %4")
+                            .arg(n1Range.upper)
+                            .arg(n2Range.upper)
+                            .arg(n1Max)
+                            .arg(n2Max)));
 
     // The curves drawn: the build's samples, dark and solid; the isoclines, dashed.
     std::vector<pop::Isocline> isoclines =
@@ -504,12 +523,15 @@ void PhasePlaneTest::directionFieldSwitchesFromTheMenuKey() {
     QTest::keyClick(Plane(), Qt::Key_Menu);
     // Its own commands, then the window's that need no time chart on the screen.
     QCOMPARE(listed,
-             (QStringList{
-                 QStringLiteral("Фазовая плоскость"), QStringLiteral("Поле направлений"), QString(),
-                 QStringLiteral("Копировать данные"), QStringLiteral("Сохранить данные…"),
-                 QString(), QStringLiteral("Увеличить окно"), QStringLiteral("Уменьшить окно"),
-                 QStringLiteral("Обычный размер окна"), QStringLiteral("Начальные значения"),
-                 QString(), QStringLiteral("Открыть урок…"), QStringLiteral("Сохранить урок…")}));
+             (QStringList{QStringLiteral("Фазовая плоскость"), QStringLiteral("Поле направлений"),
+                          QString(), QStringLiteral("Копировать рисунок"),
+                          QStringLiteral("Копировать данные"), QStringLiteral("Сохранить рисунок…"),
+                          QStringLiteral("Сохранить данные…"), QStringLiteral("Печать…"), QString(),
+                          QStringLiteral("Легенда"), QStringLiteral("Контрастный вид"), QString(),
+                          QStringLiteral("Увеличить окно"), QStringLiteral("Уменьшить окно"),
+                          QStringLiteral("Обычный размер окна"),
+                          QStringLiteral("Начальные значения"), QString(),
+                          QStringLiteral("Открыть урок…"), QStringLiteral("Сохранить урок…")}));
     QVERIFY(!Plane()->FieldAction()->isChecked());
     QVERIFY(Plane()->isVisible()); // the other command was left alone
     const QImage withoutField = Plane()->grab().toImage();

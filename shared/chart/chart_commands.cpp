@@ -92,15 +92,18 @@ void ChartCommands::addWindowCommands(WindowScale* scale, QAbstractButton* first
                {CommandKey(kCtrl, Qt::Key_N)}, [this] { restoreStartValues(); });
 }
 
-void ChartCommands::shareWindowCommands(QWidget* view) {
+void ChartCommands::shareWindowCommands(QWidget* view, QAction* copyPicture) {
     // The chart's own actions, not copies: an action's shortcut is registered once and fires
     // while any widget holding it is shown, whereas a copy on the other view would make every
     // key ambiguous, and Qt runs neither.
     const std::vector<std::vector<const char*>> groups{
-        {"copyDataAction", "saveDataAction"},
+        {"copyDataAction", "savePictureAction", "saveDataAction", "printAction"},
+        {"legendAction", "contrastAction"},
         {"zoomInWindowAction", "zoomOutWindowAction", "normalSizeAction", "startValuesAction"}};
     for (const std::vector<const char*>& group : groups) {
         QList<QAction*> actions;
+        if (copyPicture != nullptr && group.front() == groups.front().front())
+            actions.append(copyPicture);
         for (const char* name : group)
             if (QAction* found = action(name))
                 actions.append(found);

@@ -49,10 +49,11 @@ public:
     // The window's commands after the chart's: its scale steps and "Начальные значения", which
     // puts every parameter cell back to the value it has now and clicks `firstModel`.
     void addWindowCommands(WindowScale* scale, QAbstractButton* firstModel);
-    // Puts the commands that need no chart on the screen (copying and saving the data, the
-    // window's scale, "Начальные значения") after the actions of another view that takes the
-    // chart's place, so that they work while it is shown and its context menu lists them.
-    void shareWindowCommands(QWidget* view);
+    // Puts the commands that work on whichever view is shown (the picture, the data and the
+    // print, `copyPicture` first among them, the legend and the contrast view, the window's
+    // scale, "Начальные значения") after the actions of another view that takes the chart's
+    // place, so that they work while it is shown and its context menu lists them.
+    void shareWindowCommands(QWidget* view, QAction* copyPicture = nullptr);
     // What «Начальные значения» does first: while `restore` returns true (it has put back a
     // prepared state of its own, an open lesson's), the program's initial values are left alone.
     void setStartValuesOverride(std::function<bool()> restore) {

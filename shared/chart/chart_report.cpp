@@ -3,9 +3,11 @@
 #include "chart_report.h"
 
 #include "box_scale.h"
+#include "caption_band.h"
+#include "chart_look.h"
+#include "plot_view.h"
 #include "report_caption.h"
 #include "report_file.h"
-#include "tchart.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -50,62 +52,67 @@ template <class Paint> bool PaintPdf(QPdfWriter* pdf, Paint paint) {
 
 } // namespace
 
-ChartReport::ChartReport(TChart* chart, std::vector<ChartCurve> curves,
+ChartReport::ChartReport(QWidget* anchor, ChartLook* look,
                          std::function<const ChartRun*()> newestRun)
-    : chart_(chart), curves_(std::move(curves)), newestRun_(std::move(newestRun)) {}
+    : anchor_(anchor), look_(look), newestRun_(std::move(newestRun)) {}
+
+QFont ChartReport::PageFont(const QFont& screen) {
+    QFont font = screen;
+    font.setPixelSize(14); // 10,5 points
+    return font;
+}
 
 // ---- picture and table ----
 
-void ChartReport::paintReport(QCPPainter* painter, int width, int plotHeight) const {
-    // The series give the plot their latest points when it next draws: that is now, so that a
+void ChartReport::withPicture(const std::function<void(const Picture&)>& paint) const {
+    PlotView* view = look_->shownView();
+    // The view gives the plot its latest points when it next draws: that is now, so that a
     // picture taken before the screen caught up shows the latest build.
-    chart_->replotIfNeeded();
-    const QFont font = chart_->font();
-    const CaptionLayout caption = layOutCaption(font, width, newestRun_());
-    paintCaption(painter, caption, font, chart_->window()->windowTitle(), Today());
+    view->prepareDrawing();
+    QCustomPlot* plot = view->viewPlot();
+    const QSize screen = plot->size();
+    CaptionBand* band = CaptionBand::of(plot);
+    const int bandOnScreen = band->heightAt(screen.width());
+    PlotLook paper = look_->screen();
+    paper.paper = true;
+    const ChartLook::Paper dressed(*look_, view, paper);
+    // The plot keeps its size on the screen; the legend's band comes on top.
+    const int plotHeight =
+        screen.height() + std::max(0, band->heightAt(screen.width()) - bandOnScreen);
+    const QFont font = view->viewWidget()->font();
+    const CaptionLayout caption = layOutCaption(font, screen.width(), newestRun_());
+    paint(Picture{view, font, &caption, screen.width(), plotHeight});
+}
+
+void ChartReport::paintPicture(QCPPainter* painter, const Picture& picture) const {
+    paintCaption(painter, *picture.caption, picture.font, anchor_->window()->windowTitle(),
+                 Today());
     painter->save();
-    painter->translate(0, caption.height);
-    chart_->plot()->toPainter(painter, width, plotHeight);
+    painter->translate(0, picture.caption->height);
+    picture.view->viewPlot()->toPainter(painter, picture.width, picture.plotHeight);
     painter->restore();
 }
 
-int ChartReport::reportHeight() const {
-    const QSize plot = chart_->plot()->size();
-    return layOutCaption(chart_->font(), plot.width(), newestRun_()).height + plot.height();
-}
-
 QImage ChartReport::picture(double scale) const {
-    const QSize plot = chart_->plot()->size();
-    const int height = reportHeight();
-    QImage image(static_cast<int>(std::lround(plot.width() * scale)),
-                 static_cast<int>(std::lround(height * scale)), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QCPPainter painter(&image);
-    painter.setMode(QCPPainter::pmNonCosmetic);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(scale, scale);
-    paintReport(&painter, plot.width(), plot.height());
-    painter.end();
+    QImage image;
+    withPicture([&](const Picture& picture) {
+        image = QImage(
+            static_cast<int>(std::lround(picture.width * scale)),
+            static_cast<int>(std::lround((picture.caption->height + picture.plotHeight) * scale)),
+            QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QCPPainter painter(&image);
+        painter.setMode(QCPPainter::pmNonCosmetic);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(scale, scale);
+        paintPicture(&painter, picture);
+        painter.end();
+    });
     return image;
 }
 
 QString ChartReport::dataTable(char separator, const QString& rowEnd) const {
-    // Dated data gives its years; the model's own time otherwise.
-    std::vector<std::string> header{chart_->timeHeading().toStdString()};
-    std::vector<std::vector<double>> columns;
-    if (!curves_.empty()) {
-        const QVector<double> time = curves_.front().series->points().xs();
-        columns.emplace_back();
-        for (const double t : time)
-            columns.back().push_back(chart_->shownTime(t));
-    }
-    for (const ChartCurve& curve : curves_) {
-        header.push_back(curve.label.toStdString());
-        const QVector<double> values = curve.series->points().ys();
-        columns.emplace_back(values.begin(), values.end());
-    }
-    return QString::fromStdString(
-        FormatSampleTable(header, columns, separator, rowEnd.toStdString()));
+    return look_->shownView()->dataTable(separator, rowEnd);
 }
 
 void ChartReport::copyPicture() const {
@@ -195,7 +202,7 @@ void ChartReport::writeFile(QWidget* parent, const QString& name, const QByteArr
 
 void ChartReport::savePicture() const {
     int format = 0;
-    const QString name = askFileName(chart_->window(), QStringLiteral("Сохранить рисунок"),
+    const QString name = askFileName(anchor_->window(), QStringLiteral("Сохранить рисунок"),
                                      QStringLiteral("Рисунок PNG (*.png);;Документ PDF (*.pdf)"),
                                      {QStringLiteral("png"), QStringLiteral("pdf")},
                                      QStringLiteral("график"), &format);
@@ -208,30 +215,31 @@ void ChartReport::savePicture() const {
     if (format == 0) {
         made = picture(2.0).save(&buffer, "PNG");
     } else {
-        const QSize plot = chart_->plot()->size();
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(96);
-        pdf.setPageSize(
-            QPageSize(QSizeF(plot.width() * 0.75, reportHeight() * 0.75), QPageSize::Point));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle(chart_->window()->windowTitle());
-        pdf.setCreator(QCoreApplication::applicationName());
-        made = PaintPdf(
-            &pdf, [&](QCPPainter* painter) { paintReport(painter, plot.width(), plot.height()); });
+        withPicture([&](const Picture& picture) {
+            QPdfWriter pdf(&buffer);
+            pdf.setResolution(96);
+            pdf.setPageSize(QPageSize(
+                QSizeF(picture.width * 0.75, (picture.caption->height + picture.plotHeight) * 0.75),
+                QPageSize::Point));
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+            pdf.setTitle(anchor_->window()->windowTitle());
+            pdf.setCreator(QCoreApplication::applicationName());
+            made = PaintPdf(&pdf, [&](QCPPainter* painter) { paintPicture(painter, picture); });
+        });
     }
     if (!made) {
-        fail(chart_->window(),
+        fail(anchor_->window(),
              QStringLiteral("Не удалось составить рисунок для файла «%1»; файл не изменён.")
                  .arg(QDir::toNativeSeparators(name)));
         return;
     }
-    writeFile(chart_->window(), name, buffer.data());
+    writeFile(anchor_->window(), name, buffer.data());
 }
 
 void ChartReport::saveData() const {
     // A Russian spreadsheet reads UTF-8 only after a byte order mark, and numbers with a comma
     // only when the columns are separated by semicolons.
-    saveBytes(chart_->window(), QStringLiteral("Сохранить данные"),
+    saveBytes(anchor_->window(), QStringLiteral("Сохранить данные"),
               QStringLiteral("Таблица CSV (*.csv)"), {QStringLiteral("csv")},
               QStringLiteral("график"),
               QByteArrayLiteral("\xEF\xBB\xBF") + dataTable(';', QStringLiteral("\r\n")).toUtf8());
@@ -248,19 +256,33 @@ void ChartReport::saveBytes(QWidget* parent, const QString& caption, const QStri
 
 // ---- print ----
 
-void ChartReport::paintPage(QCPPainter* painter, const QRectF& page) const {
-    const QSize plot = chart_->plot()->size();
-    const double scale = FitScale(plot.width(), reportHeight(), page.width(), page.height());
-    painter->scale(scale, scale);
-    paintReport(painter, plot.width(), plot.height());
+void ChartReport::paintPage(QCPPainter* painter, const QRectF& area) const {
+    // In pixels of 1/96 inch, as the screen's fonts and lines are measured, drawn for the page.
+    PlotView* view = look_->shownView();
+    view->prepareDrawing();
+    const int width = static_cast<int>(std::floor(area.width()));
+    const int height = static_cast<int>(std::floor(area.height()));
+    PlotLook page;
+    page.scale = kPageLines;
+    page.paper = true;
+    page.font = PageFont(view->viewWidget()->font());
+    const ChartLook::Paper dressed(*look_, view, page);
+    const CaptionLayout caption = layOutCaption(*page.font, width, newestRun_());
+    // The painter's origin is the paintable area's corner already.
+    painter->save();
+    painter->setMode(QCPPainter::pmNonCosmetic);
+    paintCaption(painter, caption, *page.font, anchor_->window()->windowTitle(), Today());
+    painter->translate(0, caption.height);
+    view->viewPlot()->toPainter(painter, width, std::max(1, height - caption.height));
+    painter->restore();
 }
 
 void ChartReport::print() const {
-    // One page, the report as large as it allows.
+    // One page: the caption across it, the plot filling the rest.
     printPages(
-        chart_->window(), QPageLayout::Landscape, QStringLiteral("Не удалось напечатать график."),
+        anchor_->window(), QPageLayout::Landscape, QStringLiteral("Не удалось напечатать график."),
         [](const QRectF&) { return 1; },
-        [this](int, QCPPainter* painter, const QRectF& page) { paintPage(painter, page); }, false);
+        [this](int, QCPPainter* painter, const QRectF& area) { paintPage(painter, area); }, true);
 }
 
 void ChartReport::printPages(

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The chart as a report: the picture (caption block over the plot) copied, saved as PNG or PDF
-// and printed, and the samples copied or saved as a table.
+// The view on the screen as a report: the picture (caption block over the plot) copied, saved as
+// PNG or PDF and printed, and its data copied or saved as a table.
+//
+// Pictures are the view at its size on the screen, drawn on white with the legend (the window's
+// scale and the contrast view as on the screen). A printed page holds the caption block across
+// the page and the plot filling the rest of it, drawn for the page: its fonts and lines sized for
+// paper, not a picture scaled up.
 #pragma once
 
 #include "chart_run.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPageLayout>
 #include <QString>
@@ -23,19 +29,26 @@ class QWidget;
 
 namespace pop {
 
-class TChart;
+class ChartLook;
+class PlotView;
+struct CaptionLayout;
 
 class ChartReport {
 public:
-    // `curves` in the order the tables list them; `newestRun` gives the run the caption names
-    // (null before the first build).
-    ChartReport(TChart* chart, std::vector<ChartCurve> curves,
-                std::function<const ChartRun*()> newestRun);
+    // `look` knows the views and which is shown; `newestRun` gives the run the caption names
+    // (null before the first build). The window of `anchor` (the chart) owns the dialogs and
+    // boxes and gives the title.
+    ChartReport(QWidget* anchor, ChartLook* look, std::function<const ChartRun*()> newestRun);
 
-    // The chart as pictured, copied, saved and printed: the caption block, then the plot.
+    // The view as pictured, copied and saved: the caption block, then the plot.
     QImage picture(double scale) const;
-    // The samples of the curves: "t" and the curve labels, then one row per sample.
+    // The shown view's data table.
     QString dataTable(char separator, const QString& rowEnd) const;
+
+    // The font of the axes and the caption on a printed page (in pixels of 1/96 inch), and how
+    // much thicker its lines and larger its markers are than the screen's at 100 %.
+    static QFont PageFont(const QFont& screen);
+    static constexpr double kPageLines = 1.5;
 
     void copyPicture() const;
     void copyData() const;
@@ -89,14 +102,22 @@ private:
                const std::function<int(const QRectF& area)>& pages,
                const std::function<void(int page, QCPPainter* painter, const QRectF& area)>& paint,
                bool screenPixels) const;
-    // The caption, then the plot below it, `width` wide.
-    void paintReport(QCPPainter* painter, int width, int plotHeight) const;
-    // The report as large as `page` allows, proportions kept.
-    void paintPage(QCPPainter* painter, const QRectF& page) const;
-    int reportHeight() const; // caption and plot at the plot's width
+    // What a picture holds: the view in paper's look while `paint` runs, the caption laid out
+    // at the plot's width, the plot's height with the legend's band.
+    struct Picture {
+        PlotView* view;
+        QFont font;
+        const CaptionLayout* caption;
+        int width;
+        int plotHeight;
+    };
+    void withPicture(const std::function<void(const Picture&)>& paint) const;
+    void paintPicture(QCPPainter* painter, const Picture& picture) const;
+    // The page's `area` (in pixels of 1/96 inch) filled by the caption and the plot.
+    void paintPage(QCPPainter* painter, const QRectF& area) const;
 
-    TChart* chart_;
-    std::vector<ChartCurve> curves_;
+    QWidget* anchor_;
+    ChartLook* look_;
     std::function<const ChartRun*()> newestRun_;
     FileDialog fileDialog_;
     QuestionBox questionBox_;

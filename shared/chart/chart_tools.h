@@ -3,6 +3,7 @@
 // compared runs, the report (copy, save, print) and the window's commands, put together.
 #pragma once
 
+#include "chart_look.h"
 #include "chart_report.h"
 #include "chart_run.h"
 
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 class QAbstractButton;
@@ -22,8 +24,10 @@ namespace pop {
 
 class ChartCommands;
 class ChartReadout;
+class PlotView;
 class RunComparison;
 class TChart;
+class TimeChartView;
 class WindowScale;
 
 // The commands are QActions on the chart (chart->actions(), in menu order): a right click that
@@ -40,10 +44,21 @@ public:
     // The window's commands after the chart's: its scale steps and "Начальные значения", which
     // puts every parameter cell back to the value it has now and clicks `firstModel`.
     void addWindowCommands(WindowScale* scale, QAbstractButton* firstModel);
-    // Puts the commands that need no chart on the screen (copying and saving the data, the
-    // window's scale, "Начальные значения") after the actions of another view that takes the
-    // chart's place, so that they work while it is shown and its context menu lists them.
-    void shareWindowCommands(QWidget* view);
+    // Another view that takes the chart's place (the phase plane): the commands that work on
+    // whichever view is shown (the picture, the data, the print, the legend and the contrast
+    // view, the window's) go after its own actions, so that they work while it is shown and its
+    // context menu lists them; the report then draws and tabulates it while it is shown, and the
+    // screen's look dresses it as the chart.
+    void addView(PlotView* view);
+
+    // «Легенда» (off at first) and «Контрастный вид» (off at first), as a lesson keeps them.
+    bool legendShown() const;
+    void setLegendShown(bool on);
+    bool contrast() const;
+    void setContrast(bool on);
+    // Another chart of the same window (popgrowth's discrete view) shows the legend and the
+    // contrast view whenever this one does, and the other way round.
+    void shareLook(ChartTools* other);
 
     // At the end of every build that succeeded: the read-out goes, the run becomes the newest;
     // with comparing on, the one before it is kept.
@@ -80,11 +95,11 @@ public:
     void setPrintDialog(ChartReport::PrintDialog dialog);
 
 private:
-    void setLineScale(double scale);
-
     TChart* chart_;
     ChartReadout* readout_;
     RunComparison* comparison_;
+    std::unique_ptr<TimeChartView> chartView_;
+    ChartLook look_;
     ChartReport report_;
     ChartCommands* commands_;
 };

@@ -3,6 +3,7 @@
 #include "experiment_overlay.h"
 
 #include "application.h"
+#include "caption_band.h"
 #include "fit_progress.h"
 #include "platform_colours.h"
 #include "tchart.h"
@@ -23,6 +24,7 @@ namespace {
 // The curves' colours: species 1 blue, species 2 red.
 const QColor kSpeciesColours[] = {clBlue, clRed};
 constexpr double kMarkerSize = 7;
+constexpr int kCaptionRank = 10; // the first of the chart band's boxes
 
 // Restores the cursor however the fit ends.
 class BusyCursor {
@@ -179,19 +181,10 @@ void ExperimentOverlay::show(const ExperimentSet& set) {
         style.name = QStringLiteral("ExperimentPoints%1").arg(species + 1);
         markers_.push_back(
             chart_->addOverlay(TChart::OverlayLayer::OverSeries, style, times, values));
+        SetOverlayLegend(markers_.back(), set.speciesCount > 1
+                                              ? tr("Данные опыта, вид %1").arg(species + 1)
+                                              : tr("Данные опыта"));
     }
-    QCustomPlot* plot = chart_->plot();
-    caption_ = new QCPItemText(plot);
-    caption_->setObjectName(QStringLiteral("ExperimentCaption"));
-    caption_->position->setType(QCPItemPosition::ptAxisRectRatio);
-    caption_->position->setCoords(0.01, 0.01);
-    caption_->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
-    caption_->setTextAlignment(Qt::AlignLeft);
-    caption_->setFont(chart_->font());
-    caption_->setColor(chart_->palette().color(QPalette::WindowText));
-    caption_->setPadding(QMargins(4, 2, 4, 2));
-    caption_->setPen(QPen(chart_->palette().color(QPalette::Mid)));
-    caption_->setBrush(QColor(255, 255, 255, 180)); // points behind it stay visible
     chart_->setCalendarOrigin(set.calendarYear);
     updateActions();
     if (hooks_.chosen) {
@@ -218,8 +211,8 @@ void ExperimentOverlay::remove() {
         chart_->removeOverlay(graph);
     }
     markers_.clear();
-    chart_->plot()->removeItem(caption_);
-    caption_ = nullptr;
+    CaptionBand::of(chart_->plot())->removeBox(this);
+    caption_.clear();
     shown_ = nullptr;
     notes_.clear();
     // The model's own ranges at once: its time span and the value axis its last build set.
@@ -311,7 +304,12 @@ void ExperimentOverlay::coverPoints() {
 void ExperimentOverlay::updateCaption() {
     QStringList lines{QString::fromStdString(shown_->caption)};
     lines += notes_;
-    caption_->setText(lines.join(QLatin1Char('\n')));
+    // In the chart's band above the plot, never over the points or the curves.
+    caption_ = lines.join(QLatin1Char('\n'));
+    CaptionBox box;
+    for (const QString& line : lines)
+        box.rows.push_back({line, {}});
+    CaptionBand::of(chart_->plot())->setBox(this, kCaptionRank, std::move(box));
     chart_->setSummaryAddition(QStringLiteral("Данные опыта: ") + lines.join(QStringLiteral(". ")));
 }
 
@@ -321,7 +319,7 @@ void ExperimentOverlay::updateActions() {
 }
 
 QString ExperimentOverlay::captionText() const {
-    return caption_ != nullptr ? caption_->text() : QString();
+    return caption_;
 }
 
 QString ExperimentOverlay::DecimalComma(double value, int decimals) {

@@ -6,7 +6,7 @@
 // current model and «Убрать данные») and «Подобрать параметры» (Ctrl+Shift+D). Ctrl+D opens the
 // submenu at the chart's corner, to be chosen from with the arrows and Enter. A chosen set is
 // drawn as point markers in the curves' colours (species 1 blue filled circles, species 2 red
-// filled squares) over the curves, with its caption in the plot's top-left corner, and the
+// filled squares) over the curves, with its caption in the chart's band above the plot, and the
 // window builds at once with the duration the set asks for; choosing it again or «Убрать данные»
 // removes it, and the axes go back to the model's own ranges. The points stay through builds
 // while the set fits the window's model; a change of model removes a set that no longer fits.
@@ -34,7 +34,6 @@
 
 class QAction;
 class QCPGraph;
-class QCPItemText;
 class QMenu;
 
 namespace pop {
@@ -129,7 +128,7 @@ private:
     std::unique_ptr<ExperimentSet> own_;
     std::function<QString()> fitGuard_;
     std::vector<QCPGraph*> markers_;
-    QCPItemText* caption_ = nullptr;
+    QString caption_; // as shown in the chart's caption band
     QStringList notes_;
     QStringList fitNotes_; // the last fit's, shown after the build it made
     // The value axis' maximum that the model's last build set, and the one the points raised it

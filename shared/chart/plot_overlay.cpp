@@ -21,11 +21,16 @@ QCPScatterStyle ScatterOf(const OverlayStyle& style) {
         return QCPScatterStyle(QCPScatterStyle::ssDisc, colour, colour, style.markerSize);
     case OverlayMarker::Square:
         return QCPScatterStyle(QCPScatterStyle::ssSquare, colour, colour, style.markerSize);
+    case OverlayMarker::OpenTriangle:
+        return QCPScatterStyle(QCPScatterStyle::ssTriangle, QPen(colour, style.pen.widthF()),
+                               Qt::white, style.markerSize);
     case OverlayMarker::None:
         break;
     }
     return QCPScatterStyle(QCPScatterStyle::ssNone);
 }
+
+const char* const kLegendProperty = "popLegend";
 
 void Dress(QCPAbstractPlottable* plottable, QCPLayer* layer, const OverlayStyle& style) {
     if (layer != nullptr)
@@ -38,6 +43,14 @@ void Dress(QCPAbstractPlottable* plottable, QCPLayer* layer, const OverlayStyle&
 }
 
 } // namespace
+
+void SetOverlayLegend(QCPAbstractPlottable* overlay, const QString& legend) {
+    overlay->setProperty(kLegendProperty, legend);
+}
+
+QString OverlayLegend(const QCPAbstractPlottable* overlay) {
+    return overlay->property(kLegendProperty).toString();
+}
 
 QCPGraph* AddOverlayGraph(QCustomPlot* plot, QCPLayer* layer, const OverlayStyle& style,
                           std::span<const double> xs, std::span<const double> ys) {

@@ -17,11 +17,12 @@ namespace pop {
 
 enum class OverlayMarker {
     None,
-    Disc,  // a filled circle
-    Square // a filled square
+    Disc,        // a filled circle
+    Square,      // a filled square
+    OpenTriangle // an outlined triangle filled white: marks a curve it lies on
 };
 
-// How an overlay looks. The markers are filled in the pen's colour.
+// How an overlay looks. The markers are filled in the pen's colour (the open ones white).
 struct OverlayStyle {
     QPen pen;
     bool joined = true; // lines from point to point in the pen; false: the markers alone
@@ -30,6 +31,10 @@ struct OverlayStyle {
     bool antialiased = true;
     QString name; // the plottable's name and object name, for tools and tests
 };
+
+// What a legend calls an overlay; empty (the default): it is not listed.
+void SetOverlayLegend(QCPAbstractPlottable* overlay, const QString& legend);
+QString OverlayLegend(const QCPAbstractPlottable* overlay);
 
 // A graph of points kept in ascending X (the library sorts what it is given), on the given layer
 // of the plot (null: the plot's current layer), drawn after everything already on that layer.

@@ -2,7 +2,10 @@
 // The kept runs: their copies of the samples, their graphs, their caption.
 #include "run_comparison.h"
 
+#include "caption_band.h"
 #include "tchart.h"
+
+#include <QFontMetrics>
 
 #include <qcustomplot.h>
 
@@ -16,25 +19,113 @@ namespace {
 constexpr int kMaximumKeptRuns = 3;
 // The engines leave this much room above the highest value; the kept curves get the same.
 constexpr double kAxisHeadroom = 1.01;
-// The caption's own layer, over the chart's curves and whatever is drawn over them.
+// The numbers' own layer, over the chart's curves and whatever is drawn over them.
 const char* const kCompareCaptionLayer = "compareCaption";
+// The kept runs' place among the band's boxes: after the data's caption, before the legend.
+constexpr int kBandRank = 20;
 
-// Lighter tints for older runs: a kept curve is its colour mixed with white.
+// Greyer tints for older runs: a kept curve is its colour mixed with a middle grey, which
+// stays apart from the chart's grey background and from white paper alike, as a tint mixed
+// with white would not.
 QColor Tint(const QColor& colour, int age) {
-    const double white = 0.45 + 0.15 * age;
-    auto mix = [white](int channel) {
-        return static_cast<int>(std::lround(channel + (255 - channel) * white));
+    const double grey = 0.3 + 0.2 * age;
+    auto mix = [grey](int channel) {
+        return static_cast<int>(std::lround(channel + (128 - channel) * grey));
     };
     return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
 }
 
+// A dash pattern of its own for each kept run, none of them the reference lines' dots.
+QPen KeptPen(const QColor& colour, double width, int age) {
+    static const QVector<qreal> patterns[] = {{6, 3}, {8, 3, 2, 3}, {12, 3, 2, 3, 2, 3}};
+    QPen pen(colour, width, Qt::CustomDashLine);
+    pen.setDashPattern(patterns[std::clamp(age, 0, 2)]);
+    return pen;
+}
+
 } // namespace
+
+// The number of each kept run beside its curves' ends, as the band's caption numbers them: drawn
+// in pixels at every drawing, moved apart where ends meet, in the plot's right margin unless a
+// kept run ends earlier than the chart's time axis.
+class RunComparison::EndNumbers : public QCPLayerable {
+public:
+    EndNumbers(RunComparison* comparison, QCustomPlot* plot)
+        : QCPLayerable(plot, QLatin1String(kCompareCaptionLayer)), comparison_(comparison) {}
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override {
+        applyAntialiasingHint(painter, true, QCP::aeOther);
+    }
+    void draw(QCPPainter* painter) override {
+        struct Label {
+            QString text;
+            QColor colour;
+            QPointF end;
+        };
+        std::vector<Label> labels;
+        const QRect area = mParentPlot->axisRect()->rect().adjusted(-2, -2, 2, 2);
+        const auto& kept = comparison_->kept_;
+        for (std::size_t age = 0; age < kept.size(); ++age) {
+            for (std::size_t i = 0; i < kept[age].keys.size(); ++i) {
+                if (kept[age].keys[i].isEmpty())
+                    continue;
+                const QPointF end(
+                    mParentPlot->xAxis->coordToPixel(kept[age].keys[i].constLast()),
+                    mParentPlot->yAxis->coordToPixel(kept[age].values[i].constLast()));
+                if (area.contains(end.toPoint()))
+                    labels.push_back(
+                        {QString::number(age + 1),
+                         Tint(comparison_->curves_[i].series->colour(), static_cast<int>(age)),
+                         end});
+            }
+        }
+        QFont font = comparison_->chart_->font();
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        const double height = metrics.height();
+        // Ends at one time, one column of numbers: down from the highest, moved apart where
+        // they meet, then up from the plot's bottom edge if the lowest would leave it.
+        std::sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) {
+            return a.end.x() != b.end.x() ? a.end.x() < b.end.x() : a.end.y() < b.end.y();
+        });
+        painter->setFont(font);
+        const double gap = 3 * comparison_->lineScale_;
+        std::vector<double> tops(labels.size());
+        for (std::size_t first = 0; first < labels.size();) {
+            std::size_t last = first + 1;
+            while (last < labels.size() && labels[last].end.x() - labels[first].end.x() < height)
+                ++last;
+            double below = -1e9;
+            for (std::size_t i = first; i < last; ++i) {
+                tops[i] = std::max(labels[i].end.y() - height / 2, below);
+                below = tops[i] + height;
+            }
+            double above = area.bottom() + 1;
+            for (std::size_t i = last; i-- > first;) {
+                tops[i] = std::min(tops[i], above - height);
+                above = tops[i];
+            }
+            first = last;
+        }
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            painter->setPen(labels[i].colour);
+            painter->drawText(QRectF(labels[i].end.x() + gap, tops[i],
+                                     metrics.horizontalAdvance(labels[i].text) + 2, height),
+                              Qt::AlignLeft | Qt::AlignVCenter, labels[i].text);
+        }
+    }
+
+private:
+    RunComparison* comparison_;
+};
 
 RunComparison::RunComparison(TChart* chart, std::vector<ChartCurve> curves, QObject* parent)
     : QObject(parent), chart_(chart), curves_(std::move(curves)) {
     QCustomPlot* plot = chart_->plot();
     plot->addLayer(QLatin1String(kCompareCaptionLayer), plot->layer(QStringLiteral("main")),
                    QCustomPlot::limAbove);
+    numbers_ = new EndNumbers(this, plot); // the plot owns it
 }
 
 void RunComparison::fill(Snapshot& snapshot) const {
@@ -131,17 +222,12 @@ void RunComparison::redraw() {
     for (const KeptGraph& kept : graphs_)
         chart_->removeOverlay(kept.graph);
     graphs_.clear();
-    QCustomPlot* plot = chart_->plot();
-    if (caption_ != nullptr) {
-        plot->removeItem(caption_);
-        caption_ = nullptr;
-    }
     // The oldest first, so that newer kept curves lie over older ones, all under the chart's.
     for (int age = static_cast<int>(kept_.size()) - 1; age >= 0; --age) {
         const Snapshot& kept = kept_[static_cast<size_t>(age)];
         for (std::size_t i = 0; i < curves_.size() && i < kept.keys.size(); ++i) {
             OverlayStyle style;
-            style.pen = QPen(Tint(curves_[i].series->colour(), age), lineScale_, Qt::DashLine);
+            style.pen = KeptPen(Tint(curves_[i].series->colour(), age), lineScale_, age);
             style.antialiased = false;
             style.name = QStringLiteral("kept%1_%2").arg(age + 1).arg(i + 1);
             graphs_.push_back({chart_->addOverlay(TChart::OverlayLayer::UnderSeries, style,
@@ -149,23 +235,7 @@ void RunComparison::redraw() {
                                style.pen});
         }
     }
-    const QStringList lines = caption();
-    if (!lines.isEmpty()) {
-        caption_ = new QCPItemText(plot);
-        caption_->setLayer(QLatin1String(kCompareCaptionLayer));
-        caption_->position->setType(QCPItemPosition::ptAxisRectRatio);
-        caption_->position->setCoords(0.99, 0.02);
-        caption_->setPositionAlignment(Qt::AlignRight | Qt::AlignTop);
-        caption_->setTextAlignment(Qt::AlignLeft);
-        caption_->setFont(chart_->font());
-        caption_->setPadding(QMargins(4, 2, 4, 2));
-        caption_->setPen(QPen(QColor(128, 128, 128)));
-        caption_->setBrush(QColor(255, 255, 255, 200));
-        QStringList text{QStringLiteral("Пунктир — прежние запуски:")};
-        for (int i = 0; i < lines.size(); ++i)
-            text.append(QStringLiteral("%1) %2").arg(i + 1).arg(lines[i]));
-        caption_->setText(text.join(QLatin1Char('\n')));
-    }
+    updateBandBox();
     // The time axis covers the kept curves as the value axis does, so that a longer earlier run
     // is not cut off. Given only when it changes: a new span ends the zoom.
     std::pair<double, double> span{1.0, 0.0};
@@ -191,9 +261,24 @@ void RunComparison::setLineScale(double scale) {
         kept.pen.setWidthF(scale);
         chart_->setOverlayPen(kept.graph, kept.pen);
     }
-    if (caption_ != nullptr)
-        caption_->setFont(chart_->font());
+    updateBandBox();
     chart_->requestRedraw();
+}
+
+void RunComparison::updateBandBox() {
+    CaptionBand* band = CaptionBand::of(chart_->plot());
+    const QStringList lines = caption();
+    // Side by side as far as the width allows: the list is short, the chart's height scarce.
+    CaptionBox box;
+    box.flowing = true;
+    if (!lines.isEmpty())
+        box.rows.push_back({tr("Пунктир — прежние построения:"), {}});
+    for (int i = 0; i < lines.size(); ++i) {
+        CaptionSample sample;
+        sample.line = KeptPen(QColor(64, 64, 64), lineScale_, i);
+        box.rows.push_back({QStringLiteral("%1) %2").arg(i + 1).arg(lines[i]), sample});
+    }
+    band->setBox(this, kBandRank, std::move(box));
 }
 
 } // namespace pop

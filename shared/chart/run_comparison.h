@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Earlier runs kept for comparison: up to three, drawn dashed in lighter tints under the chart's
-// curves, with a caption that names what sets each apart from the newest.
+// Earlier runs kept for comparison: up to three, drawn under the chart's curves each in a dash
+// pattern of its own and a greyer tint the older it is, numbered beside their curves' ends as the
+// caption in the chart's band numbers them, with what sets each apart from the newest.
 #pragma once
 
 #include "chart_run.h"
@@ -17,7 +18,6 @@
 #include <vector>
 
 class QCPGraph;
-class QCPItemText;
 
 namespace pop {
 
@@ -56,6 +56,8 @@ private:
     void fill(Snapshot& snapshot) const;
     std::vector<std::tuple<int, double, double>> curveEnds() const;
     void redraw();
+    void updateBandBox();
+    class EndNumbers;
 
     TChart* chart_;
     std::vector<ChartCurve> curves_;
@@ -67,7 +69,7 @@ private:
         QPen pen;
     };
     std::vector<KeptGraph> graphs_;
-    QCPItemText* caption_ = nullptr;
+    EndNumbers* numbers_ = nullptr;            // the plot owns it
     std::pair<double, double> span_{1.0, 0.0}; // the kept curves' time span on the chart
     double lineScale_ = 1.0;
 };

@@ -4,6 +4,7 @@
 #include "tchart.h"
 
 #include "accessible_factory.h"
+#include "caption_band.h"
 #include "chart_plot.h"
 #include "chart_text.h"
 #include "chart_ticks.h"
@@ -38,6 +39,8 @@ constexpr int kTitleSpace = 16;
 constexpr int kBevel = 2;
 constexpr int kMinimumPlotSize = 16;
 constexpr double kYearParts = 1e6; // a dated time is written to a millionth of a year
+// The size an overlay's style gives its markers, kept on the plottable.
+const char* const kStyleMarkerSize = "popStyleMarkerSize";
 
 // Numbers as the axis labels write them (see FormatAxisNumber).
 QString SpokenNumber(double value) {
@@ -233,6 +236,12 @@ QCPGraph* TChart::addOverlay(OverlayLayer layer, const OverlayStyle& style,
         on = plot_->layer(under);
     }
     QCPGraph* graph = AddOverlayGraph(plot_, on, style, xs, ys);
+    if (style.marker != OverlayMarker::None) {
+        graph->setProperty(kStyleMarkerSize, style.markerSize);
+        QCPScatterStyle scatter = graph->scatterStyle();
+        scatter.setSize(style.markerSize * markerScale_);
+        graph->setScatterStyle(scatter);
+    }
     markDirty();
     return graph;
 }
@@ -373,15 +382,38 @@ void TChart::setBackgroundGradient(const QColor& top, const QColor& bottom) {
     gradient.setCoordinateMode(QGradient::ObjectMode);
     gradient.setColorAt(0, top);
     gradient.setColorAt(1, bottom);
-    plot_->setBackground(QBrush(gradient));
+    background_ = QBrush(gradient);
+    showBackground();
+}
+
+void TChart::setBackgroundColour(const QColor& colour) {
+    background_ = QBrush(colour);
+    showBackground();
+}
+
+void TChart::setWhiteBackground(bool white) {
+    whiteBackground_ = white;
+    showBackground();
+}
+
+void TChart::showBackground() {
+    plot_->setBackground(whiteBackground_ ? QBrush(Qt::white) : background_);
     plot_->update();
     update();
 }
 
-void TChart::setBackgroundColour(const QColor& colour) {
-    plot_->setBackground(QBrush(colour));
-    plot_->update();
-    update();
+void TChart::setMarkerScale(double scale) {
+    markerScale_ = scale;
+    for (int i = 0; i < plot_->graphCount(); ++i) {
+        QCPGraph* graph = plot_->graph(i);
+        const QVariant size = graph->property(kStyleMarkerSize);
+        if (!size.isValid())
+            continue;
+        QCPScatterStyle scatter = graph->scatterStyle();
+        scatter.setSize(size.toDouble() * scale);
+        graph->setScatterStyle(scatter);
+    }
+    markDirty();
 }
 
 QCustomPlot* TChart::plot() const {
@@ -593,8 +625,10 @@ void TChart::panByPixels(int dx, int dy) {
 
 void TChart::updateMargins() {
     // Top 5 % of the height, right 3 % of the width (how a desktop chart reads its margin
-    // numbers); left and bottom hold only the axis labels and titles.
-    const int top = static_cast<int>(std::lround(plot_->height() * 0.05));
+    // numbers); left and bottom hold only the axis labels and titles. A caption band above
+    // stands apart on its own.
+    const int top =
+        CaptionBand::shownOn(plot_) ? 0 : static_cast<int>(std::lround(plot_->height() * 0.05));
     const int right = static_cast<int>(std::lround(plot_->width() * 0.03));
     plot_->axisRect()->setMargins(QMargins(0, top, std::max(right, 8), 0));
 }

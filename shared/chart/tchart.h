@@ -84,6 +84,11 @@ public:
     // Background: popinteract's vertical gradient, or popgrowth's plain button face.
     void setBackgroundGradient(const QColor& top, const QColor& bottom);
     void setBackgroundColour(const QColor& colour);
+    // White in place of the background above while on (the contrast view, pictures and pages).
+    void setWhiteBackground(bool white);
+    // The overlays' point markers at this many times their style's size (1 at first).
+    void setMarkerScale(double scale);
+    double markerScale() const { return markerScale_; }
 
     // The value axis in equal steps (as the windows build it) or logarithmic: a power of ten
     // every step, from the power of ten below the smallest positive value on the plot (never
@@ -236,6 +241,7 @@ private:
     void updateMargins();
     void applyFont();
     void updateAccessibleSummary();
+    void showBackground();
 
     ChartPlot* plot_;
     LeftAxisTicker* leftTicker_; // owned by the left axis
@@ -268,6 +274,9 @@ private:
     std::function<QString()> descriptionExtra_;
     QString descriptionLead_;
     QString usageHintExtra_;
+    QBrush background_;
+    bool whiteBackground_ = false;
+    double markerScale_ = 1;
 };
 
 } // namespace pop

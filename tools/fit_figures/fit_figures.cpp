@@ -8,7 +8,8 @@
 // help source writes {{key}}, so that no figure of a fit is typed by hand. Keys name the set and
 // the model: "aurelia.logistic.K", "mixture.a12", "hudson.p1". Values are written as the help
 // writes them: whole numbers, hundredths with a decimal comma ("0,79"), R² to two places ("0,97",
-// "−1,74").
+// "−1,74"). A figure in words has its English form on a line of its own, "key@en = ...", for
+// the English documents, which write the numbers themselves with a decimal point.
 #include "experiment_fit.h"
 
 #include <cmath>
@@ -40,34 +41,59 @@ std::string Hundredths(std::int32_t cell) {
     return Fixed(cell / 100.0, 2);
 }
 
+// A cell's value as the English help writes it: "99.99", "9999".
+std::string EnglishCellValue(const FitLimit& limit) {
+    if (limit.kind != CellKind::HundredthsCell) {
+        return std::to_string(limit.value);
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%d.%02d", static_cast<int>(limit.value / 100),
+                  static_cast<int>(limit.value % 100));
+    return text;
+}
+
 class Figures {
 public:
     void Add(const std::string& key, const std::string& value) {
         text_ += key + " = " + value + "\n";
+    }
+    // A figure in words, and its English.
+    void Add(const std::string& key, const std::pair<std::string, std::string>& words) {
+        Add(key, words.first);
+        Add(key + "@en", words.second);
     }
     const std::string& text() const { return text_; }
     // The fitted cells that ended at the ends of their ranges, with the set they were fitted to.
     template <class Params> void NoteLimits(const ExperimentFit<Params>& fit, const char* set) {
         for (const FitLimit& limit : fit.limits) {
             limits_.push_back(FitLimitText(limit) + " (" + set + ")");
+            // As the English programs' caption words it, with a decimal point.
+            englishLimits_.push_back(std::string(limit.caption) + " at the limit of its range: " +
+                                     EnglishCellValue(limit) + " (" + set + ")");
         }
     }
-    // One sentence on them, and they are forgotten.
-    std::string LimitsSentence() {
-        std::string sentence = "Ни одно подобранное значение здесь не стоит на краю ячейки.";
+    // One sentence on them, in Russian and in English, and they are forgotten.
+    std::pair<std::string, std::string> LimitsSentence() {
+        std::pair<std::string, std::string> sentence{
+            "Ни одно подобранное значение здесь не стоит на краю ячейки.",
+            "None of the fitted values here is at the limit of its cell."};
         if (!limits_.empty()) {
-            sentence = "На краю ячейки: ";
+            sentence = {"На краю ячейки: ", "At the limit of a cell: "};
             for (std::size_t i = 0; i < limits_.size(); ++i) {
-                sentence += (i > 0 ? "; " : "") + limits_[i];
+                sentence.first += (i > 0 ? "; " : "") + limits_[i];
+                sentence.second += (i > 0 ? "; " : "") + englishLimits_[i];
             }
-            sentence += ".";
+            sentence.first += ".";
+            sentence.second += ".";
         }
         limits_.clear();
+        englishLimits_.clear();
         return sentence;
     }
 
 private:
     std::vector<std::string> limits_;
+    std::vector<std::string> englishLimits_;
     std::string text_ =
         "% The figures of the built-in fits, written by tools/fit_figures from the fits\n"
         "% themselves; make_rtf.py puts them where the help sources write {{key}}.\n";
@@ -118,10 +144,16 @@ void AddCompetition(Figures& figures) {
     figures.Add("mixture.K1overA12", Fixed(p.K1 * 100.0 / p.A1_1, 0));
     // The help's experiment: α21 set to 0,30 by hand.
     figures.Add("mixture.K2overA21at030", Fixed(p.K2 * 100.0 / 30, 0));
-    figures.Add("mixture.excluded",
-                CompetitionVerdict(p) == CompetitionOutcome::Species1Wins   ? mixture.species[1]
-                : CompetitionVerdict(p) == CompetitionOutcome::Species2Wins ? mixture.species[0]
-                                                                            : "ни один вид");
+    const CompetitionOutcome verdict = CompetitionVerdict(p);
+    if (verdict == CompetitionOutcome::Species1Wins ||
+        verdict == CompetitionOutcome::Species2Wins) {
+        // A species' name is its scientific name in every language.
+        figures.Add("mixture.excluded",
+                    mixture.species[verdict == CompetitionOutcome::Species1Wins ? 1 : 0]);
+    } else {
+        figures.Add("mixture.excluded",
+                    std::pair<std::string, std::string>{"ни один вид", "neither species"});
+    }
     // P. caudatum at the end of the fitted run.
     double last = 0;
     RunInteraction(InteractionKind::Competition, p,

@@ -5,7 +5,9 @@
 #include "growth_about.h"
 #include "heading_outline.h"
 #include "interaction_about.h"
+#include "link_caption.h"
 #include "load_stream.h"
+#include "page_control.h"
 #include "testing/window_helpers.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -14,8 +16,10 @@
 #include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -219,6 +223,7 @@ private slots:
     void scrollPositionKeptAcrossShowings();
     void nonLinkCaptionsDoNothing_data();
     void nonLinkCaptionsDoNothing();
+    void linkCaptionPassesOnWhatItDoesNotUse();
     void linkOpensItsHost_data();
     void linkOpensItsHost();
     void captionThatIsNotAHostOpensNothing_data();
@@ -230,6 +235,7 @@ private slots:
     void documentsOnDemandLoadOnceWhenAskedOrShown_data();
     void documentsOnDemandLoadOnceWhenAskedOrShown();
     void pageControlNamesForScreenReaders();
+    void selectedTabIsDrawnPressedIn();
     void documentSourcesAreHiddenMemos_data();
     void documentSourcesAreHiddenMemos();
     void focusedAboutPageIsVisibleAndTabReachesLinks();
@@ -707,6 +713,7 @@ void AboutUnTest::headingsAreChildrenOfTheirView() {
         QCOMPARE(heading->childCount(), 0);
         QVERIFY(heading->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::setFocusAction()));
+        QVERIFY(heading->state().focusable); // the set-focus action is offered only then
     }
 }
 
@@ -945,6 +952,33 @@ void AboutUnTest::nonLinkCaptionsDoNothing() {
     form.close();
 }
 
+// The window around a link hears the mouse presses and the keys the link does not use.
+void AboutUnTest::linkCaptionPassesOnWhatItDoesNotUse() {
+    struct Around : QWidget {
+        QList<QEvent::Type> seen;
+        void mousePressEvent(QMouseEvent* event) override { seen << event->type(); }
+        void mouseReleaseEvent(QMouseEvent* event) override { seen << event->type(); }
+        void keyPressEvent(QKeyEvent* event) override { seen << event->type(); }
+    } around;
+    around.resize(200, 60);
+    auto* link = new pop::TLinkCaption(&around);
+    link->setText(QStringLiteral("example.org"));
+    link->setGeometry(10, 10, 120, 20);
+    QVERIFY(pop::testing::ShowActive(around));
+    link->setFocus(Qt::TabFocusReason);
+    QSignalSpy clicks(link, &pop::TLinkCaption::clicked);
+    QTest::mouseClick(link, Qt::RightButton, {}, link->rect().center());
+    QTest::keyClick(link, Qt::Key_A);
+    QVERIFY(around.seen.contains(QEvent::MouseButtonPress));
+    QVERIFY(around.seen.contains(QEvent::KeyPress));
+    QCOMPARE(clicks.count(), 0);
+    around.seen.clear();
+    ClickOnce(link);
+    QTest::keyClick(link, Qt::Key_Space);
+    QVERIFY(around.seen.isEmpty());
+    QCOMPARE(clicks.count(), 2);
+}
+
 void AboutUnTest::linkOpensItsHost_data() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("caption");
@@ -970,6 +1004,12 @@ void AboutUnTest::linkOpensItsHost_data() {
         << QStringLiteral("Label4") << QStringLiteral("школа.рф") << QStringLiteral("click")
         << QStringLiteral("https://") +
                QString::fromLatin1(QUrl::toAce(QStringLiteral("школа.рф")));
+    const QString longest = (QString(62, QLatin1Char('a')) + QLatin1Char('.')).repeated(3) +
+                            QString(56, QLatin1Char('a')) +
+                            QStringLiteral(".example"); // 253 characters, the most a host has
+    QTest::newRow("longest host name")
+        << QStringLiteral("Label4") << longest << QStringLiteral("enter")
+        << QStringLiteral("https://") + longest;
 }
 
 void AboutUnTest::linkOpensItsHost() {
@@ -1020,6 +1060,8 @@ void AboutUnTest::captionThatIsNotAHostOpensNothing_data() {
     QTest::newRow("underscore") << QStringLiteral("my_school.example");
     QTest::newRow("label over 63 characters")
         << QString(64, QLatin1Char('a')) + QStringLiteral(".ru");
+    QTest::newRow("host name over 253 characters")
+        << (QString(63, QLatin1Char('a')) + QLatin1Char('.')).repeated(4) + QStringLiteral("ru");
     QTest::newRow("line break inside") << QStringLiteral("example.org\nevil.example");
 }
 
@@ -1141,6 +1183,12 @@ void AboutUnTest::creationFailureIsReportedAndStopsTheFilling() {
     QString page;
     ShowModalAndAct(form, [&] { page = Pages(form)->currentWidget()->objectName(); });
     QCOMPARE(page, QStringLiteral("TabSheet3"));
+
+    // Without a reporter the failure is logged, and the window is made all the same.
+    config.reportCreateError = nullptr;
+    QTest::ignoreMessage(QtWarningMsg, "Help window: Failed to Load Stream");
+    TFormAbout unreported(config);
+    QVERIFY(Child<QTextEdit>(unreported, "RichEdit2")->document()->isEmpty());
 }
 
 void AboutUnTest::documentsOnDemandLoadOnceWhenAskedOrShown_data() {
@@ -1206,6 +1254,7 @@ void AboutUnTest::pageControlNamesForScreenReaders() {
                                QStringLiteral("Теоретические сведения"),
                                QStringLiteral("О программе")};
     QCOMPARE(row->childCount(), captions.size());
+    QCOMPARE(row->indexOfChild(control), -1); // the page control is no tab of its row
     for (int page = 0; page < captions.size(); ++page) {
         pages->setCurrentIndex(page);
         // The row keeps its own name whichever tab is selected.
@@ -1216,12 +1265,95 @@ void AboutUnTest::pageControlNamesForScreenReaders() {
             QCOMPARE(child->text(QAccessible::Name), captions[tab]);
             QCOMPARE(child->parent(), row);
             QCOMPARE(row->indexOfChild(child), tab);
+            QCOMPARE(child->indexOfChild(row), -1); // a tab has no children
             QCOMPARE(bool(child->state().selected), tab == page);
+            // Every page can be chosen: none is announced as unavailable.
+            QVERIFY(!child->state().disabled);
         }
     }
     // A screen reader's press on a tab selects its page.
     row->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheet2"));
+
+    // With the keyboard on the row, the selected tab is the focused one, the first tab too.
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    pages->tabBar()->setFocus(Qt::TabFocusReason);
+    for (int page = 0; page < captions.size(); ++page) {
+        pages->setCurrentIndex(page);
+        QCOMPARE(row->focusChild(), row->child(page));
+        QVERIFY(row->child(page)->state().focused);
+    }
+    form.close();
+
+    // A tab is called by its caption without the mnemonic's marker, unless it has a name of its
+    // own; its tooltip is its description.
+    pop::TPageControl own;
+    own.addTab(new QWidget, QStringLiteral("&Данные"));
+    own.addTab(new QWidget, QStringLiteral("Г&рафик"));
+    own.tabBar()->setAccessibleTabName(1, QStringLiteral("График опыта"));
+    own.setTabToolTip(0, QStringLiteral("Таблица измерений"));
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(own.tabRow());
+    QCOMPARE(tabs->child(0)->text(QAccessible::Name), QStringLiteral("Данные"));
+    QCOMPARE(tabs->child(1)->text(QAccessible::Name), QStringLiteral("График опыта"));
+    QCOMPARE(tabs->child(0)->text(QAccessible::Description), QStringLiteral("Таблица измерений"));
+}
+
+// The tabs are flat: only the selected one has a frame, pressed in (dark along its top, light
+// along its bottom); another shows a raised frame only while the mouse is over it.
+void AboutUnTest::selectedTabIsDrawnPressedIn() {
+    TFormAbout form(pop::GrowthAboutConfig());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTabBar* row = Pages(form)->tabBar();
+    row->clearFocus(); // a focused row draws the selected tab with a dotted frame instead
+    const QRgb dark = row->palette().color(QPalette::Dark).rgb();
+    const QRgb light = row->palette().color(QPalette::Light).rgb();
+    // The frame of a tab as its edges run from the top: "" none, "DL" pressed in, "LD" raised.
+    const auto frameOf = [&](const QImage& look, int tab) {
+        const QRect rect = row->tabRect(tab);
+        QString edges;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            int darkPixels = 0;
+            int lightPixels = 0;
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                darkPixels += look.pixel(x, y) == dark;
+                lightPixels += look.pixel(x, y) == light;
+            }
+            if (darkPixels > rect.width() / 2) {
+                edges += QLatin1Char('D');
+            } else if (lightPixels > rect.width() / 2) {
+                edges += QLatin1Char('L');
+            }
+        }
+        return edges;
+    };
+    QTest::mouseMove(Pages(form)->currentWidget());
+    QImage look = row->grab().toImage();
+    const int selected = row->currentIndex();
+    const int other = selected == 0 ? 1 : 0;
+    for (int tab = 0; tab < row->count(); ++tab) {
+        QCOMPARE(frameOf(look, tab), tab == selected ? QStringLiteral("DL") : QString());
+    }
+    QTest::mouseMove(row, row->tabRect(other).center());
+    QTRY_COMPARE(frameOf(row->grab().toImage(), other), QStringLiteral("LD"));
+    QCOMPARE(frameOf(row->grab().toImage(), selected), QStringLiteral("DL"));
+
+    // With the keyboard focus on the row, the selected tab's top edge turns from a solid line
+    // into dots in the text colour, darker than the frame's own dark edge.
+    const QRect rect = row->tabRect(selected);
+    int topEdge = rect.top();
+    while (topEdge <= rect.bottom() && look.pixel(rect.center().x(), topEdge) != dark) {
+        ++topEdge;
+    }
+    row->setFocus(Qt::TabFocusReason);
+    QVERIFY(row->hasFocus());
+    look = row->grab().toImage();
+    int dots = 0;
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        dots += qGray(look.pixel(x, topEdge)) < qGray(dark) - 32;
+    }
+    QVERIFY2(dots > rect.width() / 5, qPrintable(QString::number(dots)));
 }
 
 void AboutUnTest::documentSourcesAreHiddenMemos_data() {
@@ -1300,16 +1432,30 @@ void AboutUnTest::focusedAboutPageIsVisibleAndTabReachesLinks() {
     });
     QCOMPARE(afterTab, QStringLiteral("Label4"));
     QCOMPARE(afterSecondTab, QStringLiteral("Label3"));
-    // The focused page draws a dotted frame inside its edge; without the focus it has none.
+    // The focused page draws a dotted frame one pixel inside each of its four edges; without
+    // the focus it has none.
     const QColor frame = form.palette().color(QPalette::WindowText);
-    int framePixels = 0;
-    int withoutFocus = 0;
-    for (int x = 0; x < focusedLook.width(); ++x) {
-        framePixels += focusedLook.pixelColor(x, 1) == frame;
-        withoutFocus += unfocusedLook.pixelColor(x, 1) == frame;
+    const int right = focusedLook.width() - 2;
+    const int bottom = focusedLook.height() - 2;
+    const struct {
+        const char* edge;
+        bool alongX;
+        int at;
+    } edges[] = {
+        {"top", true, 1}, {"bottom", true, bottom}, {"left", false, 1}, {"right", false, right}};
+    for (const auto& edge : edges) {
+        const int length = edge.alongX ? focusedLook.width() : focusedLook.height();
+        int framePixels = 0;
+        int withoutFocus = 0;
+        for (int i = 0; i < length; ++i) {
+            const QPoint at = edge.alongX ? QPoint(i, edge.at) : QPoint(edge.at, i);
+            framePixels += focusedLook.pixelColor(at) == frame;
+            withoutFocus += unfocusedLook.pixelColor(at) == frame;
+        }
+        QVERIFY2(framePixels > length / 4,
+                 qPrintable(QStringLiteral("%1: %2").arg(edge.edge).arg(framePixels)));
+        QCOMPARE(withoutFocus, 0);
     }
-    QVERIFY2(framePixels > focusedLook.width() / 4, qPrintable(QString::number(framePixels)));
-    QCOMPARE(withoutFocus, 0);
 }
 
 void AboutUnTest::scaleKeysAskTheProgramsScale_data() {

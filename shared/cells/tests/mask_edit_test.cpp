@@ -300,6 +300,9 @@ void MaskEditTest::clipboard_data() {
     QTest::newRow("hundredths: paste a comma behind the comma")
         << kHund << "00,30" << 3 << ",5" << paste << "00,30"
         << ",5" << 0 << 1;
+    QTest::newRow("hundredths: paste two commas at the caret")
+        << kHund << "00,30" << 0 << "1,,5" << paste << "00,30"
+        << "1,,5" << 0 << 1;
 }
 
 void MaskEditTest::clipboard() {
@@ -332,36 +335,44 @@ void MaskEditTest::keysLeftToTheWindow_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<bool>("typedFirst");
+    QTest::addColumn<bool>("restoredFirst"); // Escape took the typing back before the key
     QTest::addColumn<bool>("reachesWindow");
-    QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false << false
+                           << true;
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
-                                  << true << true;
-    QTest::newRow("F1") << int(Qt::Key_F1) << Qt::KeyboardModifiers() << false << true;
+                                  << true << false << true;
+    QTest::newRow("F1") << int(Qt::Key_F1) << Qt::KeyboardModifiers() << false << false << true;
     QTest::newRow("Escape with nothing typed")
-        << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << false << true;
+        << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << false << false << true;
     QTest::newRow("Escape after typing is the edit's")
-        << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << true << false;
+        << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << true << false << false;
+    QTest::newRow("Escape after Escape took the typing back")
+        << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << true << true << true;
     QTest::newRow("Up is the edit's")
-        << int(Qt::Key_Up) << Qt::KeyboardModifiers() << false << false;
+        << int(Qt::Key_Up) << Qt::KeyboardModifiers() << false << false << false;
     QTest::newRow("Shift+Down is the edit's")
-        << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << false;
+        << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << false << false;
     QTest::newRow("a digit is the edit's")
-        << int(Qt::Key_5) << Qt::KeyboardModifiers() << false << false;
+        << int(Qt::Key_5) << Qt::KeyboardModifiers() << false << false << false;
     QTest::newRow("a refused letter is the edit's too")
-        << int(Qt::Key_Q) << Qt::KeyboardModifiers() << false << false;
+        << int(Qt::Key_Q) << Qt::KeyboardModifiers() << false << false << false;
 }
 
 void MaskEditTest::keysLeftToTheWindow() {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, typedFirst);
+    QFETCH(bool, restoredFirst);
     QFETCH(bool, reachesWindow);
     EditWindow w(kInt, QStringLiteral("0010"));
     QVERIFY(w.ok);
     enter(w, 0);
     if (typedFirst)
         QTest::keyClick(w.edit, '7');
-    QCOMPARE(w.edit->typedSinceSnapshot(), typedFirst);
+    if (restoredFirst)
+        QTest::keyClick(w.edit, Qt::Key_Escape);
+    QCOMPARE(w.edit->typedSinceSnapshot(), typedFirst && !restoredFirst);
+    w.window.keys.clear();
     QTest::keyClick(w.edit, Qt::Key(key), modifiers);
     QCOMPARE(w.window.keys.contains(key), reachesWindow);
     QCOMPARE(QApplication::focusWidget(), w.edit);

@@ -116,6 +116,8 @@ private slots:
     void spinStepsWithoutTakingTheFocus();
     void spinRepeatSteps();
     void faultyTextKeepsTheTag();
+    void valueFromCodeIsKeptInRange_data();
+    void valueFromCodeIsKeptInRange();
     void accessibleParameter();
     void spinActionsStepTheCell();
     void wheelSteps_data();
@@ -393,6 +395,15 @@ void ParameterCellTest::navigation_data() {
     QTest::newRow("Shift+Right widens the caret; a digit clears the selection first")
         << kInt << 1234 << 0 << (Ev().shift(Qt::Key_Right) << '5').list() << "5034" << 5034 << 1
         << 0;
+    QTest::newRow("Left over two selected digits goes to the first of them")
+        << kInt << 1234 << 1 << (Ev().shift(Qt::Key_Right) << Qt::Key_Left << '9').list() << "1934"
+        << 1934 << 1 << 0;
+    QTest::newRow("Right over two selected digits goes behind them")
+        << kInt << 1234 << 1 << (Ev().shift(Qt::Key_Right) << Qt::Key_Right << '9').list() << "1239"
+        << 1239 << 1 << 0;
+    QTest::newRow("Shift+Right then Delete clears both digits")
+        << kInt << 1234 << 0 << (Ev().shift(Qt::Key_Right) << Qt::Key_Delete).list() << "0034" << 34
+        << 1 << 0;
     QTest::newRow("hundredths: Shift+Left from the end over the comma")
         << kHund << 1234 << 0
         << ((Ev() << Qt::Key_End).shift(Qt::Key_Left, 3) << Qt::Key_Delete).list() << "10,00"
@@ -553,6 +564,38 @@ void ParameterCellTest::faultyTextKeepsTheTag() {
     cell.step(pop::StepDirection::Up);
     QCOMPARE(cell.edit()->text(), QStringLiteral("0011"));
     QCOMPARE(cell.tag(), 11);
+}
+
+void ParameterCellTest::valueFromCodeIsKeptInRange_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("tag");
+    QTest::newRow("zero stays zero") << int(kInt) << 0 << "0000" << 0;
+    QTest::newRow("below zero gives zero") << int(kInt) << -5 << "0000" << 0;
+    QTest::newRow("inside the range as it is") << int(kInt) << 42 << "0042" << 42;
+    QTest::newRow("above 9999 gives 9999") << int(kInt) << 10000 << "9999" << 9999;
+    QTest::newRow("hundredths: zero") << int(kHund) << 0 << "00,00" << 0;
+    QTest::newRow("hundredths: above the range") << int(kHund) << 123456 << "99,99" << 9999;
+}
+
+// A value set from code (a fitted parameter, a duration covering the data) lands in the cell's
+// range, and is told once as a change when it differs from the old one.
+void ParameterCellTest::valueFromCodeIsKeptInRange() {
+    QFETCH(int, kind);
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QFETCH(int, tag);
+    const auto cellKind = static_cast<CellKind>(kind);
+    ParameterCell cell(cellKind, 10, QString::fromStdString(pop::FormatCellValue(cellKind, 10)));
+    QSignalSpy valueSpy(&cell, &ParameterCell::valueChanged);
+    cell.setValue(value);
+    QCOMPARE(cell.tag(), tag);
+    QCOMPARE(cell.edit()->text(), text);
+    QCOMPARE(valueSpy.count(), 1);
+    QCOMPARE(valueSpy.front().front().value<std::int32_t>(), tag);
+    cell.setValue(value); // the same value again changes nothing
+    QCOMPARE(valueSpy.count(), 1);
 }
 
 void ParameterCellTest::accessibleParameter() {

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 using pop::SpinButton;
 using Half = SpinButton::Half;
 
@@ -34,6 +36,15 @@ const QPoint kDown(8, 15);     // inside the down half only
 const QPoint kShared(8, 9);    // the shared row
 const QPoint kOutside(30, 40); // off the button
 
+// Counts the paints a widget receives: a change the user should see must bring one.
+struct PaintCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
@@ -47,6 +58,8 @@ private slots:
     void halves_data();
     void halves();
     void glyphs();
+    void glyphsSitInTheMiddleOfTheirHalves_data();
+    void glyphsSitInTheMiddleOfTheirHalves();
     void notFocusable();
 
     void sequences_data();
@@ -58,6 +71,7 @@ private slots:
     void holdEndsWhenTheButtonIsLetGoOfElsewhere();
     void holdGoesOnWhileOtherWindowsChange();
     void onlyTheHeldHalfLooksPressed();
+    void greyingRepaintsTheButton();
 
 private:
     void run(const QList<Step>& steps);
@@ -145,6 +159,44 @@ void SpinButtonTest::glyphs() {
         }
         QCOMPARE(black.size(), QSize(7, 4));
         QCOMPARE(widths, half == Half::Up ? QList<int>({1, 3, 5, 7}) : QList<int>({7, 5, 3, 1}));
+    }
+}
+
+void SpinButtonTest::glyphsSitInTheMiddleOfTheirHalves_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("glyphSize"); // its black pixels
+    QTest::newRow("at 100 %") << QSize(16, 20) << QSize(7, 4);
+    QTest::newRow("doubled from twice the height, every pixel doubled")
+        << QSize(32, 40) << QSize(14, 8);
+    QTest::newRow("just short of twice the height, as at 100 %") << QSize(31, 39) << QSize(7, 4);
+}
+
+void SpinButtonTest::glyphsSitInTheMiddleOfTheirHalves() {
+    QFETCH(QSize, size);
+    QFETCH(QSize, glyphSize);
+    spin_->resize(size);
+    const QImage look = spin_->grab().toImage();
+    for (const Half half : {Half::Up, Half::Down}) {
+        // Inside the half's bevel; the shared row belongs to the down half.
+        const QRect inside = spin_->halfRect(half).adjusted(2, half == Half::Up ? 2 : 3, -2, -2);
+        QRect glyph;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                if (look.pixel(x, y) == qRgb(0, 0, 0)) {
+                    glyph |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        const QRect whole = spin_->halfRect(half);
+        QCOMPARE(glyph.size(), glyphSize);
+        const int above = glyph.top() - whole.top();
+        const int below = whole.bottom() - glyph.bottom();
+        const int left = glyph.left() - whole.left();
+        const int right = whole.right() - glyph.right();
+        QVERIFY2(std::abs(above - below) <= 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(above).arg(below)));
+        QVERIFY2(std::abs(left - right) <= 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
     }
 }
 
@@ -342,6 +394,51 @@ void SpinButtonTest::onlyTheHeldHalfLooksPressed() {
     QTest::mouseRelease(spin_, Qt::LeftButton, {}, kUp);
     QVERIFY(pressed.copy(up) != released.copy(up));
     QCOMPARE(pressed.copy(down), released.copy(down));
+
+    // Pressed, dragged off the half and back, and released: each change of the look is painted.
+    PaintCounter painted;
+    QApplication::processEvents();
+    spin_->installEventFilter(&painted);
+    const struct {
+        Act act;
+        QPoint where;
+        bool shownPressed;
+    } steps[] = {{Act::Press, kUp, true},
+                 {Act::Move, kOutside, false},
+                 {Act::Move, kUp, true},
+                 {Act::Release, kUp, false}};
+    for (const auto& step : steps) {
+        painted.count = 0;
+        run({Step{step.act, step.where}});
+        QTRY_VERIFY(painted.count > 0);
+        QCOMPARE(spin_->isShownPressed(), step.shownPressed);
+    }
+}
+
+// A cell greyed or opened again (the capacity row follows the model) shows its button's new
+// look at once: the change paints the button, whose glyph turns grey and back to black.
+void SpinButtonTest::greyingRepaintsTheButton() {
+    PaintCounter painted;
+    QApplication::processEvents();
+    spin_->installEventFilter(&painted);
+    const auto darkestPixel = [this] {
+        const QImage look = spin_->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < look.height(); ++y) {
+            for (int x = 0; x < look.width(); ++x) {
+                darkest = std::min(darkest, qGray(look.pixel(x, y)));
+            }
+        }
+        return darkest;
+    };
+    const int enabledGlyph = darkestPixel();
+    for (const bool enabled : {false, true}) {
+        painted.count = 0;
+        spin_->setEnabled(enabled);
+        QTRY_VERIFY(painted.count > 0);
+        // The darkest pixels of the button are its glyph's.
+        QCOMPARE(darkestPixel() == enabledGlyph, enabled);
+    }
 }
 
 QTEST_MAIN(SpinButtonTest)

@@ -5,8 +5,10 @@
 
 #include "tools_bench.h"
 
+#include "caption_band.h"
 #include "refused_writes.h"
 #include "report_file.h"
+#include "testing/rendered_pdf.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -46,6 +48,8 @@ private slots:
     void failedWriteSaysSoAndKeepsTheOldFile_data();
     void failedWriteSaysSoAndKeepsTheOldFile();
     void printsOnePageToPdf();
+    void picturesAndPagesAreWhiteWithTheLegend_data();
+    void picturesAndPagesAreWhiteWithTheLegend();
     void failedPrintSaysSo();
 };
 
@@ -499,6 +503,110 @@ void ChartReportTest::printsOnePageToPdf() {
     QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
                  bytes.count("/Type /Page>>") + bytes.count("/Type /Page "),
              1);
+}
+
+namespace {
+
+// Rows filled at three quarters or more with one of the screen background's greys.
+int GreyRows(const QImage& image) {
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int grey = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            grey +=
+                c.red() == c.green() && c.green() == c.blue() && c.red() >= 185 && c.red() <= 245;
+        }
+        rows += grey > image.width() * 3 / 4;
+    }
+    return rows;
+}
+
+// The top of the longest run of pure blue along a row, as a legend's sample draws it, and its
+// length; searched in the rows above `below`.
+std::pair<int, int> LongestBlueRun(const QImage& image, int below) {
+    std::pair<int, int> longest{-1, 0};
+    for (int y = 0; y < below && y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            run = c.blue() > 200 && c.red() < 60 && c.green() < 60 ? run + 1 : 0;
+            if (run > longest.second)
+                longest = {y, run};
+        }
+    }
+    return longest;
+}
+
+} // namespace
+
+void ChartReportTest::picturesAndPagesAreWhiteWithTheLegend_data() {
+    QTest::addColumn<bool>("page");
+    QTest::newRow("copied picture") << false;
+    QTest::newRow("printed page") << true;
+}
+
+// On white, not the screen's grey; with the legend that names the curve (off on the screen at
+// first); and a page is filled by the chart below its caption, drawn for the page.
+void ChartReportTest::picturesAndPagesAreWhiteWithTheLegend() {
+    QFETCH(bool, page);
+    Bench bench;
+    bench.curve->setTitle(QStringLiteral("Численность популяции"));
+    bench.chart->setBackgroundGradient(QColor(192, 192, 192), QColor(230, 230, 230));
+    bench.chart->replotIfNeeded();
+    const QImage screen = bench.plot()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(GreyRows(screen) > screen.height() / 2);
+    QVERIFY(!bench.tools->legendShown());
+    QVERIFY(LongestBlueRun(screen, screen.height() / 2).second < 20);
+    QImage image;
+    if (page) {
+        if (!pop::testing::CanRenderPdf())
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("печать.pdf"));
+        bench.tools->setPrintDialog([&](QPrinter* printer, QWidget*) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(file);
+            printer->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+            return true;
+        });
+        QTest::keyClick(bench.chart, Qt::Key_P, Qt::ControlModifier);
+        image = pop::testing::RenderedPdfPage(file, 48);
+        QVERIFY(!image.isNull());
+        QVERIFY(image.width() > image.height()); // landscape
+    } else {
+        image = bench.tools->picture(1.0).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.width(), bench.plot()->width());
+    }
+    QCOMPARE(GreyRows(image), 0);
+    // The legend's sample of the curve, above the plot: two dozen pixels of solid blue (on a
+    // page, 24 of the page's 1/96 inch a pixel, half as many at 48 dots an inch, and 1,5 times
+    // that for paper).
+    const int legendRun = LongestBlueRun(image, image.height() * 2 / 5).second;
+    QVERIFY2(legendRun >= (page ? 15 : 20), qPrintable(QString::number(legendRun)));
+    // On a page the plot fills the sheet below the caption: what is drawn reaches the margins
+    // at the bottom and the right, and stays inside them all round.
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white))
+                ink |= QRect(x, y, 1, 1);
+    if (page) {
+        const int margin = static_cast<int>(std::lround(10 / 25.4 * 48)); // 10 mm at 48 dpi
+        const QRect paintable = image.rect().adjusted(margin, margin, -margin, -margin);
+        QVERIFY2(paintable.adjusted(-1, -1, 1, 1).contains(ink),
+                 qPrintable(QStringLiteral("%1,%2 %3×%4")
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
+                                .arg(ink.height())));
+        QVERIFY2(ink.bottom() >= paintable.bottom() - 12 && ink.right() >= paintable.right() - 12,
+                 qPrintable(QStringLiteral("%1, %2").arg(ink.bottom()).arg(ink.right())));
+    }
+    // The screen keeps its look.
+    QVERIFY(!pop::CaptionBand::shownOn(bench.plot()));
+    bench.chart->replotIfNeeded();
+    QCOMPARE(bench.plot()->grab().toImage().convertToFormat(QImage::Format_RGB32), screen);
 }
 
 // A printer that is not there: the print says it failed.

@@ -3,13 +3,40 @@
 // chart's curves, named by what differs.
 #include "run_comparison.h"
 
+#include "caption_band.h"
 #include "tools_bench.h"
 
 #include <QAction>
 
+#include <cmath>
 #include <vector>
 
 using pop::testing::Bench;
+
+namespace {
+
+double Luminance(const QColor& colour) {
+    const auto linear = [](double channel) {
+        channel /= 255;
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
+           0.0722 * linear(colour.blue());
+}
+
+// How far apart two colours are to the eye, as the accessibility guides measure it (1 to 21).
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+int ColourDistance(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+} // namespace
 
 class RunComparisonTest : public QObject {
     Q_OBJECT
@@ -41,35 +68,59 @@ void RunComparisonTest::comparesUpToThreeEarlierRuns() {
         if (graph == bench.curve->graph() || graph == bench.line->graph())
             continue;
         QVERIFY(graph->layer()->index() < main->index());
-        QCOMPARE(graph->pen().style(), Qt::DashLine);
     }
     QCOMPARE(bench.curve->graph()->pen().style(), Qt::SolidLine);
-    // Each a tint of the curve's blue, the older the lighter: the newest kept one (115, 115,
-    // 255), 45 % of the way to white.
-    std::vector<QColor> tints;
+    // Each run a dash pattern of its own, and a tint of the curve's blue that the older it is
+    // the greyer, yet stays apart from the grey and white backgrounds the chart is seen on.
+    std::vector<QPen> pens;
     for (const char* name : {"kept1_1", "kept2_1", "kept3_1"}) {
         const auto* kept = bench.plot()->findChild<QCPGraph*>(QLatin1String(name));
         QVERIFY2(kept != nullptr, name);
-        tints.push_back(kept->pen().color());
+        pens.push_back(kept->pen());
     }
-    QCOMPARE(tints.front(), QColor(115, 115, 255));
-    for (std::size_t age = 1; age < tints.size(); ++age) {
-        QCOMPARE(tints[age].blue(), 255);
-        QVERIFY(tints[age].red() > tints[age - 1].red() && tints[age].red() < 255);
-        QCOMPARE(tints[age].green(), tints[age].red());
+    for (std::size_t age = 0; age < pens.size(); ++age) {
+        const QColor tint = pens[age].color();
+        QVERIFY(tint.blue() > tint.red() && tint.red() == tint.green());
+        if (age > 0) {
+            QVERIFY(pens[age].dashPattern() != pens[age - 1].dashPattern());
+            QVERIFY(tint.red() > pens[age - 1].color().red());
+            QVERIFY(tint.blue() < pens[age - 1].color().blue());
+        }
+        for (const QColor background : {QColor(192, 192, 192), QColor(230, 230, 230),
+                                        QColor(Qt::white), bench.chart->palette().button().color()})
+            QVERIFY2(ContrastRatio(tint, background) >= 2.5,
+                     qPrintable(QStringLiteral("%1 on %2").arg(tint.name(), background.name())));
     }
-    // The plot names them in a box of its own, the newest first.
-    QCOMPARE(bench.plot()->itemCount(), 1);
-    const auto* box = qobject_cast<QCPItemText*>(bench.plot()->item(0));
+    QVERIFY(pens[0].dashPattern() != pens[2].dashPattern());
+    // The band above the plot names them, the newest first, each row with its run's dashes.
+    pop::CaptionBand* band = pop::CaptionBand::of(bench.plot());
+    const pop::CaptionBox* box = band->box(bench.tools->findChild<pop::RunComparison*>());
     QVERIFY(box != nullptr);
-    QCOMPARE(box->text(),
-             QStringLiteral("Пунктир — прежние запуски:\n1) N0 = 5\n2) N0 = 4\n3) N0 = 3"));
-    // In the plot's upper right corner, over the curves' start.
+    QStringList rows;
+    for (const pop::CaptionRow& row : box->rows)
+        rows.append(row.text);
+    QCOMPARE(rows, QStringList({QStringLiteral("Пунктир — прежние построения:"),
+                                QStringLiteral("1) N0 = 5"), QStringLiteral("2) N0 = 4"),
+                                QStringLiteral("3) N0 = 3")}));
+    for (std::size_t age = 0; age < pens.size(); ++age)
+        QCOMPARE(box->rows[age + 1].sample.line.dashPattern(), pens[age].dashPattern());
     bench.chart->replotIfNeeded();
     const QRect area = bench.plot()->axisRect()->rect();
-    const QRect corner(area.center().x(), area.top(), area.width() / 2 + 1, area.height() / 2);
-    QVERIFY(corner.contains(box->topRight->pixelPosition().toPoint()));
-    QVERIFY(corner.contains(box->bottomLeft->pixelPosition().toPoint()));
+    QVERIFY(band->bandRect().bottom() < area.top());
+    // Their numbers stand beside their curves' ends, in the margin right of the plot, in their
+    // tints, one moved down where they would meet: the newest kept run ends at 50 + 100, the
+    // oldest at 30 + 100.
+    QImage shown = bench.chart->plot()->grab().toImage();
+    const auto numberBeside = [&](double value, const QColor& tint) {
+        const QPoint end = bench.At(10, value);
+        int inked = 0;
+        for (int x = end.x() + 1; x < end.x() + 14 && x < shown.width(); ++x)
+            for (int y = end.y() - 6; y <= end.y() + 16; ++y) // pushed down below another
+                inked += ColourDistance(shown.pixelColor(x, y), tint) < 40;
+        return inked;
+    };
+    QVERIFY(numberBeside(150, pens[0].color()) > 3);
+    QVERIFY(numberBeside(130, pens[2].color()) > 3);
     // The build's maximum was 161; the kept values stay under it.
     QVERIFY(bench.chart->LeftAxis().Maximum() >= 161);
     bench.Build(21, 0.0, 7); // its own maximum 101; the kept runs 6, 5, 4 reach 160
@@ -82,7 +133,9 @@ void RunComparisonTest::comparesUpToThreeEarlierRuns() {
     QTest::keyClick(bench.chart, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(bench.tools->keptRunCount(), 0);
     QCOMPARE(bench.plot()->graphCount(), graphs);
-    QCOMPARE(bench.plot()->itemCount(), 0);
+    QVERIFY(!band->isShown());
+    shown = bench.chart->plot()->grab().toImage();
+    QCOMPARE(numberBeside(150, pens[0].color()), 0); // the numbers went with their runs
     QVERIFY(compare->isChecked());
     bench.Build(21, 0.0, 8);
     QCOMPARE(bench.tools->keptRunCount(), 1);

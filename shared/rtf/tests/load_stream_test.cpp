@@ -65,9 +65,10 @@ void LoadStreamTest::readsAsRtfElsePlainText() {
 
 void LoadStreamTest::rtfFormattingReachesTheDocument() {
     QTextDocument document;
-    const QByteArray rtf = R"({\rtf1\pard\qc\outlinelevel1\b Title\b0\par)"
-                           R"(\pard\qj\li720\fi-360 N\sub 0\nosupersub  is \i italic\i0 )"
-                           R"(and \ul underlined\ulnone ,\line {\fs28 large}\par})";
+    const QByteArray rtf =
+        R"({\rtf1\pard\qc\outlinelevel1\b Title\b0\par)"
+        R"(\pard\qj\li720\ri360\fi-360\sb120\sa240 N\sub 0\nosupersub  is \i italic\i0 )"
+        R"(and \ul underlined\ulnone ,\line {\fs28 large} {\fs1 tiny}\par})";
     QCOMPARE(LoadStream(document, rtf), StreamFormat::Rtf);
     QCOMPARE(document.blockCount(), 2);
 
@@ -81,9 +82,12 @@ void LoadStreamTest::rtfFormattingReachesTheDocument() {
 
     const QTextBlock body = title.next();
     QCOMPARE(body.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
-    QCOMPARE(body.blockFormat().headingLevel(), 0);   // \pard ended the heading
-    QCOMPARE(body.blockFormat().leftMargin(), 48.0);  // 720 twips at 96 dpi
+    QCOMPARE(body.blockFormat().headingLevel(), 0);  // \pard ended the heading
+    QCOMPARE(body.blockFormat().leftMargin(), 48.0); // 720 twips at 96 dpi
+    QCOMPARE(body.blockFormat().rightMargin(), 24.0);
     QCOMPARE(body.blockFormat().textIndent(), -24.0); // -360 twips
+    QCOMPARE(body.blockFormat().topMargin(), 8.0);
+    QCOMPARE(body.blockFormat().bottomMargin(), 16.0);
     const QString text = body.text();
     QVERIFY(text.contains(QChar::LineSeparator));
 
@@ -97,6 +101,7 @@ void LoadStreamTest::rtfFormattingReachesTheDocument() {
     QVERIFY(!formatAt(QStringLiteral("and")).fontItalic());
     QVERIFY(formatAt(QStringLiteral("underlined")).fontUnderline());
     QCOMPARE(formatAt(QStringLiteral("large")).fontPointSize(), 14.0);
+    QCOMPARE(formatAt(QStringLiteral("tiny")).fontPointSize(), 0.5); // the smallest, half a point
     // Text without \fs keeps the view's own font size.
     QVERIFY(!formatAt(QStringLiteral("and")).hasProperty(QTextFormat::FontPointSize));
 }

@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"DelimiterSpaceBelongsToWord", R"({\rtf1\b  two})", " two"},
         TextCase{"NumericParameterEndsWord", R"({\rtf1\fs20x})", "x"},
         TextCase{"NegativeParameterEndsWord", R"({\rtf1\fi-360x})", "x"},
+        TextCase{"OneDigitNegativeParameterEndsWord", R"({\rtf1\fi-3x})", "x"},
+        TextCase{"HyphenWithoutDigitIsText", R"({\rtf1\fi-x})", "-x"},
         TextCase{"FileLineEndsAreNotText", "{\\rtf1 a\r\nb\nc}", "abc"},
         TextCase{"BackslashLineEndIsPar", "{\\rtf1 a\\\nb}", "a\nb"},
         TextCase{"CyrillicHexInCp1251", R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8\'e2\'e5\'f2})",
@@ -96,6 +98,20 @@ INSTANTIATE_TEST_SUITE_P(
             R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0\fcharset0 Arial;}{\f1\fcharset204 Arial;}})"
             R"(\f1\'cf\f0\'e9})",
             "Пé"},
+        TextCase{"WesternCharsetInACyrillicDocument",
+                 R"({\rtf1\ansicpg1251{\fonttbl{\f0\fcharset0 Arial;}{\f1\fcharset1 Arial;}})"
+                 R"(\f0\'e9\f1\'e9})",
+                 "éй"},
+        TextCase{"EastEuropeanCharset", R"({\rtf1{\fonttbl{\f0\fcharset238 Arial;}}\f0\'e8})",
+                 "\u010D"},
+        TextCase{"PlainReturnsToFontZeroWithoutDeff",
+                 R"({\rtf1{\fonttbl{\f0\fcharset204 Arial;}{\f1\fcharset0 Arial;}})"
+                 R"(\f1\'cf\plain\'cf})",
+                 "ÏП"},
+        TextCase{"PlainReturnsToTheDeffFont",
+                 R"({\rtf1\deff1{\fonttbl{\f0\fcharset0 Arial;}{\f1\fcharset204 Arial;}})"
+                 R"(\f0\'cf\plain\'cf})",
+                 "ÏП"},
         TextCase{"CyrillicUnicodeWithFallback", R"({\rtf1\u1055?\u1088?\u1080?})", "При"},
         TextCase{"UnicodeFallbackIsHexByte", R"({\rtf1\ansicpg1251\u1055\'cf\u1088\'f0})", "Пр"},
         TextCase{"Uc2SkipsTwoFallbackBytes", R"({\rtf1\uc2\u1055\'cf\'cfx})", "Пx"},
@@ -323,12 +339,25 @@ INSTANTIATE_TEST_SUITE_P(
                     PlainCase{"LfAndCrLines", "one\ntwo\rthree", "one\ntwo\nthree", 3},
                     PlainCase{"EmptyLineKept", "one\r\n\r\ntwo", "one\n\ntwo", 3},
                     PlainCase{"Utf8Cyrillic", "Привет", "Привет", 1},
+                    PlainCase{"Utf8FourByteCharacters", "\xF0\x9F\x98\x80 \xF0\x9F\x90\x87",
+                              "\U0001F600 \U0001F407", 1},
                     PlainCase{"Utf8BomDropped", "\xEF\xBB\xBFx", "x", 1},
                     PlainCase{"NotUtf8ReadsAsCp1251", "\xCF\xF0\xE8", "При", 1},
                     PlainCase{"RtfMarkupShownAsIs", R"({\rtf1 x)", R"({\rtf1 x)", 1},
                     PlainCase{"TabKept", "a\tb", "a\tb", 1},
                     PlainCase{"TrailingNulsDropped", "ab\0\0"sv, "ab", 1}),
     pop::CaseName{});
+
+// UTF-8 of every length, the last code point included; what is no character becomes U+FFFD.
+TEST(ToUtf8Test, WritesEveryLengthAndReplacesNonCharacters) {
+    EXPECT_EQ(ToUtf8(U"A\u00E9\u0416\u20AC"), "A\xC3\xA9\xD0\x96\xE2\x82\xAC");
+    EXPECT_EQ(ToUtf8(U"\U0001F600\U000E0041\U0010FFFF"),
+              "\xF0\x9F\x98\x80\xF3\xA0\x81\x81\xF4\x8F\xBF\xBF");
+    const char32_t outside[] = {0xD800, 0xDFFF, 0x110000};
+    for (const char32_t c : outside) {
+        EXPECT_EQ(ToUtf8(std::u32string(1, c)), "\xEF\xBF\xBD") << static_cast<unsigned>(c);
+    }
+}
 
 TEST(PlainTextRefused, NulInsideIsNotText) {
     EXPECT_THROW((void)ReadPlainText("ab\0cd"sv), FormatError);

@@ -4,11 +4,15 @@
 #include "picture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QList>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 Q_DECLARE_METATYPE(QAccessible::Role)
 
@@ -30,6 +34,25 @@ QString WriteTwoColourJpeg(const QTemporaryDir& dir, const QString& name, QSize 
     return path;
 }
 
+// A window that records the mouse presses and releases its children pass on.
+class RecordingParent : public QWidget {
+public:
+    QList<QEvent::Type> seen;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { seen << event->type(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { seen << event->type(); }
+};
+
+// Counts the paints a widget receives: a change the user should see must bring one.
+struct PaintCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 } // namespace
 
 class PictureTest : public QObject {
@@ -41,6 +64,7 @@ private slots:
     void loadingShowsANamelessPicture();
     void pictureIsDrawnUnscaledFromTheTopLeft();
     void pictureSizesItselfOnlyWhenAsked();
+    void shownPictureIsRepaintedWhenItChanges();
     void pictureClickNeedsLeftPressAndReleaseOnIt();
     void brokenPictureFails();
 
@@ -141,18 +165,44 @@ void PictureTest::pictureSizesItselfOnlyWhenAsked() {
     QCOMPARE(autoSized.size(), QSize(165, 74));
 }
 
+// A picture already on the screen shows a new picture, or its new scale, at once.
+void PictureTest::shownPictureIsRepaintedWhenItChanges() {
+    QWidget window;
+    auto* image = new pop::TImage(&window);
+    image->resize(100, 50);
+    image->LoadPicture(WriteTwoColourJpeg(dir_, QStringLiteral("first.jpg"), QSize(40, 20)), false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    PaintCounter painted;
+    image->installEventFilter(&painted);
+    image->LoadPicture(WriteTwoColourJpeg(dir_, QStringLiteral("second.jpg"), QSize(60, 30)),
+                       false);
+    QTRY_VERIFY(painted.count > 0);
+    painted.count = 0;
+    image->SetDrawScale(2.0);
+    QTRY_VERIFY(painted.count > 0);
+}
+
 void PictureTest::pictureClickNeedsLeftPressAndReleaseOnIt() {
-    pop::TImage image;
+    RecordingParent parent;
+    parent.resize(200, 100);
+    pop::TImage image(&parent);
     image.resize(100, 100);
-    image.show();
+    parent.show();
     QSignalSpy clicks(&image, &pop::TImage::clicked);
     QTest::mouseClick(&image, Qt::RightButton, {}, QPoint(50, 50));
     QCOMPARE(clicks.count(), 0);
+    // The buttons the picture does not use go on to the window around it; its own stay with it.
+    const QList<QEvent::Type> passedOn{QEvent::MouseButtonPress, QEvent::MouseButtonRelease};
+    QCOMPARE(parent.seen, passedOn);
+    parent.seen.clear();
     QTest::mousePress(&image, Qt::LeftButton, {}, QPoint(50, 50));
     QTest::mouseRelease(&image, Qt::LeftButton, {}, QPoint(150, 50)); // released off the picture
     QCOMPARE(clicks.count(), 0);
     QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(50, 50));
     QCOMPARE(clicks.count(), 1);
+    QVERIFY(parent.seen.isEmpty());
 }
 
 void PictureTest::brokenPictureFails() {

@@ -125,5 +125,70 @@ TEST(TraceWriterTest, LongRunsCrossTheBufferIntact) {
     EXPECT_EQ(stream.text(), expected);
 }
 
+TEST(TraceWriterTest, AnErrorAtTheBuffersEndIsWrittenWhole) {
+    // Runs that end just short of a full buffer, one sample longer each time, so that the error's
+    // texts meet the buffer's end at every offset.
+    for (int samples = 8170; samples < 8200; ++samples) {
+        MemoryStream stream;
+        std::string expected = "{\"samples\": [";
+        {
+            TraceWriter writer(stream.file());
+            writer.Begin();
+            for (int i = 0; i < samples; ++i) {
+                writer.Sample(std::array<double, 2>{1, 1});
+                expected += i > 0 ? ", [1, 1]" : "[1, 1]";
+            }
+            writer.Fail("EOverflow", "Floating point overflow");
+        }
+        expected += "], \"error\": {\"kind\": \"EOverflow\", "
+                    "\"message\": \"Floating point overflow\"}}\n";
+        ASSERT_EQ(stream.text(), expected) << samples << " samples";
+    }
+}
+
+// A stream whose first write fails (a full disk) and whose later writes go through again.
+class OnceFailingStream {
+public:
+    OnceFailingStream() {
+        const cookie_io_functions_t functions{nullptr, &OnceFailingStream::Write, nullptr, nullptr};
+        file_ = fopencookie(this, "w", functions);
+    }
+    OnceFailingStream(const OnceFailingStream&) = delete;
+    OnceFailingStream& operator=(const OnceFailingStream&) = delete;
+    ~OnceFailingStream() { std::fclose(file_); }
+    std::FILE* file() { return file_; }
+    std::size_t written() const { return written_; }
+
+private:
+    static ssize_t Write(void* cookie, const char*, size_t size) {
+        auto* stream = static_cast<OnceFailingStream*>(cookie);
+        if (!stream->failedOnce_) {
+            stream->failedOnce_ = true;
+            return -1;
+        }
+        stream->written_ += size;
+        return static_cast<ssize_t>(size);
+    }
+
+    std::FILE* file_;
+    bool failedOnce_ = false;
+    std::size_t written_ = 0;
+};
+
+TEST(TraceWriterTest, AFailedWriteStaysAFailure) {
+    // Once part of the output is lost, the rest is not written after it, and the writer goes on
+    // reporting the failure: a trace with a hole must never pass for a whole one.
+    OnceFailingStream stream;
+    TraceWriter writer(stream.file());
+    writer.Begin();
+    EXPECT_FALSE(writer.Flush());
+    for (int i = 0; i < 20000; ++i) {
+        writer.Sample(std::array<double, 2>{i * 0.01, 123456789.0 + i});
+    }
+    writer.Finish({}, 0);
+    EXPECT_FALSE(writer.Flush());
+    EXPECT_EQ(stream.written(), 0u);
+}
+
 } // namespace
 } // namespace pop

@@ -13,6 +13,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pop {
@@ -260,6 +261,18 @@ INSTANTIATE_TEST_SUITE_P(
                       MatrixCase{"zero_matrix", 0, 0, 0, 0, Type::Degenerate}),
     CaseName{});
 
+TEST(EigenvaluesOfTest, TriangularMatrixGivesItsDiagonalExactly) {
+    // With either off-diagonal entry zero the eigenvalues are the diagonal entries themselves,
+    // ascending, not their recomputation through the trace and determinant (which gives
+    // −1,8999999999999997 for −1,9).
+    for (const auto& [b, c] : {std::pair{0.0, 5.0}, std::pair{-5.0, 0.0}}) {
+        Eigenvalue ev[2];
+        EigenvaluesOf(-1.9, b, c, -3.0, ev);
+        EXPECT_EQ(ev[0], (Eigenvalue{-3.0, 0})) << b << " " << c;
+        EXPECT_EQ(ev[1], (Eigenvalue{-1.9, 0})) << b << " " << c;
+    }
+}
+
 // --- Isoclines ------------------------------------------------------------------------------
 
 TEST(IsoclineTest, LinesEndOnTheAxesOrTheBox) {
@@ -290,6 +303,11 @@ TEST(IsoclineTest, DegenerateCells) {
     vertical.A1_1 = 0; // N1 = K1 for every N2
     const std::vector<Isocline> lines = FindIsoclines(Kind::Competition, vertical, 200, 300);
     EXPECT_EQ(lines[0].points, (std::vector<PhasePoint>{{100, 0}, {100, 300}}));
+    // Beyond a narrower box the upright line is left out, not pressed against its edge.
+    const std::vector<Isocline> narrow = FindIsoclines(Kind::Competition, vertical, 80, 300);
+    EXPECT_TRUE(std::none_of(narrow.begin(), narrow.end(), [](const Isocline& line) {
+        return line.species == 1 && line.points.front().N1 > 0;
+    }));
 
     Params outside;
     outside.K1 = 500; // the isocline of species 1 lies beyond the box
@@ -312,9 +330,13 @@ TEST(IsoclineTest, DegenerateCells) {
         EXPECT_EQ(two[1].points, (std::vector<PhasePoint>{{0, 0}, {120, 0}}));
     }
 
-    Params zero;
-    zero.K1 = 0;
-    EXPECT_TRUE(FindIsoclines(Kind::Predation, zero, 100, 100).empty());
+    // A model that does not run (a capacity or density of 0) has no isoclines either.
+    EXPECT_TRUE(FindIsoclines(Kind::Predation, Params{.K1 = 0}, 100, 100).empty());
+    EXPECT_TRUE(FindIsoclines(Kind::Competition, Params{.K1 = 0}, 100, 100).empty());
+    EXPECT_TRUE(FindIsoclines(Kind::Competition, Params{.K2 = 0}, 100, 100).empty());
+    EXPECT_TRUE(FindIsoclines(Kind::Symbiosis, Params{.X1 = 0}, 100, 100).empty());
+    EXPECT_TRUE(FindIsoclines(Kind::Symbiosis, Params{.X2 = 0}, 100, 100).empty());
+    EXPECT_EQ(FindIsoclines(Kind::Competition, Params{.K1 = 1, .K2 = 1}, 100, 100).size(), 4u);
     EXPECT_TRUE(FindIsoclines(Kind::Competition, Params{}, 0, 100).empty());
 }
 
@@ -364,6 +386,10 @@ TEST(PhaseExtentTest, IncludesAxisIntersectionsAndEquilibria) {
     Params zero;
     zero.X1 = 0;
     EXPECT_EQ(PhaseExtent(Kind::Symbiosis, zero), (PhasePoint{0, 0}));
+    // Species that do not compete: each capacity on its axis, nothing out at infinity.
+    EXPECT_EQ(PhaseExtent(Kind::Competition, Params{.A1_1 = 0, .A2_1 = 0}), (PhasePoint{100, 100}));
+    // Predators that neither eat nor gain: the prey's capacity alone, no height above the axis.
+    EXPECT_EQ(PhaseExtent(Kind::Predation, Params{.P1 = 0, .P2 = 0}), (PhasePoint{100, 0}));
 }
 
 // --- Random cells against an independent computation --------------------------------------

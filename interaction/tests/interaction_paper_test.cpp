@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// popinteract on paper and on a projector: captions in a band of their own, never over the
+// data, at 100 % and at the largest scale; both species seen in pictures with equal cells; the
+// legend on the screen when asked for. Driven by real keys and clicks.
+#include "InteractUn.h"
+
+#include "caption_band.h"
+#include "chart_tools.h"
+#include "experiment_overlay.h"
+#include "run_comparison.h"
+#include "tchart.h"
+#include "testing/band_check.h"
+#include "testing/qtest_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <qcustomplot.h>
+
+#include <memory>
+
+using pop::interaction::TForm1;
+
+class InteractionPaperTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void captionsNeverCoverTheData_data();
+    void captionsNeverCoverTheData();
+    void equalCellsShowBothSpeciesInPictures();
+    void legendIsACommandOffAtFirst();
+
+private:
+    pop::ChartTools* Tools() const { return form_->Chart1->findChild<pop::ChartTools*>(); }
+    pop::ExperimentOverlay* Overlay() const {
+        return form_->Chart1->findChild<pop::ExperimentOverlay*>();
+    }
+    std::unique_ptr<TForm1> form_;
+};
+
+void InteractionPaperTest::init() {
+    form_ = std::make_unique<TForm1>();
+    form_->setEnabled(true);
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void InteractionPaperTest::cleanup() {
+    form_.reset();
+}
+
+void InteractionPaperTest::captionsNeverCoverTheData_data() {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("set");   // its place in the data menu
+    QTest::addColumn<int>("steps"); // of the window's scale
+    for (const int steps : {0, 4}) {
+        const QByteArray scale = steps == 0 ? " at 100 %" : " at 200 %";
+        QTest::newRow("Gause's mixture" + scale) << "T1" << 0 << steps;
+        QTest::newRow("Gause's Didinium" + scale) << "T2" << 0 << steps;
+        QTest::newRow("hare and lynx" + scale) << "T2" << 1 << steps;
+    }
+}
+
+// The caption (the source, R², the verdict) and the kept runs' box stand above the plot area,
+// and every data point shows its own marker whole: the band covers none, nor a curve.
+void InteractionPaperTest::captionsNeverCoverTheData() {
+    QFETCH(QString, model);
+    QFETCH(int, set);
+    QFETCH(int, steps);
+    for (int step = 0; step < steps; ++step)
+        QTest::keyClick(form_->Button1, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::mouseClick(form_->findChild<QRadioButton*>(model), Qt::LeftButton);
+    form_->Chart1->setFocus();
+    QTest::keyClick(form_->Chart1, Qt::Key_M, Qt::ControlModifier); // keep runs to compare
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    form_->Chart1->setFocus();
+    QTest::keyClick(form_->Chart1, Qt::Key_D, Qt::ControlModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    for (int i = 0; i < set; ++i)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QVERIFY(Overlay()->shown() != nullptr);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton); // the caption gains R² (and the verdict)
+    QVERIFY(Overlay()->captionText().contains(QStringLiteral("R²")));
+    QCOMPARE(Tools()->keptRunCount(), 2); // choosing the set built too
+
+    pop::CaptionBand* band = pop::CaptionBand::of(form_->Chart1->plot());
+    form_->Chart1->replotIfNeeded();
+    QVERIFY(band->isShown());
+    QVERIFY(band->bandRect().bottom() < form_->Chart1->plotArea().top());
+    QVERIFY(!band->boxRect(Overlay()).isEmpty());
+    QVERIFY(!band->boxRect(Tools()->findChild<pop::RunComparison*>()).isEmpty());
+    const QStringList wrong = pop::testing::PointsCoveredOrCut(form_->Chart1, Overlay()->markers());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    // The caption's text grows with the window, as the rest of it does.
+    const int line = QFontMetrics(form_->Chart1->font()).height();
+    const int lines = static_cast<int>(Overlay()->captionText().count(QLatin1Char('\n'))) + 1;
+    QVERIFY(band->boxRect(Overlay()).height() >= lines * line);
+    QCOMPARE(band->font(), form_->Chart1->font());
+    QCOMPARE(band->scale(), 1.0 + 0.25 * steps);
+}
+
+// With equal cells the red curve lies exactly under the blue one: the screen keeps its first
+// view, a picture marks species 2 along its curve, and its legend says which is which.
+void InteractionPaperTest::equalCellsShowBothSpeciesInPictures() {
+    QTest::mouseClick(form_->Button1, Qt::LeftButton); // competition: both species alike
+    form_->Chart1->replotIfNeeded();
+    const auto redPixels = [](const QImage& image) {
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            }
+        return red;
+    };
+    const QImage screen = form_->Chart1->plot()->grab().toImage();
+    const QImage picture = Tools()->picture(1.0);
+    // On the screen only the red dotted line at K2 shows red; in the picture, the marks too.
+    QVERIFY2(redPixels(picture) > redPixels(screen) + 100,
+             qPrintable(QStringLiteral("%1, %2").arg(redPixels(picture)).arg(redPixels(screen))));
+    QCOMPARE(form_->Chart1->plot()->grab().toImage(), screen); // and the screen stays as it was
+}
+
+void InteractionPaperTest::legendIsACommandOffAtFirst() {
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QAction* legend = Tools()->action("legendAction");
+    QCOMPARE(legend->text(), QStringLiteral("Легенда"));
+    QVERIFY(legend->isCheckable() && !legend->isChecked());
+    QVERIFY(!pop::CaptionBand::shownOn(form_->Chart1->plot()));
+    form_->Chart1->setFocus();
+    QTest::keyClick(form_->Chart1, Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(legend->isChecked() && Tools()->legendShown());
+    pop::CaptionBand* band = pop::CaptionBand::of(form_->Chart1->plot());
+    QVERIFY(band->isShown());
+    // The species as the window names them, the curves first, then the lines at K, each with
+    // the pen it is drawn in.
+    const std::vector<pop::CaptionBox> boxes = band->boxes();
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QStringList names;
+    for (const pop::CaptionRow& row : boxes.front().rows)
+        names << row.text;
+    QCOMPARE(names, QStringList({QStringLiteral("Вид 1"), QStringLiteral("Вид 2"),
+                                 QStringLiteral("Поддерживающая ёмкость среды вида 1"),
+                                 QStringLiteral("Поддерживающая ёмкость среды вида 2")}));
+    QCOMPARE(boxes.front().rows[1].sample.line, form_->Series2->graph()->pen());
+    QCOMPARE(boxes.front().rows[2].sample.line, form_->Series3->graph()->pen());
+    QCOMPARE(boxes.front().rows[1].sample.marker, pop::SampleMarker::None); // as on the screen
+    form_->Chart1->replotIfNeeded();
+    QVERIFY(band->bandRect().bottom() < form_->Chart1->plotArea().top());
+    // The data's markers follow, as drawn: a blue disc and a red square, no line.
+    QTest::keyClick(form_->Chart1, Qt::Key_D, Qt::ControlModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QTest::keyClick(menu, Qt::Key_Return); // Gause's mixture
+    QVERIFY(Overlay()->shown() != nullptr);
+    form_->Chart1->replotIfNeeded(); // as the next paint does
+    const std::vector<pop::CaptionBox> withData = band->boxes();
+    QCOMPARE(withData.size(), std::size_t{2}); // the data's caption first, then the legend
+    const std::vector<pop::CaptionRow>& rows = withData.back().rows;
+    QCOMPARE(rows.size(), std::size_t{6});
+    QCOMPARE(rows[4].text, QStringLiteral("Данные опыта, вид 1"));
+    QCOMPARE(rows[5].text, QStringLiteral("Данные опыта, вид 2"));
+    QCOMPARE(rows[4].sample.marker, pop::SampleMarker::Disc);
+    QCOMPARE(rows[5].sample.marker, pop::SampleMarker::Square);
+    QCOMPARE(rows[4].sample.markerBrush.color(), QColor(0, 0, 255));
+    QCOMPARE(rows[4].sample.line.style(), Qt::NoPen);
+    Overlay()->remove();
+    form_->Chart1->replotIfNeeded();
+    QCOMPARE(band->boxes().size(), std::size_t{1});
+    QCOMPARE(band->boxes().front().rows.size(), std::size_t{4});
+    QTest::keyClick(form_->Chart1, Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(!Tools()->legendShown());
+    QVERIFY(!band->isShown());
+}
+
+POP_QTEST_MAIN(InteractionPaperTest)
+#include "interaction_paper_test.moc"
