@@ -333,8 +333,7 @@ void TForm1::LayOutDocked() {
         windowScale_ ? windowScale_->Scaled(kButtonColumnWidth) : kButtonColumnWidth;
     Panel12->setGeometry(0, 0, width(), band);
     Panel1->setGeometry(Panel12->width() - buttons, 0, buttons, band);
-    const QRect chartArea(0, band, width(), std::max(0, height() - band));
-    Chart1->setGeometry(lessons_ != nullptr ? lessons_->placeBand(chartArea) : chartArea);
+    Chart1->setGeometry(0, band, width(), std::max(0, height() - band));
     if (views_ != nullptr)
         views_->discreteView()->placeAt(Chart1->geometry());
 }

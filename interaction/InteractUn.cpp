@@ -397,8 +397,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     const int buttonsWidth = windowScale_ ? windowScale_->Scaled(kPanel1Width) : kPanel1Width;
     Panel12->setGeometry(0, 0, width(), bandHeight);
     Panel1->setGeometry(width() - buttonsWidth, 0, buttonsWidth, bandHeight);
-    const QRect chartArea(0, bandHeight, width(), qMax(0, height() - bandHeight));
-    Chart1->setGeometry(lessons_ != nullptr ? lessons_->placeBand(chartArea) : chartArea);
+    Chart1->setGeometry(0, bandHeight, width(), qMax(0, height() - bandHeight));
     PhasePlane1->setGeometry(Chart1->geometry());
     QWidget::resizeEvent(event);
 }

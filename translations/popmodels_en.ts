@@ -330,7 +330,7 @@
         <translation>Member “window.scale”: %1 — the window’s scale is 100, 125, 150, 175 or 200 (%).</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>Поле «%1»: «%2» — в программе «%3» нет такой ячейки; закрепляются ячейки и «model».</source>
         <translation>Member “%1”: “%2” — the program “%3” has no such cell; cells and “model” can be fixed.</translation>
     </message>
@@ -409,17 +409,17 @@
     </message>
     <message>
         <location line="+20"/>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>строк с данными больше 1000</source>
         <translation>more than 1000 rows of data</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-57"/>
         <source>нет ни одной численности</source>
         <translation>there is no count at all</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+70"/>
         <source>«%1» в столбце %2, а столбцов два: время и численность</source>
         <translation>“%1” in column %2, and there are two columns: the time and the count</translation>
     </message>
@@ -536,17 +536,9 @@ interactions</translation>
     </message>
 </context>
 <context>
-    <name>pop::LessonBand</name>
-    <message>
-        <location filename="../shared/lessonui/lesson_band.cpp" line="+19"/>
-        <source>Урок</source>
-        <translation>Lesson</translation>
-    </message>
-</context>
-<context>
     <name>pop::LessonCommands</name>
     <message>
-        <location filename="../shared/lessonui/lesson_commands.cpp" line="+84"/>
+        <location filename="../shared/lessonui/lesson_commands.cpp" line="+101"/>
         <source>Свои данные…</source>
         <translation>Own data…</translation>
     </message>
@@ -571,7 +563,7 @@ interactions</translation>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+84"/>
         <source>Урок не открыт</source>
         <translation>Lesson not opened</translation>
     </message>
@@ -583,7 +575,7 @@ interactions</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+36"/>
         <source>Урок</source>
         <translation>Lesson</translation>
     </message>
@@ -593,7 +585,7 @@ interactions</translation>
         <translation>Lesson “%1”</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+17"/>
         <source>Подбор не начат: в уроке закреплено %1</source>
         <translation>Fit not started: the lesson fixes %1</translation>
     </message>
@@ -993,12 +985,12 @@ interactions</translation>
 <context>
     <name>pop::ProgramValues</name>
     <message>
-        <location filename="../growth/GrowthUn.cpp" line="+491"/>
+        <location filename="../growth/GrowthUn.cpp" line="+490"/>
         <source>Рост популяций</source>
         <translation>Population growth</translation>
     </message>
     <message>
-        <location filename="../interaction/InteractUn.cpp" line="+528"/>
+        <location filename="../interaction/InteractUn.cpp" line="+527"/>
         <source>Взаимодействие популяций</source>
         <translation>Population interactions</translation>
     </message>
@@ -1209,7 +1201,7 @@ interactions</translation>
 <context>
     <name>pop::growth::TForm1</name>
     <message>
-        <location filename="../growth/GrowthUn.cpp" line="-428"/>
+        <location filename="../growth/GrowthUn.cpp" line="-427"/>
         <source>Ошибка переполнения</source>
         <translation>Overflow error</translation>
     </message>
@@ -1297,7 +1289,7 @@ interactions</translation>
 <context>
     <name>pop::interaction::TForm1</name>
     <message>
-        <location filename="../interaction/InteractUn.cpp" line="-432"/>
+        <location filename="../interaction/InteractUn.cpp" line="-431"/>
         <source>%1 — Вид %2</source>
         <translation>%1 — species %2</translation>
     </message>
@@ -1414,7 +1406,7 @@ interactions</translation>
         <translation>Separator</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+150"/>
         <source>Плотность вида 1 без другого вида</source>
         <translation>Density of species 1 without the other species</translation>
     </message>

@@ -4,10 +4,12 @@
 // greyed rows.
 #include "GrowthUn.h"
 
+#include "caption_band.h"
 #include "chart_tools.h"
+#include "discrete_view.h"
 #include "experiment_overlay.h"
+#include "growth_views.h"
 #include "lesson.h"
-#include "lesson_band.h"
 #include "lesson_commands.h"
 #include "mask_edit.h"
 #include "own_data_dialog.h"
@@ -233,8 +235,12 @@ void GrowthLessonTest::roundTripThroughAFreshWindow() {
     QCOMPARE(fresh->size(), form_->size());
     // The rows the model reads are the ones that take input.
     QCOMPARE(fresh->MEK1->isEnabled(), model != QStringLiteral("Unlimited"));
-    QCOMPARE(fresh->lessons()->band()->title(), QString::fromUtf8("Ряска"));
-    QVERIFY(fresh->lessons()->band()->isVisible());
+    // The title in the caption band of the chart and of the discrete view alike.
+    for (pop::TChart* chart : {fresh->Chart1, fresh->views()->discreteView()->chart()}) {
+        const pop::CaptionBox* box = pop::CaptionBand::of(chart->plot())->box(fresh->lessons());
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->rows.front().text, QString::fromUtf8("Ряска"));
+    }
 }
 
 void GrowthLessonTest::aLessonOfTheOtherProgramNamesIt() {

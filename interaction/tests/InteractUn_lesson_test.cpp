@@ -4,11 +4,11 @@
 // its starting values; the pupils' own data; a save that fails.
 #include "InteractUn.h"
 
+#include "caption_band.h"
 #include "chart/tests/refused_writes.h"
 #include "chart_tools.h"
 #include "experiment_overlay.h"
 #include "lesson.h"
-#include "lesson_band.h"
 #include "lesson_commands.h"
 #include "lesson_save_dialog.h"
 #include "mask_edit.h"
@@ -147,6 +147,15 @@ Screen ScreenOf(const TForm1& form) {
                   form.PhasePlane1->TrajectoryCount()};
 }
 
+// The rows of the lesson's box in a plot's caption band; none without the box.
+QStringList BandRows(QCustomPlot* plot, const void* lessons) {
+    QStringList rows;
+    if (const pop::CaptionBox* box = pop::CaptionBand::of(plot)->box(lessons))
+        for (const pop::CaptionRow& row : box->rows)
+            rows.append(row.text);
+    return rows;
+}
+
 std::string Bytes(const QString& name) {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
@@ -235,6 +244,7 @@ void InteractLessonTest::setUp(TForm1& form, Setup setup) {
         Type(form.Tmax, QStringLiteral("0030"));
         Build(form);
         Key(form, Qt::Key_Plus); // 125 %
+        Key(form, Qt::Key_H);    // «Контрастный вид»
         break;
     case Setup::HareAndLynx:
         QTest::mouseClick(form.T2, Qt::LeftButton);
@@ -246,6 +256,7 @@ void InteractLessonTest::setUp(TForm1& form, Setup setup) {
         ClickOnPlane(form, 1.0 / 3, 1.0 / 2);
         ClickOnPlane(form, 1.0 / 2, 1.0 / 4);
         form.PhasePlane1->FieldAction()->trigger(); // «Поле направлений» off
+        Key(form, Qt::Key_G);                       // «Легенда», from the plane
         break;
     case Setup::Symbiosis:
         QTest::mouseClick(form.T3, Qt::LeftButton);
@@ -290,20 +301,22 @@ void InteractLessonTest::roundTripThroughAFreshWindow_data() {
     QTest::addColumn<bool>("plane");
     QTest::addColumn<int>("starts");
     QTest::addColumn<int>("scale");
-    QTest::newRow("competition: kept runs, Gause's mixture, α fixed, 125 %")
+    QTest::addColumn<bool>("contrast");
+    QTest::addColumn<bool>("legend");
+    QTest::newRow("competition: kept runs, Gause's mixture, α fixed, 125 %, contrast")
         << Setup::Gause << QString::fromUtf8("Принцип Гаузе")
         << QString::fromUtf8("Точки — опыт Гаузе.\nВопрос: кто кого вытеснит?")
-        << QStringList{"model", "A1_1", "A2_1"} << 3 << true << "gause-mixture" << false << 0
-        << 125;
-    QTest::newRow("predation: hares and lynx on the plane, two starts, no field")
+        << QStringList{"model", "A1_1", "A2_1"} << 3 << true << "gause-mixture" << false << 0 << 125
+        << true << false;
+    QTest::newRow("predation: hares and lynx on the plane, two starts, no field, a legend")
         << Setup::HareAndLynx << QString::fromUtf8("Заяц и рысь") << QString() << QStringList{} << 0
-        << false << "hudson-bay" << true << 2 << 100;
+        << false << "hudson-bay" << true << 2 << 100 << false << true;
     QTest::newRow("symbiosis: comparing with nothing kept, 200 %, a note alone")
         << Setup::Symbiosis << QString() << QString::fromUtf8("Только заметка") << QStringList{"X1"}
-        << 0 << true << QString() << false << 0 << 200;
+        << 0 << true << QString() << false << 0 << 200 << false << false;
     QTest::newRow("competition: the pupils' own table")
         << Setup::OwnData << QString::fromUtf8("Свои подсчёты") << QString() << QStringList{"model"}
-        << 0 << false << "own" << false << 0 << 100;
+        << 0 << false << "own" << false << 0 << 100 << false << false;
 }
 
 void InteractLessonTest::roundTripThroughAFreshWindow() {
@@ -317,6 +330,8 @@ void InteractLessonTest::roundTripThroughAFreshWindow() {
     QFETCH(bool, plane);
     QFETCH(int, starts);
     QFETCH(int, scale);
+    QFETCH(bool, contrast);
+    QFETCH(bool, legend);
     setUp(*form_, setup);
     LessonDetails details{title, note, {}};
     for (const QString& name : fixed)
@@ -339,6 +354,8 @@ void InteractLessonTest::roundTripThroughAFreshWindow() {
     QCOMPARE(lesson.view == pop::LessonView::PhasePlane, plane);
     QCOMPARE(int(lesson.starts.size()), starts);
     QCOMPARE(lesson.scalePercent, scale);
+    QCOMPARE(lesson.contrast, contrast);
+    QCOMPARE(lesson.legend, legend);
     QCOMPARE(QString::fromStdString(lesson.title), title);
     QCOMPARE(QString::fromStdString(lesson.note), note);
     const Screen before = ScreenOf(*form_);
@@ -357,14 +374,23 @@ void InteractLessonTest::roundTripThroughAFreshWindow() {
     QCOMPARE(after.planeShown, before.planeShown);
     QCOMPARE(after.trajectories, before.trajectories);
     QCOMPARE(fresh->size(), form_->size());
-    // The title and the note in the band above the chart and first in its description.
+    QCOMPARE(Tools(*fresh)->contrast(), contrast);
+    QCOMPARE(Tools(*fresh)->legendShown(), legend);
+    // The title and the note first in the caption band above the chart's axes and the plane's,
+    // and first in the chart's description.
     const bool words = !title.isEmpty() || !note.isEmpty();
-    pop::LessonBand* band = fresh->lessons()->band();
-    QCOMPARE(band != nullptr && band->isVisible(), words);
+    QStringList rows;
+    for (const QString& row : {title, note})
+        if (!row.isEmpty())
+            rows.append(row);
+    QCOMPARE(BandRows(fresh->Chart1->plot(), fresh->lessons()), rows);
+    QCOMPARE(BandRows(fresh->PhasePlane1->viewPlot(), fresh->lessons()), rows);
     if (words) {
-        QCOMPARE(band->title(), title);
-        QCOMPARE(band->note(), note);
-        QVERIFY(band->geometry().bottom() < fresh->Chart1->geometry().top());
+        QCustomPlot* plot = plane ? fresh->PhasePlane1->viewPlot() : fresh->Chart1->plot();
+        plot->replot();
+        const pop::CaptionBand* band = pop::CaptionBand::of(plot);
+        QCOMPARE(band->boxes().front().rows.front().text, rows.front()); // the first box
+        QVERIFY(band->boxRect(fresh->lessons()).bottom() < plot->axisRect()->rect().top());
         QVERIFY(fresh->Chart1->accessibleDescription().startsWith(
             title.isEmpty() ? QString::fromUtf8("Урок. ") + note
                             : QString::fromUtf8("Урок «%1»").arg(title)));
@@ -493,7 +519,7 @@ void InteractLessonTest::refusedFilesChangeNothing() {
              qPrintable(boxes.boxes[0].text));
     QVERIFY2(boxes.boxes[0].text.contains(said), qPrintable(boxes.boxes[0].text));
     QVERIFY(ScreenOf(*form_) == before);
-    QCOMPARE(form_->lessons()->band(), nullptr);
+    QVERIFY(BandRows(form_->Chart1->plot(), form_->lessons()).isEmpty());
 }
 
 void InteractLessonTest::fixedControlsOfTheExampleLesson() {
@@ -689,7 +715,7 @@ void InteractLessonTest::saveAsksForTheDetailsFirst() {
     QCOMPARE(reading.lesson->fixed, (std::vector<std::string>{"model", "K1"}));
     // Saved, not fixed for the teacher who prepares it; the title is shown.
     QVERIFY(!form_->K1->isFixed());
-    QCOMPARE(form_->lessons()->band()->title(), QStringLiteral("Lotka"));
+    QCOMPARE(BandRows(form_->Chart1->plot(), form_->lessons()), QStringList{"Lotka"});
 }
 
 POP_QTEST_MAIN(InteractLessonTest)

@@ -288,7 +288,8 @@ std::vector<OwnDataRow> OwnDataRows(std::string_view text) {
             lineText.remove_suffix(1);
         }
         std::vector<std::string> cells = SplitCells(lineText, commas);
-        if (std::all_of(cells.begin(), cells.end(), [](const auto& cell) { return cell.empty(); })) {
+        if (std::all_of(cells.begin(), cells.end(),
+                        [](const auto& cell) { return cell.empty(); })) {
             continue;
         }
         // A header names the columns: words, no numbers. "0 10" has no word: it is a row

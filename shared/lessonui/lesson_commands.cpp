@@ -3,17 +3,18 @@
 #include "lesson_commands.h"
 
 #include "application.h"
+#include "caption_band.h"
 #include "chart_commands.h"
 #include "chart_tools.h"
 #include "experiment_cells.h"
 #include "experiment_fit.h"
 #include "experiment_overlay.h"
-#include "lesson_band.h"
 #include "lesson_file.h"
 #include "mask_edit.h"
 #include "own_data.h"
 #include "own_data_dialog.h"
 #include "parameter_cell.h"
+#include "plot_view.h"
 #include "report_file.h"
 #include "tchart.h"
 
@@ -26,7 +27,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResizeEvent>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -72,6 +73,22 @@ QStringList FixedFitted(const std::vector<FitCell<Params>>& fitted,
         }
     }
     return names;
+}
+
+constexpr int kBandRank = 0; // before the data's caption, the kept runs' and the legend
+
+// The note as the band shows it: whole up to kBandNoteLength characters, else cut at the last
+// space before that with «…», so that a long note leaves the chart its room.
+QString BandNote(const QString& note) {
+    if (note.size() <= LessonCommands::kBandNoteLength) {
+        return note;
+    }
+    QString cut = note.left(LessonCommands::kBandNoteLength);
+    const qsizetype space = cut.lastIndexOf(QRegularExpression(QStringLiteral("\\s")));
+    if (space > LessonCommands::kBandNoteLength / 2) {
+        cut.truncate(space);
+    }
+    return cut.trimmed() + QChar(0x2026);
 }
 
 } // namespace
@@ -187,7 +204,11 @@ bool LessonCommands::restorePrepared() {
     const std::vector<std::string> fixed = fixed_.names();
     fixed_.release();
     Lesson lesson = *prepared_;
-    lesson.scalePercent = CaptureLesson(window_).scalePercent; // the room's choice, not the task's
+    // The window's size and the contrast view are the room's choice (a projector), not the
+    // task's.
+    const Lesson now = CaptureLesson(window_);
+    lesson.scalePercent = now.scalePercent;
+    lesson.contrast = now.contrast;
     ApplyLesson(window_, lesson);
     fixed_.fix(window_.form, window_.modelButtons, fixed);
     return true;
@@ -205,12 +226,31 @@ void LessonCommands::refuse(const QString& fileName, const LessonError& error) {
 // ---- what an open lesson shows ----
 
 void LessonCommands::showDetails() {
-    // Made for the first lesson that has words to show: a window without one has no band.
-    if (band_ == nullptr && (!details_.title.isEmpty() || !details_.note.isEmpty())) {
-        band_ = new LessonBand(window_.form);
+    bandRows_.clear();
+    if (!details_.title.isEmpty()) {
+        bandRows_.append(details_.title);
     }
-    if (band_ != nullptr) {
-        band_->showLesson(details_.title, details_.note);
+    if (!details_.note.isEmpty()) {
+        bandRows_.append(BandNote(details_.note));
+    }
+    CaptionBox box;
+    for (const QString& row : bandRows_) {
+        box.rows.push_back({row, {}});
+    }
+    // The first of the band's boxes, on the chart and on every view shown in its place.
+    // The band is a row of the plot's layout: the plot is laid out again in its next drawing.
+    const auto put = [this, &box](TChart* chart) {
+        CaptionBand::of(chart->plot())->setBox(this, kBandRank, box);
+        chart->requestRedraw();
+    };
+    put(window_.chart);
+    for (QWidget* view : window_.otherViews) {
+        if (auto* chart = qobject_cast<TChart*>(view)) {
+            put(chart);
+        } else if (auto* plotted = dynamic_cast<PlotView*>(view)) {
+            CaptionBand::of(plotted->viewPlot())->setBox(this, kBandRank, box);
+            plotted->viewPlot()->replot(QCustomPlot::rpQueuedReplot);
+        }
     }
     QString lead;
     if (!details_.title.isEmpty() || !details_.note.isEmpty()) {
@@ -220,17 +260,6 @@ void LessonCommands::showDetails() {
         }
     }
     window_.chart->setDescriptionLead(lead);
-    relayout();
-}
-
-QRect LessonCommands::placeBand(const QRect& chartArea) {
-    return band_ != nullptr ? band_->place(chartArea) : chartArea;
-}
-
-void LessonCommands::relayout() {
-    // The window docks the band and the chart in its resize handler.
-    QResizeEvent resize(window_.form->size(), window_.form->size());
-    QCoreApplication::sendEvent(window_.form, &resize);
 }
 
 QString LessonCommands::fitRefusal() const {

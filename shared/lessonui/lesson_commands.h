@@ -7,8 +7,9 @@
 // controls to fix, then for the file, and writes it whole or not at all; «Свои данные…» opens the
 // pupils' table (not for a model without data). A file that cannot be opened is refused with the
 // lesson library's Russian message in a box, and nothing on the screen changes. An open lesson
-// shows its title and note in a band above the chart and at the start of the chart's accessible
-// description, and fixes the controls it lists. «Начальные значения» then brings the lesson back as
+// shows its title and note in the caption band of the chart and of the views in its place (so
+// on its pictures and pages too), and at the start of the chart's accessible description, and
+// fixes the controls it lists. «Начальные значения» then brings the lesson back as
 // it was opened (or last saved): its model and cells, kept runs, data and view; the window keeps
 // its scale and the fixed controls stay fixed.
 #pragma once
@@ -21,6 +22,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -29,8 +31,6 @@
 class QAction;
 
 namespace pop {
-
-class LessonBand;
 
 class LessonCommands : public QObject {
     Q_OBJECT
@@ -56,11 +56,11 @@ public:
     // What «Начальные значения» brings back: the lesson last opened or saved.
     const std::optional<Lesson>& preparedLesson() const { return prepared_; }
     const FixedControls& fixedControls() const { return fixed_; }
-    LessonBand* band() const { return band_; } // none until a lesson has words to show
-
-    // For the window's layout: the band across the top of the chart's area; the rest is the
-    // chart's.
-    QRect placeBand(const QRect& chartArea);
+    // The lesson's box in the caption bands: the title, then the note (a long one cut short
+    // with «…»; the description has it whole); no rows while the lesson has neither.
+    // Its rows, the box's owner this object.
+    const QStringList& bandRows() const { return bandRows_; }
+    static constexpr qsizetype kBandNoteLength = 300; // characters of the note in the band
 
     // The dialogs and boxes, for tests to answer. A file dialog returns the name chosen
     // (empty: cancelled); the details dialog the details entered (none: cancelled); the
@@ -95,13 +95,12 @@ private:
     std::optional<ExperimentModel> dataModel() const;
     void updateOwnDataAction();
     QString fitRefusal() const;
-    void relayout();
 
     LessonWindow window_;
     QAction* openAction_;
     QAction* saveAction_;
     QAction* ownDataAction_;
-    LessonBand* band_ = nullptr;
+    QStringList bandRows_;
     FixedControls fixed_;
     LessonDetails details_;
     std::optional<Lesson> prepared_;

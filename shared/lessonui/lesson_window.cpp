@@ -128,6 +128,8 @@ Lesson CaptureLesson(const LessonWindow& window) {
         }
     }
     if (window.tools != nullptr) {
+        lesson.contrast = window.tools->contrast();
+        lesson.legend = window.tools->legendShown();
         lesson.comparing = window.tools->comparing();
         for (const ChartRun& run : window.tools->keptRuns()) {
             lesson.kept.push_back(KeptBuild(window, run));
@@ -155,6 +157,10 @@ Lesson CaptureLesson(const LessonWindow& window) {
 void ApplyLesson(const LessonWindow& window, const Lesson& lesson) {
     if (window.scale != nullptr) {
         window.scale->SetFactor(lesson.scalePercent / 100.0);
+    }
+    if (window.tools != nullptr) {
+        window.tools->setContrast(lesson.contrast);
+        window.tools->setLegendShown(lesson.legend);
     }
     if (window.overlay != nullptr) {
         window.overlay->remove(); // no earlier data over the kept runs' builds

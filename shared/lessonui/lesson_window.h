@@ -46,11 +46,13 @@ struct LessonWindow {
 int CheckedModel(const LessonWindow& window);
 
 // The lesson the window shows: its model and cells, the kept runs and the comparison, the data
-// shown (dropped when it does not fit the model), the view and the scale. The title, the note
+// shown (dropped when it does not fit the model), the view, the scale, the contrast view and the
+// legend. The title, the note
 // and the fixed controls are not the window's: they are left empty.
 Lesson CaptureLesson(const LessonWindow& window);
 
-// Puts the lesson's state into the window as the user would set it up: the scale, the kept
+// Puts the lesson's state into the window as the user would set it up: the scale, the contrast
+// view and the legend, the kept
 // runs built one by one with the comparison on, the model, the data, the cells, a build, then
 // the view and its trajectories. The lesson is one ReadLesson accepted; its title, note and
 // fixed controls are the caller's. The cells must not be fixed.
