@@ -19,6 +19,7 @@
 #include "testing/qtest_main.h"
 #include "testing/window_helpers.h"
 #include "translation.h"
+#include "window_scale.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,6 +36,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -202,6 +204,8 @@ private slots:
     void aFailedSaveLeavesTheOldFile();
     void englishWindowRefusesInEnglish();
     void saveAsksForTheDetailsFirst();
+    void dialogsGrowWithTheWindow_data();
+    void dialogsGrowWithTheWindow();
 
 private:
     void setUp(TForm1& form, Setup setup);
@@ -716,6 +720,56 @@ void InteractLessonTest::saveAsksForTheDetailsFirst() {
     // Saved, not fixed for the teacher who prepares it; the title is shown.
     QVERIFY(!form_->K1->isFixed());
     QCOMPARE(BandRows(form_->Chart1->plot(), form_->lessons()), QStringList{"Lotka"});
+}
+
+void InteractLessonTest::dialogsGrowWithTheWindow_data() {
+    QTest::addColumn<QString>("dialog");
+    for (const char* dialog : {"lessonSaveDialog", "ownDataDialog", "replaceQuestion"})
+        QTest::newRow(dialog) << QString::fromLatin1(dialog);
+}
+
+// The lesson's windows of their own at the program's scale, as its other boxes.
+void InteractLessonTest::dialogsGrowWithTheWindow() {
+    QFETCH(QString, dialog);
+    Key(*form_, Qt::Key_Plus);
+    Key(*form_, Qt::Key_Plus); // 150 %
+    QCOMPARE(form_->findChild<pop::WindowScale*>()->Factor(), 1.5);
+    QFont seen, base;
+    QString name;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        if (shown == nullptr || !shown->isVisible())
+            return;
+        if (shown->objectName() == QLatin1String("lessonSaveDialog") &&
+            dialog == QLatin1String("replaceQuestion")) {
+            QTest::mouseClick(qobject_cast<pop::LessonSaveDialog*>(shown)->saveButton(),
+                              Qt::LeftButton);
+            return;
+        }
+        watch.stop();
+        name = shown->objectName();
+        seen = shown->font();
+        base = QApplication::font(shown);
+        QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    watch.start(10);
+    if (dialog == QLatin1String("ownDataDialog")) {
+        form_->lessons()->ownDataAction()->trigger();
+    } else {
+        const QString file = path(QStringLiteral("урок.poplesson"));
+        Write(file, "{}");
+        int asked = 0; // the name refused, the file dialog comes back: cancelled then
+        form_->lessons()->setSaveDialog([file, &asked](QWidget*, const QString&, const QString&) {
+            return asked++ == 0 ? file : QString();
+        });
+        Key(*form_, Qt::Key_U);
+    }
+    QCOMPARE(name, dialog);
+    if (base.pixelSize() > 0)
+        QCOMPARE(seen.pixelSize(), int(std::floor(base.pixelSize() * 1.5)));
+    else
+        QCOMPARE(seen.pointSizeF(), base.pointSizeF() * 1.5);
 }
 
 POP_QTEST_MAIN(InteractLessonTest)

@@ -3,6 +3,7 @@
 #include "lesson_commands.h"
 
 #include "application.h"
+#include "box_scale.h"
 #include "caption_band.h"
 #include "chart_commands.h"
 #include "chart_tools.h"
@@ -307,6 +308,7 @@ void LessonCommands::save() {
         details = detailsDialog_(window_.form, details_, fixableControls());
     } else {
         LessonSaveDialog dialog(window_.form, details_, fixableControls());
+        ScaleBox(&dialog, window_.form);
         if (dialog.exec() == QDialog::Accepted) {
             details = dialog.details();
         }
@@ -389,6 +391,7 @@ bool LessonCommands::askReplace(const QString& name) {
     QPushButton* keep = box.addButton(tr("Не заменять"), QMessageBox::RejectRole);
     keep->setObjectName(QStringLiteral("keepButton"));
     box.setDefaultButton(keep);
+    ScaleBox(&box, window_.form);
     box.exec();
     return box.clickedButton() == replace;
 }
@@ -416,6 +419,7 @@ void LessonCommands::editOwnData() {
         set = ownDataEditor_(window_.form, *model, current);
     } else {
         OwnDataDialog dialog(window_.form, *model, current);
+        ScaleBox(&dialog, window_.form);
         if (dialog.exec() == QDialog::Accepted) {
             set = dialog.set();
         }
