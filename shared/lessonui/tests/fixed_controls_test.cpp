@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -104,6 +105,19 @@ void ChangeCell(ParameterCell* cell, const QString& way) {
             0, 2, QStringLiteral("99"));
     } else if (way == QLatin1String("a command's setValue")) {
         cell->setValue(42);
+    } else if (way.startsWith(QLatin1String("the cell menu's "))) {
+        // The edit's own context menu (a right click, the Menu key), its entry chosen.
+        QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+        const QPoint at = edit->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, edit->mapToGlobal(at));
+        QApplication::sendEvent(edit, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        const QString entry = way.mid(16);
+        for (QAction* action : menu->actions())
+            if (action->text() == entry)
+                action->trigger();
+        menu->close();
     } else {
         QFAIL("unknown way");
     }
@@ -139,8 +153,9 @@ void FixedControlsTest::fixedCellRefusesEveryWayIn_data() {
     for (const char* way :
          {"typing", "Delete", "Backspace", "Up", "Down", "paste", "cut", "spin up",
           "spin held down", "wheel over the edit", "wheel over the spin button",
-          "a screen reader's set value", "a screen reader's replace", "a command's setValue"}) {
-        QTest::newRow(way) << QString::fromLatin1(way) << false;
+          "a screen reader's set value", "a screen reader's replace", "a command's setValue",
+          "the cell menu's Вставить", "the cell menu's Вырезать", "the cell menu's Удалить"}) {
+        QTest::newRow(way) << QString::fromUtf8(way) << false;
     }
     QTest::newRow("typing into hundredths") << QStringLiteral("typing") << true;
     QTest::newRow("Up in hundredths") << QStringLiteral("Up") << true;
