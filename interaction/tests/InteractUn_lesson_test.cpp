@@ -307,20 +307,27 @@ void InteractLessonTest::roundTripThroughAFreshWindow_data() {
     QTest::addColumn<int>("scale");
     QTest::addColumn<bool>("contrast");
     QTest::addColumn<bool>("legend");
+    QTest::addColumn<QString>("bandNote"); // the note as the caption band shows it
+    const QString longNote = QString::fromUtf8(
+        "Зайцы и рыси: каждые десять лет пик численности зайцев, за ним пик рысей. Найдите на "
+        "фазовой плоскости замкнутую кривую и сравните её с точками по годам.");
     QTest::newRow("competition: kept runs, Gause's mixture, α fixed, 125 %, contrast")
         << Setup::Gause << QString::fromUtf8("Принцип Гаузе")
         << QString::fromUtf8("Точки — опыт Гаузе.\nВопрос: кто кого вытеснит?")
         << QStringList{"model", "A1_1", "A2_1"} << 3 << true << "gause-mixture" << false << 0 << 125
-        << true << false;
+        << true << false << QString::fromUtf8("Точки — опыт Гаузе. …");
     QTest::newRow("predation: hares and lynx on the plane, two starts, no field, a legend")
-        << Setup::HareAndLynx << QString::fromUtf8("Заяц и рысь") << QString() << QStringList{} << 0
-        << false << "hudson-bay" << true << 2 << 100 << false << true;
+        << Setup::HareAndLynx << QString::fromUtf8("Заяц и рысь") << longNote << QStringList{} << 0
+        << false << "hudson-bay" << true << 2 << 100 << false << true
+        << QString::fromUtf8("Зайцы и рыси: каждые десять лет пик численности зайцев, за ним пик "
+                             "рысей. Найдите на фазовой плоскости замкнутую кривую…");
     QTest::newRow("symbiosis: comparing with nothing kept, 200 %, a note alone")
         << Setup::Symbiosis << QString() << QString::fromUtf8("Только заметка") << QStringList{"X1"}
-        << 0 << true << QString() << false << 0 << 200 << false << false;
+        << 0 << true << QString() << false << 0 << 200 << false << false
+        << QString::fromUtf8("Только заметка");
     QTest::newRow("competition: the pupils' own table")
         << Setup::OwnData << QString::fromUtf8("Свои подсчёты") << QString() << QStringList{"model"}
-        << 0 << false << "own" << false << 0 << 100 << false << false;
+        << 0 << false << "own" << false << 0 << 100 << false << false << QString();
 }
 
 void InteractLessonTest::roundTripThroughAFreshWindow() {
@@ -336,6 +343,7 @@ void InteractLessonTest::roundTripThroughAFreshWindow() {
     QFETCH(int, scale);
     QFETCH(bool, contrast);
     QFETCH(bool, legend);
+    QFETCH(QString, bandNote);
     setUp(*form_, setup);
     LessonDetails details{title, note, {}};
     for (const QString& name : fixed)
@@ -384,7 +392,7 @@ void InteractLessonTest::roundTripThroughAFreshWindow() {
     // and first in the chart's description.
     const bool words = !title.isEmpty() || !note.isEmpty();
     QStringList rows;
-    for (const QString& row : {title, note})
+    for (const QString& row : {title, bandNote})
         if (!row.isEmpty())
             rows.append(row);
     QCOMPARE(BandRows(fresh->Chart1->plot(), fresh->lessons()), rows);

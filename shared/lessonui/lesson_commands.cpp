@@ -78,18 +78,28 @@ QStringList FixedFitted(const std::vector<FitCell<Params>>& fitted,
 
 constexpr int kBandRank = 0; // before the data's caption, the kept runs' and the legend
 
-// The note as the band shows it: whole up to kBandNoteLength characters, else cut at the last
-// space before that with «…», so that a long note leaves the chart its room.
+// The note as the band shows it: its first line, up to kBandNoteLength characters (cut at the
+// last space before that), and «…» where anything was left out, so that a long note leaves the
+// chart its room; the description reads it whole.
 QString BandNote(const QString& note) {
-    if (note.size() <= LessonCommands::kBandNoteLength) {
-        return note;
+    const qsizetype lineEnd = note.indexOf(QLatin1Char('\n'));
+    QString shown = note.left(lineEnd < 0 ? note.size() : lineEnd).trimmed();
+    bool cut = lineEnd >= 0 && !note.mid(lineEnd).trimmed().isEmpty();
+    if (shown.size() > LessonCommands::kBandNoteLength) {
+        shown.truncate(LessonCommands::kBandNoteLength);
+        const qsizetype space = shown.lastIndexOf(QRegularExpression(QStringLiteral("\\s")));
+        if (space > LessonCommands::kBandNoteLength / 2) {
+            shown.truncate(space);
+        }
+        shown = shown.trimmed();
+        cut = true;
     }
-    QString cut = note.left(LessonCommands::kBandNoteLength);
-    const qsizetype space = cut.lastIndexOf(QRegularExpression(QStringLiteral("\\s")));
-    if (space > LessonCommands::kBandNoteLength / 2) {
-        cut.truncate(space);
+    if (!cut) {
+        return shown;
     }
-    return cut.trimmed() + QChar(0x2026);
+    // After a whole sentence the ellipsis stands apart, as a sign that more follows.
+    const bool sentence = !shown.isEmpty() && QStringLiteral(".!?:;").contains(shown.back());
+    return shown + (sentence ? QStringLiteral(" \u2026") : QStringLiteral("\u2026"));
 }
 
 } // namespace

@@ -56,11 +56,12 @@ public:
     // What «Начальные значения» brings back: the lesson last opened or saved.
     const std::optional<Lesson>& preparedLesson() const { return prepared_; }
     const FixedControls& fixedControls() const { return fixed_; }
-    // The lesson's box in the caption bands: the title, then the note (a long one cut short
-    // with «…»; the description has it whole); no rows while the lesson has neither.
+    // The lesson's box in the caption bands: the title, then the note's first line (cut short
+    // with «…» past kBandNoteLength characters or when more lines follow; the description has
+    // it whole); no rows while the lesson has neither.
     // Its rows, the box's owner this object.
     const QStringList& bandRows() const { return bandRows_; }
-    static constexpr qsizetype kBandNoteLength = 300; // characters of the note in the band
+    static constexpr qsizetype kBandNoteLength = 120; // characters of the note in the band
 
     // The dialogs and boxes, for tests to answer. A file dialog returns the name chosen
     // (empty: cancelled); the details dialog the details entered (none: cancelled); the
