@@ -335,8 +335,8 @@ bool PhasePlane::Refresh() {
 QList<QPoint> PhasePlane::StartedAt() const {
     QList<QPoint> starts;
     for (std::size_t i = 1; i < paths_.size(); ++i) { // the build's own trajectory is the first
-        starts.append(QPoint(static_cast<int>(paths_[i].startN1),
-                             static_cast<int>(paths_[i].startN2)));
+        starts.append(
+            QPoint(static_cast<int>(paths_[i].startN1), static_cast<int>(paths_[i].startN2)));
     }
     return starts;
 }

@@ -210,8 +210,7 @@ private:
 
 } // namespace
 
-StartedProgram StartProgram(TApplication& app, const ProgramValues& values,
-                            const QString& file) {
+StartedProgram StartProgram(TApplication& app, const ProgramValues& values, const QString& file) {
     StartedProgram started;
     // Made in main(), before any translation was installed: translated here, where it is shown.
     const QString title =
@@ -278,8 +277,7 @@ int RunProgram(int argc, char** argv, const ProgramValues& values) {
     // so that a file named like one is still the file.
     static char fallbackName[] = "program";
     char* programName = argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName;
-    const QString file =
-        argc > 1 && argv[1] != nullptr ? QFile::decodeName(argv[1]) : QString();
+    const QString file = argc > 1 && argv[1] != nullptr ? QFile::decodeName(argv[1]) : QString();
     int appArgc = 1;
     char* appArgv[] = {programName, nullptr};
     TApplication app(appArgc, appArgv);

@@ -69,7 +69,7 @@ public:
     QStringList readoutLines() const; // "t = 12,35", "Вид 1: 76", ...; empty while hidden
 
     int keptRunCount() const;
-    QStringList compareCaption() const; // one line per kept run, newest first
+    QStringList compareCaption() const;     // one line per kept run, newest first
     std::vector<ChartRun> keptRuns() const; // newest first
     // «Сравнивать с предыдущими» as the command sets it, its check mark included.
     bool comparing() const;
