@@ -16,6 +16,7 @@
 #include "growth_experiment.h"
 #include "growth_lesson.h"
 #include "growth_model.h"
+#include "growth_task.h"
 #include "growth_views.h"
 #include "lesson_commands.h"
 #include "mask_edit.h"
@@ -129,6 +130,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     FormCreate(this);
     ExperimentOverlay* experiment = AttachExperimentData(this);
     lessons_ = AttachLessons(this, chartTools_, windowScale_, experiment);
+    AttachTask(this, experiment);
     // The densest curve's buffer is made ready once the window is on the screen, so that even
     // the first build stores its points into memory already in place.
     RunAfterFirstPaint(this, [this] {

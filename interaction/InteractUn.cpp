@@ -12,6 +12,7 @@
 #include "interaction_experiment.h"
 #include "interaction_lesson.h"
 #include "interaction_model.h"
+#include "interaction_task.h"
 #include "lesson_commands.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
@@ -239,6 +240,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     RunHandler([this] { FormCreate(this); });
     ExperimentOverlay* experiment = AttachExperimentData(this);
     lessons_ = AttachLessons(this, chartTools_, windowScale_, experiment);
+    AttachTask(this, experiment);
 }
 
 TForm1::~TForm1() = default;

@@ -169,7 +169,10 @@ void InteractChartToolsTest::menuListsTheChartsCommandsThenTheWindows() {
                                  "ownDataAction",
                                  "|",
                                  "openLessonAction",
-                                 "saveLessonAction"}));
+                                 "saveLessonAction",
+                                 "|",
+                                 "taskAction",
+                                 "worksheetAction"}));
     menu->hide();
 }
 
@@ -210,7 +213,7 @@ void InteractChartToolsTest::everyShortcutFiresOnceFromEitherView() {
         "PhasePlaneAction",   "viewCopyPictureAction", "copyDataAction",   "savePictureAction",
         "saveDataAction",     "printAction",           "legendAction",     "contrastAction",
         "zoomInWindowAction", "zoomOutWindowAction",   "normalSizeAction", "startValuesAction",
-        "openLessonAction",   "saveLessonAction"};
+        "openLessonAction",   "saveLessonAction",      "taskAction",       "worksheetAction"};
     QList<QAction*> actions = form_->Chart1->actions();
     for (QAction* action : plane->actions())
         if (!actions.contains(action))
@@ -241,7 +244,7 @@ void InteractChartToolsTest::everyShortcutFiresOnceFromEitherView() {
             ++keys;
         }
     }
-    QCOMPARE(keys, 26);
+    QCOMPARE(keys, 28);
     QVERIFY(view->isVisible());
 }
 
