@@ -558,12 +558,12 @@ interactions</translation>
         <translation>Open lesson</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Все файлы (*)</source>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+91"/>
         <source>Урок не открыт</source>
         <translation>Lesson not opened</translation>
     </message>
@@ -596,12 +596,12 @@ interactions</translation>
     </message>
     <message>
         <location line="+35"/>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>Урок не сохранён</source>
         <translation>Lesson not saved</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-21"/>
         <source>Сохранить урок</source>
         <translation>Save lesson</translation>
     </message>
@@ -611,7 +611,7 @@ interactions</translation>
         <translation>lesson</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>«%1» — не обычный файл, а устройство, канал или папка: записать в него урок нельзя. Выберите другое имя.</source>
         <translation>“%1” is not an ordinary file but a device, a pipe or a folder: a lesson cannot be written to it. Choose another name.</translation>
     </message>
@@ -1643,7 +1643,7 @@ interactions</translation>
 <context>
     <name>pop::WorksheetOutput</name>
     <message>
-        <location filename="../shared/taskui/worksheet_output.cpp" line="+39"/>
+        <location filename="../shared/taskui/worksheet_output.cpp" line="+38"/>
         <source>Рабочий лист, вариант %1</source>
         <translation>Worksheet, variant %1</translation>
     </message>
@@ -1683,7 +1683,7 @@ interactions</translation>
         <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Не удалось составить рабочий лист для файла «%1»; файл не изменён.</source>
         <translation>The worksheet for the file “%1” could not be made; the file is unchanged.</translation>
     </message>
@@ -1698,7 +1698,7 @@ interactions</translation>
         <translation>Print the worksheet</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Не удалось начать печать.</source>
         <translation>Printing could not start.</translation>
     </message>

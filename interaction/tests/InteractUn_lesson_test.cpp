@@ -732,7 +732,8 @@ void InteractLessonTest::saveAsksForTheDetailsFirst() {
 
 void InteractLessonTest::dialogsGrowWithTheWindow_data() {
     QTest::addColumn<QString>("dialog");
-    for (const char* dialog : {"lessonSaveDialog", "ownDataDialog", "replaceQuestion"})
+    for (const char* dialog :
+         {"lessonSaveDialog", "ownDataDialog", "replaceQuestion", "openLessonDialog"})
         QTest::newRow(dialog) << QString::fromLatin1(dialog);
 }
 
@@ -764,6 +765,9 @@ void InteractLessonTest::dialogsGrowWithTheWindow() {
     watch.start(10);
     if (dialog == QLatin1String("ownDataDialog")) {
         form_->lessons()->ownDataAction()->trigger();
+    } else if (dialog == QLatin1String("openLessonDialog")) {
+        form_->lessons()->setOpenDialog(nullptr); // Qt's own dialog
+        Key(*form_, Qt::Key_O);
     } else {
         const QString file = path(QStringLiteral("урок.poplesson"));
         Write(file, "{}");

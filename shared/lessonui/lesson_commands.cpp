@@ -140,11 +140,20 @@ LessonCommands::~LessonCommands() = default;
 void LessonCommands::openChosen() {
     const QString caption = tr("Открыть урок");
     const QString start = lastName_.isEmpty() ? QString() : QFileInfo(lastName_).absolutePath();
-    const QString name = openDialog_
-                             ? openDialog_(window_.form, caption, start)
-                             : QFileDialog::getOpenFileName(
-                                   window_.form, caption, start,
-                                   LessonFileFilter() + QStringLiteral(";;") + tr("Все файлы (*)"));
+    QString name;
+    if (openDialog_) {
+        name = openDialog_(window_.form, caption, start);
+    } else {
+        // Qt's own dialog, so that it grows with the window as the save dialog does.
+        QFileDialog dialog(window_.form, caption, start,
+                           LessonFileFilter() + QStringLiteral(";;") + tr("Все файлы (*)"));
+        dialog.setObjectName(QStringLiteral("openLessonDialog"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        ScaleBox(&dialog, window_.form);
+        if (dialog.exec() == QDialog::Accepted) {
+            name = dialog.selectedUrls().value(0).toLocalFile();
+        }
+    }
     if (!name.isEmpty()) {
         open(name);
     }
@@ -354,11 +363,9 @@ QString LessonCommands::askSaveName() {
         start = (title.isEmpty() ? tr("урок") : title) + Extension();
     }
     for (;;) {
-        QString name =
-            saveDialog_
-                ? saveDialog_(window_.form, caption, start)
-                : QFileDialog::getSaveFileName(window_.form, caption, start, LessonFileFilter(),
-                                               nullptr, QFileDialog::DontConfirmOverwrite);
+        QString name = saveDialog_ ? saveDialog_(window_.form, caption, start)
+                                   : AskSaveFileName(window_.form, caption, start,
+                                                     LessonFileFilter(), nullptr);
         if (name.isEmpty()) {
             return name;
         }
