@@ -19,7 +19,6 @@
 #include "growth_task.h"
 #include "growth_views.h"
 #include "lesson_commands.h"
-#include "lesson_file.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
 #include "platform_colours.h"
@@ -27,7 +26,6 @@
 #include "tchart.h"
 #include "window_scale.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
@@ -497,10 +495,6 @@ ProgramValues GrowthProgramValues() {
     values.applicationIcon = QStringLiteral(":/icons/app");
     values.createMainForm = [] { return new TForm1; };
     values.createHelpWindow = [] { return CreateProgramHelpWindow(GrowthAboutConfig()); };
-    values.handOver = [](const QString& file) {
-        return HandLessonToItsProgram(file, LessonProgram::Growth,
-                                      QCoreApplication::applicationDirPath(), StartDetached);
-    };
     values.openFile = [](QWidget* form, const QString& file) {
         if (auto* window = qobject_cast<TForm1*>(form)) {
             window->lessons()->openAtStart(file);

@@ -14,7 +14,6 @@
 #include "interaction_model.h"
 #include "interaction_task.h"
 #include "lesson_commands.h"
-#include "lesson_file.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
 #include "phase_plane.h"
@@ -23,7 +22,6 @@
 #include "tchart.h"
 #include "window_scale.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -534,10 +532,6 @@ ProgramValues InteractionProgramValues() {
     values.applicationIcon = QStringLiteral(":/icons/app");
     values.createMainForm = [] { return new TForm1(); };
     values.createHelpWindow = [] { return CreateProgramHelpWindow(InteractionAboutConfig()); };
-    values.handOver = [](const QString& file) {
-        return HandLessonToItsProgram(file, LessonProgram::Interact,
-                                      QCoreApplication::applicationDirPath(), StartDetached);
-    };
     values.openFile = [](QWidget* form, const QString& file) {
         if (auto* window = qobject_cast<TForm1*>(form)) {
             window->lessons()->openAtStart(file);

@@ -284,8 +284,6 @@ int RunProgram(int argc, char** argv, const ProgramValues& values) {
     TApplication app(appArgc, appArgv);
     InstallTranslationsForLocale();
     try {
-        if (!file.isEmpty() && values.handOver && values.handOver(file))
-            return 0;
         StartProgram(app, values, file);
         // Like the framework's own loop, there is nothing to run without a main form.
         if (app.MainForm() != nullptr) {

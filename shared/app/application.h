@@ -118,9 +118,6 @@ struct ProgramValues {
     // Opens the file named on the command line (a lesson) in the main window, once that is
     // built; a file it cannot open it reports itself.
     std::function<void(QWidget* mainForm, const QString& file)> openFile;
-    // Before anything is shown: true when the file named on the command line belongs to another
-    // program and was handed to it, and this one ends without a window.
-    std::function<bool(const QString& file)> handOver;
 };
 
 // The program's hidden help window over `config`: a document that cannot be loaded is reported

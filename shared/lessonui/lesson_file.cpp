@@ -3,10 +3,7 @@
 #include "lesson_file.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 
 #include <cerrno>
 #include <string>
@@ -72,7 +69,7 @@ LessonReading Refused(LessonError error) {
 
 } // namespace
 
-LessonReading ReadLessonFile(const QString& name, std::optional<LessonProgram> opener) {
+LessonReading ReadLessonFile(const QString& name, LessonProgram opener) {
     const QByteArray path = QFile::encodeName(name);
     // Not blocking: opening a pipe must not wait for a writer before it is refused.
     const Descriptor file(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -120,24 +117,6 @@ LessonReading ReadLessonFile(const QString& name, std::optional<LessonProgram> o
 QString LessonFileFilter() {
     return QCoreApplication::translate("pop::LessonFile", "Урок (*%1)")
         .arg(QLatin1String(kLessonExtension.data(), kLessonExtension.size()));
-}
-
-bool HandLessonToItsProgram(const QString& name, LessonProgram own, const QString& folder,
-                            const ProgramStarter& start) {
-    // Read without an opener: a lesson of either program reads, and says whose it is.
-    const LessonReading reading = ReadLessonFile(name, std::nullopt);
-    if (!reading.lesson || reading.lesson->program == own)
-        return false;
-    const QString program =
-        QDir(folder).filePath(QString::fromUtf8(ProgramName(reading.lesson->program)));
-    if (!QFileInfo(program).isExecutable())
-        return false;
-    // An absolute name, so that the other program finds the file whatever its folder.
-    return start(program, {QFileInfo(name).absoluteFilePath()});
-}
-
-bool StartDetached(const QString& program, const QStringList& arguments) {
-    return QProcess::startDetached(program, arguments);
 }
 
 } // namespace pop
