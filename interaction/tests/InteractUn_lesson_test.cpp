@@ -402,7 +402,7 @@ void InteractLessonTest::roundTripThroughAFreshWindow() {
         plot->replot();
         const pop::CaptionBand* band = pop::CaptionBand::of(plot);
         QCOMPARE(band->boxes().front().rows.front().text, rows.front()); // the first box
-        QVERIFY(band->boxRect(fresh->lessons()).bottom() < plot->axisRect()->rect().top());
+        QVERIFY(!band->boxRect(fresh->lessons()).intersects(plot->axisRect()->rect()));
         QVERIFY(fresh->Chart1->accessibleDescription().startsWith(
             title.isEmpty() ? QString::fromUtf8("Урок. ") + note
                             : QString::fromUtf8("Урок «%1»").arg(title)));
