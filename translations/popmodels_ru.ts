@@ -13,4 +13,16 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>pop::growth::ValueTableWindow</name>
+    <message numerus="yes">
+        <location filename="../growth/value_table_window.cpp" line="+221"/>
+        <source>%n строк, %1</source>
+        <translation>
+            <numerusform>%n строка, %1</numerusform>
+            <numerusform>%n строки, %1</numerusform>
+            <numerusform>%n строк, %1</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>
