@@ -39,8 +39,8 @@ QString TableNumber(double value) {
 QString IntervalText(std::int32_t interval) {
     if (interval == kEverySample)
         return QCoreApplication::translate("pop::growth::ValueTableWindow", "каждый шаг");
-    return QCoreApplication::translate("pop::growth::ValueTableWindow", "через %1 ед. времени")
-        .arg(interval);
+    return QCoreApplication::translate("pop::growth::ValueTableWindow", "через %n ед. времени",
+                                       nullptr, interval);
 }
 
 // A cell of a spreadsheet row: quoted where the separator, a quote or a line end would split it.

@@ -9,27 +9,27 @@
         <translation>P. aurelia alone (Gause, 1934)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Гаузе, 1934: P. aurelia, особей в 0,5 см³; время — сутки</source>
         <translation>Gause, 1934: P. aurelia, individuals per 0,5 cm³; time in days</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>P. caudatum отдельно (Гаузе, 1934)</source>
         <translation>P. caudatum alone (Gause, 1934)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Гаузе, 1934: P. caudatum, особей в 0,5 см³; время — сутки</source>
         <translation>Gause, 1934: P. caudatum, individuals per 0,5 cm³; time in days</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Дрожжи (Гаузе, 1934)</source>
         <translation>Yeast (Gause, 1934)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Гаузе, 1934: дрожжи S. cerevisiae, объём в условных единицах × 100; время — часы</source>
         <translation>Gause, 1934: yeast S. cerevisiae, volume in arbitrary units × 100; time in hours</translation>
     </message>
@@ -39,7 +39,7 @@
         <translation>P. aurelia and P. caudatum together (Gause, 1934)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Гаузе, 1934: P. aurelia (вид 1) и P. caudatum (вид 2) вместе, особей в 0,5 см³; время — сутки</source>
         <translation>Gause, 1934: P. aurelia (species 1) and P. caudatum (species 2) together, individuals per 0,5 cm³; time in days</translation>
     </message>
@@ -49,7 +49,7 @@
         <translation>P. caudatum and Didinium (Gause, 1934)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Гаузе, 1934: P. caudatum (жертва) и Didinium nasutum (хищник), особей; время — сутки, отсчёт с 4-х суток опыта</source>
         <translation>Gause, 1934: P. caudatum (prey) and Didinium nasutum (predator), individuals; time in days, counted from day 4 of the experiment</translation>
     </message>
@@ -64,7 +64,7 @@
         <translation>hare</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>рысь</source>
         <translation>lynx</translation>
     </message>
@@ -98,7 +98,7 @@
         <translation>the species with more individuals at the start wins</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Вывод по модели: %1 (K1 = %2K2/α21 = %3; K2 = %4K1/α12 = %5)</source>
         <translation>Conclusion from the model: %1 (K1 = %2K2/α21 = %3; K2 = %4K1/α12 = %5)</translation>
     </message>
@@ -130,12 +130,12 @@ interactions</translation>
         <translation>Chart commands</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Колёсико мыши меняет масштаб вокруг указателя. Shift со стрелками влево и вправо показывает значения в точках расчёта, Esc убирает их. Клавиша контекстного меню или Shift+F10 открывает команды графика: копирование, сохранение, печать, сравнение построений, размер окна.</source>
         <translation>The mouse wheel zooms around the pointer. Shift with the Left and Right arrow keys shows the values at the computed points; Esc hides them. The Menu key or Shift+F10 opens the chart commands: copying, saving, printing, comparing runs, the window size.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Увеличить окно</source>
         <translation>Enlarge window</translation>
     </message>
@@ -158,7 +158,7 @@ interactions</translation>
 <context>
     <name>pop::ChartReadout</name>
     <message>
-        <location filename="../shared/chart/chart_readout.cpp" line="+124"/>
+        <location filename="../shared/chart/chart_readout.cpp" line="+123"/>
         <source>Курсор: </source>
         <translation>Cursor: </translation>
     </message>
@@ -187,17 +187,17 @@ interactions</translation>
         <translation>The file “%1” already exists. Replace it?</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Заменить</source>
         <translation>Replace</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Не заменять</source>
         <translation>Do not replace</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Сохранить рисунок</source>
         <translation>Save picture</translation>
     </message>
@@ -207,18 +207,18 @@ interactions</translation>
         <translation>PNG picture (*.png);;PDF document (*.pdf)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+36"/>
+        <location line="+3"/>
+        <location line="+38"/>
         <source>график</source>
         <translation>chart</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-15"/>
         <source>Не удалось составить рисунок для файла «%1»; файл не изменён.</source>
         <translation>The picture for the file “%1” could not be made; the file is unchanged.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Сохранить данные</source>
         <translation>Save data</translation>
     </message>
@@ -228,7 +228,7 @@ interactions</translation>
         <translation>CSV table (*.csv)</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Не удалось напечатать график.</source>
         <translation>The chart could not be printed.</translation>
     </message>
@@ -360,7 +360,7 @@ interactions</translation>
 <context>
     <name>pop::FitProgressDialog</name>
     <message>
-        <location filename="../shared/chart/fit_progress.cpp" line="+39"/>
+        <location filename="../shared/chart/fit_progress.cpp" line="+40"/>
         <source>Подбор параметров…</source>
         <translation>Fitting parameters…</translation>
     </message>
@@ -370,8 +370,8 @@ interactions</translation>
         <translation>Cancel</translation>
     </message>
     <message>
+        <location line="+3"/>
         <location line="+2"/>
-        <location line="+1"/>
         <source>Подбор параметров</source>
         <translation>Fitting parameters</translation>
     </message>
@@ -535,7 +535,7 @@ interactions</translation>
     </message>
     <message>
         <location filename="../interaction/phase_plane.cpp" line="+3"/>
-        <location filename="../interaction/phase_plane_table.cpp" line="+5"/>
+        <location filename="../interaction/phase_plane_table.cpp" line="+6"/>
         <source>Целая линия равновесий: вырожденный случай</source>
         <translation>A whole line of equilibria: a degenerate case</translation>
     </message>
@@ -675,7 +675,7 @@ interactions</translation>
         <translation>the file is larger than may be written here</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>нет прав на запись в эту папку</source>
         <translation>there is no permission to write to this folder</translation>
     </message>
@@ -705,12 +705,12 @@ interactions</translation>
         <translation>the system refused to write (code %1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Не удалось записать файл «%1»: %2.</source>
         <translation>The file “%1” could not be written: %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> Прежний файл не изменён.</source>
         <translation> The previous file is unchanged.</translation>
     </message>
@@ -936,12 +936,12 @@ interactions</translation>
     <message>
         <location filename="../growth/discrete_view.cpp" line="+59"/>
         <location line="+38"/>
-        <location line="+97"/>
+        <location line="+96"/>
         <source>Дискретная модель</source>
         <translation>Discrete model</translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-125"/>
         <source>График дискретной модели</source>
         <translation>Chart of the discrete model</translation>
     </message>
@@ -971,12 +971,12 @@ interactions</translation>
         <translation>exact</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Схема</source>
         <translation>Scheme</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>неограниченный рост</source>
         <translation>unlimited growth</translation>
     </message>
@@ -986,12 +986,12 @@ interactions</translation>
         <translation>Verhulst</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Неограниченный рост: N(i+1) = N(i) + r·Δt·N(i). Ферхюльста: N(i+1) = N(i) + r·Δt·N(i)·(1 − N(i)/K).</source>
         <translation>Unlimited growth: N(i+1) = N(i) + r·Δt·N(i). Verhulst: N(i+1) = N(i) + r·Δt·N(i)·(1 − N(i)/K).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Схема:</source>
         <translation>Scheme:</translation>
     </message>
@@ -1026,17 +1026,17 @@ interactions</translation>
         <translation>constant (h)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>пропорциональный (E)</source>
         <translation>proportional (E)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Постоянный: за единицу времени изымают h особей. Пропорциональный: за единицу времени изымают долю E популяции.</source>
         <translation>Constant: h individuals are removed per unit of time. Proportional: the fraction E of the population is removed per unit of time.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Отлов:</source>
         <translation>Harvest:</translation>
     </message>
@@ -1076,7 +1076,7 @@ interactions</translation>
         <translation>N = 0 at step %1 (t = %2)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Дискретная модель Ферхюльста</source>
         <translation>Discrete Verhulst model</translation>
     </message>
@@ -1244,10 +1244,13 @@ interactions</translation>
         <source>каждый шаг</source>
         <translation>every step</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>через %1 ед. времени</source>
-        <translation>every %1 units of time</translation>
+        <source>через %n ед. времени</source>
+        <translation>
+            <numerusform>every %n unit of time</numerusform>
+            <numerusform>every %n units of time</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+66"/>
@@ -1275,22 +1278,22 @@ interactions</translation>
         <translation>Copy</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Копировать таблицу</source>
         <translation>Copy the table</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Сохранить CSV…</source>
         <translation>Save CSV…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Сохранить таблицу в файл CSV</source>
         <translation>Save the table to a CSV file</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Печать…</source>
         <translation>Print…</translation>
     </message>
@@ -1300,7 +1303,7 @@ interactions</translation>
         <translation>Print the table</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Закрыть</source>
         <translation>Close</translation>
     </message>

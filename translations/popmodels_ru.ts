@@ -16,7 +16,16 @@
 <context>
     <name>pop::growth::ValueTableWindow</name>
     <message numerus="yes">
-        <location filename="../growth/value_table_window.cpp" line="+221"/>
+        <location filename="../growth/value_table_window.cpp" line="+42"/>
+        <source>через %n ед. времени</source>
+        <translation>
+            <numerusform>через %n ед. времени</numerusform>
+            <numerusform>через %n ед. времени</numerusform>
+            <numerusform>через %n ед. времени</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+176"/>
         <source>%n строк, %1</source>
         <translation>
             <numerusform>%n строка, %1</numerusform>

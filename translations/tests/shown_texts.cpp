@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,10 @@ public:
         }
         if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
             add(place, QStringLiteral("title"), box->title());
+        }
+        if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                add(place, QStringLiteral("item %1").arg(i), combo->itemText(i));
         }
         if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
             add(place, QStringLiteral("placeholderText"), edit->placeholderText());
