@@ -73,7 +73,7 @@ void PlotTexts(QWidget* widget, const QString& where, std::vector<ShownText>& te
     auto* plot = qobject_cast<QCustomPlot*>(widget);
     if (plot == nullptr)
         return;
-    for (QCPAxis* axis : plot->axisRect()->axes())
+    for (QCPAxis* axis : {plot->xAxis, plot->yAxis, plot->xAxis2, plot->yAxis2})
         add(QStringLiteral("axis title"), axis->label());
     for (int i = 0; i < plot->itemCount(); ++i)
         if (auto* item = qobject_cast<QCPItemText*>(plot->item(i)))
