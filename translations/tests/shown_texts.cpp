@@ -127,22 +127,6 @@ std::vector<ShownText> GatherShownTexts(QWidget* root, const SkipObject& skip,
     return gatherer.take();
 }
 
-bool WrappedElsewhere(const QObject* object) {
-    static const QStringList names = {
-        QStringLiteral("PhasePlane"),       QStringLiteral("PhaseButton"),
-        QStringLiteral("DiscreteView"),     QStringLiteral("DiscreteButton"),
-        QStringLiteral("chartMenu"),        QStringLiteral("ScrollLeftButton"),
-        QStringLiteral("ScrollRightButton")};
-    if (names.contains(object->objectName())) {
-        return true;
-    }
-    // The help window's own scale commands are ours; the main windows' commands are not.
-    if (const auto* action = qobject_cast<const QAction*>(object)) {
-        return action->parent() == nullptr || !action->parent()->inherits("pop::TFormAbout");
-    }
-    return false;
-}
-
 QStringList ShownTextLines(const std::vector<ShownText>& texts) {
     QStringList lines;
     for (const ShownText& text : texts) {
