@@ -207,7 +207,7 @@ void GrowthViews::openTable() {
     } else {
         if (builtKind_) {
             const GrowthModelEntry& model = GrowthCells().model(*builtKind_);
-            source.model = QCoreApplication::translate(kModelCaptionContext, model.caption);
+            source.model = QString::fromStdString(model.shownCaption());
             for (const GrowthCell* cell : model.cells)
                 source.parameters.append(QString::fromUtf8(cell->symbol) + QStringLiteral(" = ") +
                                          QString::fromStdString(FormatParameterValue(
