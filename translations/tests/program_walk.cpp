@@ -480,13 +480,11 @@ private:
         names_.clear();
     }
 
+    // A written PDF's text as its reader sees it, the title block's date included (these texts
+    // are looked at for their language, not kept in the snapshots).
     void pdf(const QString& file, const QString& where) {
-        for (QString line : PdfLines(file)) {
-            // The date of the title block is today's.
-            line.replace(QRegularExpression(QStringLiteral("\\b\\d{1,2} \\S+ \\d{4}\\b")),
-                         QStringLiteral("{date}"));
+        for (const QString& line : PdfLines(file))
             texts_.push_back({where, QLatin1String(kPdfText), line});
-        }
     }
 
     void walkInteract() {
