@@ -390,12 +390,18 @@ private:
             QTest::keyClick(open, Qt::Key_Return);
             const QString name = QStringLiteral("%1, data %2").arg(state).arg(set + 1);
             Append(texts_, Gathered(shown, name));
-            // The walk's first fit is stopped by Esc in its progress dialog, then run again.
-            if (!cancelled_) {
+            // The walk's first fit is stopped by Esc in its progress dialog, then run to its end,
+            // then run again.
+            const bool first = !cancelled_;
+            if (first) {
                 fit(shown, name, true);
                 cancelled_ = true;
             }
             fit(shown, name, false);
+            if (first) {
+                // Once more from the fitted cells: nothing better is found.
+                fit(shown, name + QStringLiteral(", again"), false);
+            }
         }
         if (sets > 0) {
             // «Убрать данные», the list's last entry.
