@@ -16,9 +16,12 @@
 #include "parameter_cell.h"
 #include "phase_plane.h"
 #include "pop_version.h"
+#include "task_commands.h"
+#include "task_window.h"
 #include "tchart.h"
 #include "tchart_series.h"
 #include "value_table_window.h"
+#include "worksheet_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +30,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -304,7 +308,7 @@ private:
 
     // The dialogs and boxes of the chart tools answered here: a file name from the queue (with
     // its filter), a printer writing a PDF, a question refused, a failure written down.
-    void hook(ChartTools* tools) {
+    template <class Output> void hook(Output* tools) {
         tools->setFileDialog([this](QWidget*, const QString& caption, const QString& filters,
                                     QString* selected) {
             texts_.push_back({QStringLiteral("file dialog"), QStringLiteral("caption"), caption});
@@ -493,6 +497,66 @@ private:
             texts_.push_back({where, QLatin1String(kPdfText), line});
     }
 
+    // The task on the chart for the build shown, at a fixed variant: its window, an answer
+    // checked; then the worksheet's dialog, its sheet saved and printed.
+    void tasks(TChart* shown, const QString& state) {
+        auto* commands = form_->findChild<TaskCommands*>();
+        if (commands == nullptr) {
+            QTest::qFail("no task commands", __FILE__, __LINE__);
+            return;
+        }
+        commands->setVariant(7); // the variant starts at random
+        key(shown, Qt::Key_E, Qt::ControlModifier);
+        TaskWindow* window = commands->taskWindow();
+        if (window == nullptr || !QTest::qWaitForWindowExposed(window)) {
+            QTest::qFail("no task window", __FILE__, __LINE__);
+            return;
+        }
+        Append(texts_, Gathered(window, state + QStringLiteral(", task")));
+        window->answerEdit()->setFocus();
+        QTest::keyClicks(window->answerEdit(), QStringLiteral("1 3"));
+        click(window->checkButton());
+        Append(texts_, Gathered(window, state + QStringLiteral(", task checked")));
+        click(window->findChild<QPushButton*>(QStringLiteral("closeButton")));
+
+        key(shown, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        WorksheetDialog* sheet = commands->worksheetDialog();
+        if (sheet == nullptr || !QTest::qWaitForWindowExposed(sheet)) {
+            QTest::qFail("no worksheet dialog", __FILE__, __LINE__);
+            return;
+        }
+        hook(&commands->output());
+        Append(texts_, Gathered(sheet, state + QStringLiteral(", worksheet")));
+        const QString where = QLatin1Char('[') + state + QStringLiteral("] ");
+        const QString file = dir_.filePath(QStringLiteral("sheet.pdf"));
+        QFile::remove(file);
+        names_.push_back({file, 0});
+        click(sheet->saveButton());
+        pdf(file, where + QStringLiteral("saved worksheet"));
+        if (commands->worksheetDialog() != nullptr && commands->worksheetDialog()->isVisible()) {
+            QFile::remove(dir_.filePath(QStringLiteral("page.pdf")));
+            click(sheet->printButton());
+            pdf(dir_.filePath(QStringLiteral("page.pdf")),
+                where + QStringLiteral("printed worksheet"));
+        }
+        if (commands->worksheetDialog() != nullptr && commands->worksheetDialog()->isVisible())
+            click(sheet->findChild<QPushButton*>(QStringLiteral("cancelWorksheetButton")));
+        names_.clear();
+    }
+
+    // The data set at `index` of the list shown over the chart.
+    void showData(TChart* shown, int index) {
+        key(shown, Qt::Key_D, Qt::ControlModifier);
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (open == nullptr) {
+            QTest::qFail("the data list did not open", __FILE__, __LINE__);
+            return;
+        }
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(open, Qt::Key_Down);
+        QTest::keyClick(open, Qt::Key_Return);
+    }
+
     void walkInteract() {
         interaction::TForm1* form = interactForm();
         const std::pair<QRadioButton*, QString> models[] = {
@@ -509,6 +573,15 @@ private:
         }
         keptRuns(form->Chart1, form->N01, form->Button1, QStringLiteral("symbiosis"));
         files(form->Chart1, QStringLiteral("symbiosis, time chart"));
+        tasks(form->Chart1, QStringLiteral("symbiosis"));
+        // The task names the species as the data shown over the chart names them.
+        click(form->T2);
+        click(form->Button1);
+        showData(form->Chart1, 1);
+        tasks(form->Chart1, QStringLiteral("predation, pelts"));
+        showData(form->Chart1, 1); // chosen again: removed
+        click(form->T3);
+        click(form->Button1);
 
         // The phase plane of each model: its equilibria, a trajectory from a click, the read-out
         // of the keys, its menu, its copied and written data.
@@ -566,6 +639,7 @@ private:
         key(form->Chart1, Qt::Key_K, Qt::ControlModifier);
         keptRuns(form->Chart1, form->N01, form->Button1, QStringLiteral("logistic"));
         files(form->Chart1, QStringLiteral("logistic, time chart"));
+        tasks(form->Chart1, QStringLiteral("logistic"));
         valueTable(QStringLiteral("logistic, table of values"));
 
         // The discrete view in each scheme and harvest: its controls, marks and commands.
