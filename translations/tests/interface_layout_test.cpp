@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,15 +54,16 @@ QString Place(const QWidget* widget) {
     return names.join(QLatin1Char('/'));
 }
 
-// A label's text as drawn: with a buddy, "&" marks the mnemonic and "&&" stands for "&".
-QString DrawnText(const QLabel* label) {
-    if (label->buddy() == nullptr) {
-        return label->text();
-    }
-    QString text = label->text();
+// A text as drawn where "&" marks the mnemonic and "&&" stands for "&".
+QString WithoutMnemonic(QString text) {
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     text.remove(QLatin1Char('&'));
     return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+// A label's text as drawn: with a buddy, its "&" marks the mnemonic.
+QString DrawnText(const QLabel* label) {
+    return label->buddy() == nullptr ? label->text() : WithoutMnemonic(label->text());
 }
 
 // What a widget's text needs and what it has, for the controls whose text the control clips.
@@ -92,7 +94,8 @@ std::optional<Room> TextRoom(const QWidget* widget) {
         const QRect contents = button->style()->subElementRect(
             radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option,
             button);
-        return Room{metrics.horizontalAdvance(button->text()), contents.width(), button->text()};
+        return Room{metrics.horizontalAdvance(WithoutMnemonic(button->text())), contents.width(),
+                    button->text()};
     }
     if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
         // The widest entry in the field the closed box shows it in.
@@ -140,10 +143,11 @@ QRect LabelTextRect(const QLabel* label, bool ink) {
     return text.translated(label->pos());
 }
 
-// What a control takes of its parent: a label its text, any other control its whole box.
+// What a control takes of its parent: a label its text (a wrapping one its box, which it fills
+// line after line), any other control its whole box.
 QRect Occupied(const QWidget* widget) {
     const auto* label = qobject_cast<const QLabel*>(widget);
-    return label != nullptr ? LabelTextRect(label, true) : widget->geometry();
+    return label != nullptr && !label->wordWrap() ? LabelTextRect(label, true) : widget->geometry();
 }
 
 // Qt's own tab scrolling buttons are Qt's to lay out.
@@ -389,7 +393,7 @@ private slots:
     // The views that take the chart's place or come over it, in the state that fills them most:
     // the phase plane of each model with its legend, the data's caption (with the fit's and
     // the model's sentences) and the legend, the discrete view in each harvest, the table of
-    // values.
+    // values, the task window with a checked answer and the worksheet's dialog.
     void viewsHoldTheirTextsAtEveryScale_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("view");
@@ -399,7 +403,9 @@ private slots:
                                                              {"popinteract", "data caption"},
                                                              {"popgrowth", "data caption"},
                                                              {"popgrowth", "discrete view"},
-                                                             {"popgrowth", "table of values"}};
+                                                             {"popgrowth", "table of values"},
+                                                             {"popinteract", "task"},
+                                                             {"popgrowth", "task"}};
         for (const auto& [program, view] : views) {
             for (const char* language : {"en", "ru"}) {
                 for (const double factor : {1.0, 1.25, 1.5, 1.75, 2.0}) {
@@ -483,6 +489,26 @@ private slots:
                 QTest::keyClick(harvest, choice == 0 ? Qt::Key_Home : Qt::Key_Down);
                 check(harvest->currentText(), nullptr);
             }
+        } else if (view == QLatin1String("task")) {
+            // The task window with an answer checked, then the worksheet's dialog.
+            QTest::mouseClick(build, Qt::LeftButton);
+            press(chart, Qt::Key_E, Qt::ControlModifier);
+            auto* task = form->findChild<QWidget*>(QStringLiteral("taskWindow"));
+            QVERIFY(task != nullptr);
+            QVERIFY(QTest::qWaitForWindowExposed(task));
+            auto* answer = task->findChild<QLineEdit*>(QStringLiteral("answerEdit"));
+            answer->setFocus();
+            QTest::keyClicks(answer, QStringLiteral("1 3"));
+            QTest::mouseClick(task->findChild<QPushButton*>(QStringLiteral("checkButton")),
+                              Qt::LeftButton);
+            check(view, task);
+            task->close();
+            press(chart, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+            auto* sheet = form->findChild<QWidget*>(QStringLiteral("worksheetDialog"));
+            QVERIFY(sheet != nullptr);
+            QVERIFY(QTest::qWaitForWindowExposed(sheet));
+            check(QStringLiteral("worksheet"), sheet);
+            sheet->close();
         } else {
             QTest::mouseClick(build, Qt::LeftButton);
             press(chart, Qt::Key_T, Qt::ControlModifier);
