@@ -8,7 +8,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPdfWriter>
@@ -99,8 +98,7 @@ QString WorksheetOutput::askFileName(QWidget* parent, const QString& start) cons
             name = fileDialog_(parent, caption, filters, &selected);
         } else {
             // The question is asked below, about the name that is written.
-            name = QFileDialog::getSaveFileName(parent, caption, at, filters, &selected,
-                                                QFileDialog::DontConfirmOverwrite);
+            name = AskSaveFileName(parent, caption, at, filters, &selected);
         }
         if (name.isEmpty())
             return name;
@@ -155,6 +153,7 @@ bool WorksheetOutput::print(QWidget* parent, const Worksheet& sheet, std::int32_
     } else {
         QPrintDialog dialog(&printer, parent);
         dialog.setWindowTitle(tr("Печать рабочего листа"));
+        ScaleBox(&dialog, parent);
         accepted = dialog.exec() == QDialog::Accepted;
     }
     if (!accepted)
