@@ -12,6 +12,8 @@
 #include "discrete_view.h"
 #include "experiment_overlay.h"
 #include "growth_views.h"
+#include "lesson_commands.h"
+#include "lesson_save_dialog.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
 #include "phase_plane.h"
@@ -156,6 +158,40 @@ std::vector<ShownText> PopupTexts(const QString& where, const std::function<void
     if (window != nullptr)
         Activate(window);
     return texts;
+}
+
+// The texts of the modal dialog `open` runs (its own loop), closed again by Esc; a dialog that
+// does not come fails the test.
+std::vector<ShownText> ModalTexts(const QString& state, const std::function<void()>& open) {
+    // Looked for until it comes, for as long as `open` runs.
+    struct Catch {
+        bool running = true;
+        bool caught = false;
+        std::vector<ShownText> texts;
+    };
+    auto found = std::make_shared<Catch>();
+    auto look = std::make_shared<std::function<void()>>();
+    *look = [found, look, state] {
+        if (!found->running || found->caught)
+            return;
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr) {
+            QTimer::singleShot(10, QApplication::instance(), *look);
+            return;
+        }
+        found->caught = true;
+        found->texts = GatherShownTexts(dialog, QtOwnPart, PlotTexts);
+        for (ShownText& text : found->texts)
+            text.where = QLatin1Char('[') + state + QStringLiteral("] ") + text.where;
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    };
+    QTimer::singleShot(0, QApplication::instance(), *look);
+    open();
+    found->running = false;
+    *look = nullptr; // the cycle between the function and itself ends
+    if (!found->caught)
+        QTest::qFail(qPrintable(state + QStringLiteral(": no dialog came")), __FILE__, __LINE__);
+    return std::move(found->texts);
 }
 
 // What poppler reads in a PDF, one text per line (empty when pdftotext is missing).
@@ -544,6 +580,61 @@ private:
         names_.clear();
     }
 
+    // A chart menu's entry chosen from the keyboard: the menu opened, the entry made active, Enter.
+    void chooseFromChartMenu(TChart* shown, const char* action) {
+        key(shown, Qt::Key_Menu);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* entry = shown->findChild<QAction*>(QLatin1String(action));
+        if (menu == nullptr || entry == nullptr) {
+            QTest::qFail(action, __FILE__, __LINE__);
+            return;
+        }
+        menu->setActiveAction(entry);
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+
+    // A lesson saved and opened again (its save dialog's texts, then its title and note in the
+    // band, its fixed controls), the pupils' own data table, a file that is no lesson refused.
+    void lessons(TChart* shown, const QString& state) {
+        auto* commands = form_->findChild<LessonCommands*>();
+        if (commands == nullptr) {
+            QTest::qFail("no lesson commands", __FILE__, __LINE__);
+            return;
+        }
+        const QString file = dir_.filePath(QStringLiteral("walk.poplesson"));
+        commands->setSaveDialog([file](QWidget*, const QString&, const QString&) { return file; });
+        commands->setQuestionBox([this](QWidget*, const QString& caption, const QString& text) {
+            box(caption, text);
+            return true;
+        });
+        Append(texts_, ModalTexts(state + QStringLiteral(", lesson save dialog"),
+                                  [&] { key(shown, Qt::Key_U, Qt::ControlModifier); }));
+        // The teacher's own words are the lesson's, not the program's: written in English here.
+        commands->setDetailsDialog(
+            [](QWidget*, const LessonDetails& details, const std::vector<FixableControl>&) {
+                LessonDetails chosen = details;
+                chosen.title = QStringLiteral("A lesson of the walk");
+                chosen.note = QStringLiteral("Its note");
+                chosen.fixed = {"model", "N01"};
+                return std::optional<LessonDetails>(chosen);
+            });
+        key(shown, Qt::Key_U, Qt::ControlModifier);
+        commands->setOpenDialog([file](QWidget*, const QString&, const QString&) { return file; });
+        key(shown, Qt::Key_O, Qt::ControlModifier);
+        Append(texts_, Gathered(form_, state + QStringLiteral(", lesson open")));
+        Append(texts_, PopupTexts(QLatin1Char('[') + state + QStringLiteral(", lesson] chart menu"),
+                                  [&] { key(shown, Qt::Key_Menu); }));
+        Append(texts_, ModalTexts(state + QStringLiteral(", own data"),
+                                  [&] { chooseFromChartMenu(shown, "ownDataAction"); }));
+        const QString bad = dir_.filePath(QStringLiteral("bad.poplesson"));
+        QFile written(bad);
+        if (written.open(QIODevice::WriteOnly))
+            written.write("not a lesson\n");
+        written.close();
+        commands->setOpenDialog([bad](QWidget*, const QString&, const QString&) { return bad; });
+        key(shown, Qt::Key_O, Qt::ControlModifier);
+    }
+
     // The data set at `index` of the list shown over the chart.
     void showData(TChart* shown, int index) {
         key(shown, Qt::Key_D, Qt::ControlModifier);
@@ -615,6 +706,10 @@ private:
 
         // In symbiosis the dotted lines are the densities without the other species.
         Append(texts_, Gathered(form->Chart1, QStringLiteral("symbiosis, after the plane")));
+        // Last: the lesson fixes the model and a cell; predation has its pupils' own data.
+        click(form->T2);
+        click(form->Button1);
+        lessons(form->Chart1, QStringLiteral("predation"));
     }
 
     void walkGrowth() {
@@ -663,6 +758,8 @@ private:
         files(discrete, QStringLiteral("discrete"));
         valueTable(QStringLiteral("discrete, table of values"));
         key(discrete, Qt::Key_R, Qt::ControlModifier);
+        // Last: the lesson fixes the model and a cell.
+        lessons(form->Chart1, QStringLiteral("logistic"));
     }
 
     // The table of values of the view shown: its window at two intervals, copied, saved,
