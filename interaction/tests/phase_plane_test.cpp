@@ -81,6 +81,7 @@ private slots:
     void firstViewFramesTheTrajectoryAndEquilibria_data();
     void firstViewFramesTheTrajectoryAndEquilibria();
     void keyboardCursorStartsATrajectory();
+    void clickOnThePlaneGivesItTheKeys();
     void hoverReadsTheNearestPoint();
     void descriptionListsTheEquilibria_data();
     void descriptionListsTheEquilibria();
@@ -381,6 +382,26 @@ void PhasePlaneTest::keyboardCursorStartsATrajectory() {
     QTest::keyClick(Plane(), Qt::Key_Enter);
     QCOMPARE(Plane()->TrajectoryCount(), 4);
     QVERIFY(Plane()->Trajectory(3).front().N1 > Plane()->Trajectory(0).front().N1);
+}
+
+void PhasePlaneTest::clickOnThePlaneGivesItTheKeys() {
+    // The plane, not its drawing area, takes the focus from a click: its focus frame and the
+    // keyboard cursor show, and the arrows and Enter go on from the clicked trajectory.
+    ShowForm();
+    Build(form_->T2);
+    ShowPlane();
+    form_->Button1->setFocus();
+    ClickAt(Plane()->Trajectory(0).front().N1, Plane()->Trajectory(0).front().N2);
+    QCOMPARE(Plane()->TrajectoryCount(), 2);
+    QCOMPARE(QApplication::focusWidget(), Plane());
+    QTest::keyClick(Plane(), Qt::Key_Right); // the first arrow shows the cursor
+    QTest::keyClick(Plane(), Qt::Key_Right);
+    const QImage focused = Plane()->grab().toImage();
+    QTest::keyClick(Plane(), Qt::Key_Return);
+    QCOMPARE(Plane()->TrajectoryCount(), 3);
+    QVERIFY(Plane()->Trajectory(2).front().N1 > Plane()->Trajectory(0).front().N1);
+    form_->Button1->setFocus();
+    QVERIFY(Plane()->grab().toImage() != focused); // the frame and the cursor go with the focus
 }
 
 void PhasePlaneTest::hoverReadsTheNearestPoint() {
