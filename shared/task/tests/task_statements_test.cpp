@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -286,6 +287,41 @@ TEST(SafeStatementsTest, WordsStatementsAndReasonsFromTheRun) {
     const TaskStatement same = find(ClaimKind::Proportional, 0, true);
     EXPECT_EQ(same.text, "Численность вида 2 прямо пропорциональна численности вида 1.");
     EXPECT_EQ(same.why, "отношение численности вида 2 к численности вида 1 всё время 1");
+}
+
+TEST(SafeStatementsTest, AFalseLeadNamesBothSpeciesAtTheStatedTime) {
+    // Species 1 stays at 100 while species 2 climbs a hill from 12 to 112: either species can be
+    // denied the lead, and the reason gives each species' own number at the time it names.
+    const TaskRun run = Curves(
+        TaskModel::Competition, [](double) { return 100.0; },
+        [](double t) { return 12 + Hill(t, 100, 20, 2); });
+    const std::regex reason("при t = ([0-9,]+) численность (вида [12]) — ([0-9]+) особ\\S*, а "
+                            "численность (вида [12]) — ([0-9]+) особ\\S*");
+    int checked = 0;
+    for (const int variant : {1, 2, 3, 4}) {
+        for (const TaskStatement& s : OfKind(Statements(run, variant), ClaimKind::Above)) {
+            if (s.isTrue)
+                continue;
+            std::smatch m;
+            ASSERT_TRUE(std::regex_match(s.why, m, reason)) << s.why;
+            std::string time = m[1];
+            std::replace(time.begin(), time.end(), ',', '.');
+            const auto sample =
+                std::find_if(run.samples.begin(), run.samples.end(), [&](const TaskSample& x) {
+                    return std::fabs(x.t - std::stod(time)) < 1e-9;
+                });
+            ASSERT_NE(sample, run.samples.end()) << s.why;
+            const std::size_t first = m[2] == "вида 1" ? 0 : 1;
+            EXPECT_NE(m[2], m[4]) << s.why;
+            EXPECT_EQ(std::stod(m[3]), sample->N[first]) << s.why;
+            EXPECT_EQ(std::stod(m[5]), sample->N[1 - first]) << s.why;
+            // The species denied the lead is the one behind at that time.
+            EXPECT_EQ(s.claim.first, static_cast<int>(first) + 1) << s.why;
+            EXPECT_LT(sample->N[first], sample->N[1 - first]) << s.why;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST(SafeStatementsTest, AClimbDeniesAFallButNoExtinction) {
