@@ -410,7 +410,7 @@ void PhasePlaneTest::clickOnThePlaneGivesItTheKeys() {
 void PhasePlaneTest::arrowheadsStandAlongTheTrajectory() {
     // The way time runs is shown by arrowheads on the build's trajectory, spread along it: dark
     // strokes just beside the line (wider than the line, narrower than an arrowhead), found in
-    // several places from its first third to its last.
+    // five or more twelfths of its length, from its first third to its last.
     ShowForm();
     Build(form_->T1);
     ShowPlane();
@@ -464,7 +464,7 @@ void PhasePlaneTest::arrowheadsStandAlongTheTrajectory() {
                 places.insert(static_cast<int>(12 * at / total));
         }
     }
-    QVERIFY2(places.size() >= 3, qPrintable(QString::number(places.size())));
+    QVERIFY2(places.size() >= 5, qPrintable(QString::number(places.size())));
     QVERIFY(*places.begin() < 4 && *places.rbegin() >= 8);
 }
 
