@@ -385,6 +385,9 @@ void TChart::setBackgroundColour(const QColor& colour) {
 }
 
 void TChart::setWhiteBackground(bool white) {
+    // Asked again after every build: a background set anew repaints the whole chart.
+    if (white == whiteBackground_)
+        return;
     whiteBackground_ = white;
     showBackground();
 }

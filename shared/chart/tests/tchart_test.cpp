@@ -1668,12 +1668,20 @@ void TChartTest::oneChangeIsPaintedOnce() {
     PaintCounter counter;
     chart.plot()->installEventFilter(&counter);
     AddPoints(curve, Wave(5000, 0));
+    // The chart's looks are asked for again after every build; unchanged, they cost no paint.
+    chart.setWhiteBackground(false);
     DeliverPendingPaints();
     QCOMPARE(counter.paints, 1);
     QCOMPARE(curve->graph()->data()->size(), 5000); // drawn in that paint
     chart.LeftAxis().SetMaximum(200);
     DeliverPendingPaints();
     QCOMPARE(counter.paints, 2);
+    chart.setWhiteBackground(false);
+    DeliverPendingPaints();
+    QCOMPARE(counter.paints, 2);
+    chart.setWhiteBackground(true);
+    DeliverPendingPaints();
+    QCOMPARE(counter.paints, 3);
 }
 
 void TChartTest::frameStaysAsDrawnOnceShown() {
