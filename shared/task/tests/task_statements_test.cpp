@@ -289,6 +289,43 @@ TEST(SafeStatementsTest, WordsStatementsAndReasonsFromTheRun) {
     EXPECT_EQ(same.why, "отношение численности вида 2 к численности вида 1 всё время 1");
 }
 
+// A false change by a factor is a plausible misreading: beyond every ratio that readings within
+// the time margin of both times give, but no more than about twice as far.
+TEST(SafeStatementsTest, AFalseRatioStaysNearWhatTheCurveShows) {
+    int checked = 0;
+    for (const TaskRun& run : Runs()) {
+        const double margin = TimeMargin(run);
+        // The least and the largest reading of the species within the margin of time t.
+        const auto readings = [&run, margin](int species, double t) {
+            double low = 1e300, high = -1e300;
+            for (const TaskSample& sample : run.samples) {
+                if (std::fabs(sample.t - t) <= margin + 1e-9) {
+                    const double n = sample.N[static_cast<std::size_t>(species - 1)];
+                    low = std::min(low, n);
+                    high = std::max(high, n);
+                }
+            }
+            return std::pair{low, high};
+        };
+        for (const int variant : {1, 2}) {
+            for (const TaskStatement& s : OfKind(Statements(run, variant), ClaimKind::Ratio)) {
+                if (s.isTrue)
+                    continue;
+                const auto [low1, high1] = readings(s.claim.species, s.claim.t1);
+                const auto [low2, high2] = readings(s.claim.species, s.claim.t2);
+                const double least = low2 / high1;
+                const double most = high2 / low1;
+                // A quarter beyond, at most half as far again, and rounded as written.
+                EXPECT_TRUE(s.claim.factor <= 2 * most * 1.06 &&
+                            s.claim.factor >= least / 1.875 / 1.06)
+                    << s.text << " " << least << " … " << most;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 20);
+}
+
 TEST(SafeStatementsTest, AFalseLeadNamesBothSpeciesAtTheStatedTime) {
     // Species 1 stays at 100 while species 2 climbs a hill from 12 to 112: either species can be
     // denied the lead, and the reason gives each species' own number at the time it names.
