@@ -86,6 +86,7 @@ private slots:
     void emptyExperimentShowsAReadableAxis();
     void wheelNeverLeavesTheComparedCurves_data();
     void wheelNeverLeavesTheComparedCurves();
+    void discreteKeptRunsAreNamedByTheirSchemes();
 
 private:
     void typeCells(const Cells& cells);
@@ -741,6 +742,23 @@ void GrowthViewsTest::wheelNeverLeavesTheComparedCurves() {
                                                .arg(form.Chart1->LeftAxis().visibleMinimum())
                                                .arg(form.Chart1->LeftAxis().visibleMaximum())));
     }
+}
+
+// A kept run of the other scheme with the same cells is told apart by its scheme's name (a new
+// scheme builds at once).
+void GrowthViewsTest::discreteKeptRunsAreNamedByTheirSchemes() {
+    pop::growth::DiscreteView* discrete = view();
+    key(Qt::Key_R);
+    choose(discrete->schemeBox(), 0);
+    build();
+    discrete->tools()->action("compareAction")->trigger();
+    choose(discrete->schemeBox(), 1);
+    QCOMPARE(discrete->tools()->compareCaption(),
+             QStringList({QStringLiteral("Дискретная модель неограниченного роста")}));
+    choose(discrete->schemeBox(), 0);
+    QCOMPARE(discrete->tools()->compareCaption(),
+             QStringList({QStringLiteral("Дискретная модель Ферхюльста; K = 100"),
+                          QStringLiteral("те же параметры")}));
 }
 
 POP_QTEST_MAIN(GrowthViewsTest)
