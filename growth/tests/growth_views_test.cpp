@@ -632,6 +632,7 @@ void GrowthViewsTest::marksStandAtTheirPoints() {
     QTest::mouseClick(form.T3, Qt::LeftButton);
     typeCells({10, 100, 100, 10});
     build();
+    const int itemsWithoutMarks = form.Chart1->plot()->itemCount();
     form.Chart1->setFocus();
     key(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     const pop::growth::ChartMarks& marks = form.views()->timeMarks();
@@ -659,6 +660,8 @@ void GrowthViewsTest::marksStandAtTheirPoints() {
     form.Chart1->setFocus();
     key(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(marks.count(), 0);
+    // Nothing of them stays in the plot once they go.
+    QCOMPARE(form.Chart1->plot()->itemCount(), itemsWithoutMarks);
 }
 
 void GrowthViewsTest::emptyExperimentShowsAReadableAxis_data() {
