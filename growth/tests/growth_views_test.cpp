@@ -298,6 +298,14 @@ void GrowthViewsTest::schemesAreDrawnAsTheEngineGivesThem() {
     for (const QString& label : labels)
         ring = ring || label.startsWith(QStringLiteral("N = 0 на шаге"));
     QCOMPARE(ring, extinct);
+    // The levels of a harvest run across the whole run, from its start to its end.
+    for (const QCPGraph* graph : discrete->marks().graphs()) {
+        if (graph->name() == QLatin1String("markLevel")) {
+            QCOMPARE(graph->data()->size(), 2);
+            QCOMPARE(graph->data()->at(0)->key, 0.0);
+            QCOMPARE(graph->data()->at(1)->key, double(cells.t));
+        }
+    }
     if (extinct)
         QVERIFY(labels.contains(QStringLiteral("N = 0 на шаге %1 (t = %2)")
                                     .arg(result.extinction->i)
