@@ -112,6 +112,7 @@ private slots:
     void wheelKeepsThePointUnderThePointer_data();
     void wheelKeepsThePointUnderThePointer();
     void wheelOutAsFarAsHomeEndsTheZoom();
+    void wheelTurnedSidewaysOrByAHairBreadth();
     void wheelNeverLeavesTheCurves_data();
     void wheelNeverLeavesTheCurves();
     void wheelOverNothingGoesToTheCurveNearestThePointer();
@@ -383,6 +384,24 @@ void TChartScaleTest::wheelOutAsFarAsHomeEndsTheZoom() {
     QVERIFY(!chart.isZoomed());
     QCOMPARE(chart.LeftAxis().visibleMaximum(), 101.0);
     QCOMPARE(chart.bottomAxis().visibleMaximum(), 10.0);
+}
+
+// A touchpad's finest turn (an eighth of a degree) zooms a little; a sideways turn zooms nothing.
+void TChartScaleTest::wheelTurnedSidewaysOrByAHairBreadth() {
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    Curve(chart, Logistic(10, 1, 100, 10));
+    chart.LeftAxis().SetMaximum(101);
+    shown.image();
+    const QPoint at = chart.pixelOf(3, 50).toPoint();
+    QWheelEvent sideways(at, shown.plot()->mapToGlobal(at), QPoint(), QPoint(120, 0), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(shown.plot(), &sideways);
+    QVERIFY(!chart.isZoomed());
+    QVERIFY(!sideways.isAccepted()); // left to the window behind the chart
+    Wheel(shown.plot(), at, 1);
+    QVERIFY(chart.isZoomed());
+    QVERIFY(chart.bottomAxis().visibleMaximum() < 10.0);
 }
 
 void TChartScaleTest::wheelNeverLeavesTheCurves_data() {
