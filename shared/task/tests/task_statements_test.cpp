@@ -326,6 +326,20 @@ TEST(SafeStatementsTest, AFalseRatioStaysNearWhatTheCurveShows) {
     EXPECT_GT(checked, 20);
 }
 
+TEST(SafeStatementsTest, TheLargestStatedFactorIsStillStated) {
+    // A jump from 10 to 9 999 990 individuals: a change by 999 999 times, the largest number a
+    // statement writes, is still offered.
+    const TaskRun run =
+        Curves(TaskModel::Competition, [](double t) { return t < 25 ? 10.0 : 9999990.0; });
+    bool stated = false;
+    for (const int variant : {1, 2, 3}) {
+        for (const TaskStatement& s : OfKind(Statements(run, variant), ClaimKind::Ratio)) {
+            stated = stated || (s.isTrue && s.claim.factor == 999999);
+        }
+    }
+    EXPECT_TRUE(stated);
+}
+
 TEST(SafeStatementsTest, AFalseLeadNamesBothSpeciesAtTheStatedTime) {
     // Species 1 stays at 100 while species 2 climbs a hill from 12 to 112: either species can be
     // denied the lead, and the reason gives each species' own number at the time it names.
