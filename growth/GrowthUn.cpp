@@ -15,6 +15,7 @@
 #include "growth_cells.h"
 #include "growth_experiment.h"
 #include "growth_model.h"
+#include "growth_task.h"
 #include "growth_views.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
@@ -125,7 +126,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     });
 
     FormCreate(this);
-    AttachExperimentData(this);
+    AttachTask(this, AttachExperimentData(this));
     // The densest curve's buffer is made ready once the window is on the screen, so that even
     // the first build stores its points into memory already in place.
     RunAfterFirstPaint(this, [this] {

@@ -11,6 +11,7 @@
 #include "interaction_cells.h"
 #include "interaction_experiment.h"
 #include "interaction_model.h"
+#include "interaction_task.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
 #include "phase_plane.h"
@@ -235,7 +236,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setEnabled(false);
     // A failing creation handler is shown in the error box; the window is kept.
     RunHandler([this] { FormCreate(this); });
-    AttachExperimentData(this);
+    AttachTask(this, AttachExperimentData(this));
 }
 
 TForm1::~TForm1() = default;

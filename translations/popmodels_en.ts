@@ -12,14 +12,14 @@
 <context>
     <name>pop::AboutConfig</name>
     <message>
-        <location filename="../growth/growth_about.cpp" line="+11"/>
+        <location filename="../growth/growth_about.cpp" line="+14"/>
         <source>Моделирование
 роста популяций</source>
         <translation>Modelling
 population growth</translation>
     </message>
     <message>
-        <location filename="../interaction/interaction_about.cpp" line="+11"/>
+        <location filename="../interaction/interaction_about.cpp" line="+14"/>
         <source>Моделирование
 взаимодействия
 популяций</source>
@@ -149,7 +149,7 @@ interactions</translation>
 <context>
     <name>pop::PhasePlane</name>
     <message>
-        <location filename="../interaction/phase_plane.cpp" line="+63"/>
+        <location filename="../interaction/phase_plane.cpp" line="+64"/>
         <source>Численность вида 2 против численности вида 1. Щелчок по плоскости строит траекторию из этой точки; стрелки двигают курсор, Enter строит траекторию из него. Выделение мышью вправо вниз увеличивает область, влево вверх возвращает вид; правая кнопка сдвигает, колёсико меняет масштаб. Правая кнопка без сдвига или клавиша меню: команды.</source>
         <translation>Species 2 against species 1. A click on the plane plots a trajectory from that point; the arrow keys move the cursor, Enter plots a trajectory from it. Dragging down and right zooms into the area, up and left returns to the first view; the right button pans, the wheel zooms. A right click without dragging, or the menu key: the commands.</translation>
     </message>
@@ -164,17 +164,17 @@ interactions</translation>
         <translation>Type</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Целая линия равновесий: вырожденный случай</source>
         <translation>A whole line of equilibria: a degenerate case</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>начало N1 = %1, N2 = %2</source>
         <translation>start N1 = %1, N2 = %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Траектория 1 (построение), %1</source>
         <translation>Trajectory 1 (the plot), %1</translation>
     </message>
@@ -224,7 +224,7 @@ interactions</translation>
         <translation>Saddle</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Вырожденное равновесие</source>
         <translation>Degenerate equilibrium</translation>
     </message>
@@ -232,12 +232,12 @@ interactions</translation>
 <context>
     <name>pop::ProgramValues</name>
     <message>
-        <location filename="../growth/GrowthUn.cpp" line="+487"/>
+        <location filename="../growth/GrowthUn.cpp" line="+488"/>
         <source>Рост популяций</source>
         <translation>Population growth</translation>
     </message>
     <message>
-        <location filename="../interaction/InteractUn.cpp" line="+524"/>
+        <location filename="../interaction/InteractUn.cpp" line="+525"/>
         <source>Взаимодействие популяций</source>
         <translation>Population interactions</translation>
     </message>
@@ -438,11 +438,521 @@ interactions</translation>
     </message>
 </context>
 <context>
+    <name>pop::TaskCommands</name>
+    <message>
+        <location filename="../shared/taskui/task_commands.cpp" line="+75"/>
+        <source>Задание по графику</source>
+        <translation>Task on the chart</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Рабочий лист…</source>
+        <translation>Worksheet…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Задание составляется по построенному графику: выберите модель и нажмите «Построить».</source>
+        <translation>A task is made from a plotted chart: choose a model and press “Plot”.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>График построен заново — задание составлено по новому графику. Ответ нужно дать снова.</source>
+        <translation>The chart has been plotted again: the task now describes the new chart. Answer it again.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Динамика численности %1 и %2</source>
+        <translation>Numbers of %1 and %2 over time</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Динамика численности %1</source>
+        <translation>Numbers of %1 over time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Проанализируйте график «%1». Выберите утверждения, которые можно сформулировать на основании анализа представленных данных. Запишите в ответ цифры, под которыми они указаны.</source>
+        <translation>Study the chart “%1”. Choose the statements that follow from the data shown. Write down the numbers of those statements as your answer.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Время t отсчитывается от %1 года: t = 10 — это %2 год.</source>
+        <translation>Time t counts from the year %1: t = 10 is the year %2.</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>%1: данные опыта</source>
+        <translation>%1: measured data</translation>
+    </message>
+</context>
+<context>
+    <name>pop::TaskWindow</name>
+    <message>
+        <location filename="../shared/taskui/task_window.cpp" line="+28"/>
+        <source>%1 и %2</source>
+        <comment>a list&apos;s last two</comment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+24"/>
+        <source>Оценка: %n баллов из 2.</source>
+        <translation>
+            <numerusform>Score: %n point out of 2.</numerusform>
+            <numerusform>Score: %n points out of 2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 Ошибок нет.</source>
+        <translation>%1 No errors.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>указано неверное утверждение %1</source>
+        <translation>false statement %1 chosen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>указаны неверные утверждения %1</source>
+        <translation>false statements %1 chosen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>не указано верное утверждение %1</source>
+        <translation>true statement %1 left out</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>не указаны верные утверждения %1</source>
+        <translation>true statements %1 left out</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>цифры %1 нет среди номеров утверждений</source>
+        <translation>there is no statement %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>цифр %1 нет среди номеров утверждений</source>
+        <translation>there are no statements %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 Одна ошибка: %2.</source>
+        <translation>%1 One error: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 Ошибок — %2: %3.</source>
+        <translation>%1 %2 errors: %3.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Задание по графику</source>
+        <translation>Task on the chart</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Задание</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Вариант:</source>
+        <translation>&amp;Variant:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Вариант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Номер варианта от 1 до 999. Тот же вариант того же графика даёт те же утверждения: наберите номер варианта ученика и нажмите Enter.</source>
+        <translation>The variant number, 1 to 999. The same variant of the same chart gives the same statements: type a pupil&apos;s variant and press Enter.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Примечание</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Задания нет</source>
+        <translation>No task</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Ответ:</source>
+        <translation>&amp;Answer:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ответ</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Цифры верных утверждений без пробелов и запятых, например 14. Enter проверяет ответ.</source>
+        <translation>The numbers of the true statements, without spaces or commas, for example 14. Enter checks the answer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Проверить</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Оценивает ответ, как на экзамене: 2 балла без ошибок, 1 балл при одной ошибке, иначе 0, и объясняет каждое утверждение.</source>
+        <translation>Scores the answer as the exam does (2 points with no error, 1 point with one error, otherwise 0) and explains each statement.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Оценка</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Разбор утверждений</source>
+        <translation>The statements explained</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>По строке на утверждение: верно ли оно, указано ли в ответе и почему.</source>
+        <translation>One row per statement: whether it is true, whether the answer chose it, and why.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>№</source>
+        <comment>a statement&apos;s number</comment>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Утверждение</source>
+        <translation>Statement</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>В ответе</source>
+        <translation>In the answer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Почему</source>
+        <translation>Why</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+2"/>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+149"/>
+        <source>указано</source>
+        <translation>chosen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>не указано</source>
+        <translation>not chosen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>указано — ошибка</source>
+        <translation>chosen: an error</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>не указано — ошибка</source>
+        <translation>not chosen: an error</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>верное</source>
+        <translation>true</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>неверное</source>
+        <translation>false</translation>
+    </message>
+</context>
+<context>
     <name>pop::WindowScale</name>
     <message>
         <location filename="../shared/app/window_scale_actions.cpp" line="+27"/>
         <source>%1 (больше %2 % не помещается на экране)</source>
         <translation>%1 (the screen holds no more than %2 %)</translation>
+    </message>
+</context>
+<context>
+    <name>pop::Worksheet</name>
+    <message>
+        <location filename="../shared/taskui/worksheet.cpp" line="+129"/>
+        <source>t опыта</source>
+        <translation>t measured</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (опыт)</source>
+        <comment>a data column&apos;s head</comment>
+        <translation>%1 (measured)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+44"/>
+        <source>Таблица значений: шаг %1, %n строк; рядом — данные опыта «%2»</source>
+        <translation>
+            <numerusform>Table of values: step %1, %n row; beside them the measured data “%2”</numerusform>
+            <numerusform>Table of values: step %1, %n rows; beside them the measured data “%2”</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Таблица значений: шаг %1, %n строк</source>
+        <translation>
+            <numerusform>Table of values: step %1, %n row</numerusform>
+            <numerusform>Table of values: step %1, %n rows</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Рабочий лист</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Фамилия, имя: ________________________________________    Класс: __________</source>
+        <translation>Name: ________________________________________    Class: __________</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Таблица значений не поместилась бы на лист: уменьшите длительность опыта или выберите шаг крупнее.</source>
+        <translation>The table of values would not fit on the sheet: shorten the run or choose a larger step.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Ответ:</source>
+        <translation>Answer:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Ответы к рабочему листу</source>
+        <translation>Worksheet answers</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1. Модель: %2. %3</source>
+        <translation>%1. Model: %2. %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ответ: %1</source>
+        <translation>Answer: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Оценка, как на экзамене: 2 балла — без ошибок; 1 балл — одна ошибка (пропущена одна верная цифра или указана одна лишняя); 0 баллов — две ошибки и более.</source>
+        <translation>Scoring as in the exam: 2 points with no error; 1 point with one error (one true number left out or one number too many); 0 points with two errors or more.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Верно</source>
+        <translation>True</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Неверно</source>
+        <translation>False</translation>
+    </message>
+</context>
+<context>
+    <name>pop::WorksheetDialog</name>
+    <message>
+        <location filename="../shared/taskui/worksheet_dialog.cpp" line="+27"/>
+        <source>Рабочий лист</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Вариант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Номер варианта задания на листе, от 1 до 999; тот же, что в окне «Задание по графику».</source>
+        <translation>The variant of the task on the sheet, 1 to 999; the same as in the “Task on the chart” window.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Шаг таблицы значений</source>
+        <translation>Step of the table of values</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Через сколько единиц времени идут строки таблицы. Шаг, при котором таблица не помещается на лист, недоступен.</source>
+        <translation>How many units of time lie between the table&apos;s rows. A step whose table would not fit on the sheet cannot be chosen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Примечание</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Печать…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Печатает лист ученика и, на втором листе, ответы с объяснениями.</source>
+        <translation>Prints the pupil&apos;s sheet and, on a second sheet, the answers with their reasons.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Сохранить PDF…</source>
+        <translation>&amp;Save PDF…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Сохранить PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Сохраняет рабочий лист и ответы в файл PDF формата A4.</source>
+        <translation>Saves the worksheet and the answers as an A4 PDF file.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Вариант:</source>
+        <translation>&amp;Variant:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Шаг таблицы значений:</source>
+        <translation>Table &amp;step:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+61"/>
+        <source>%1 ед. времени — %n строк</source>
+        <translation>
+            <numerusform>%1 units of time: %n row</numerusform>
+            <numerusform>%1 units of time: %n rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 ед. времени — %n строк, не помещается</source>
+        <translation>
+            <numerusform>%1 units of time: %n row, does not fit</numerusform>
+            <numerusform>%1 units of time: %n rows, does not fit</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 Лист будет без задания и без второй страницы с ответами.</source>
+        <translation>%1 The sheet will have no task and no second page of answers.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Таблица значений не поместится на лист ни с одним шагом: уменьшите длительность опыта, чтобы она вошла.</source>
+        <translation>The table of values does not fit on the sheet at any step: shorten the run to make it fit.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Рядом со значениями модели будут данные опыта «%1».</source>
+        <translation>The measured data “%1” will stand beside the model&apos;s values.</translation>
+    </message>
+</context>
+<context>
+    <name>pop::WorksheetOutput</name>
+    <message>
+        <location filename="../shared/taskui/worksheet_output.cpp" line="+30"/>
+        <source>Рабочий лист, вариант %1</source>
+        <translation>Worksheet, variant %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Ошибка записи</source>
+        <translation>Write error</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Файл уже есть</source>
+        <translation>The file exists</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Файл «%1» уже есть. Заменить его?</source>
+        <translation>The file “%1” exists. Replace it?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Заменить</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Не заменять</source>
+        <translation>Keep it</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Сохранить рабочий лист</source>
+        <translation>Save the worksheet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Не удалось составить рабочий лист для файла «%1»; файл не изменён.</source>
+        <translation>The worksheet for the file “%1” could not be made; the file is unchanged.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>рабочий лист, вариант %1.pdf</source>
+        <translation>worksheet, variant %1.pdf</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Печать рабочего листа</source>
+        <translation>Print the worksheet</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Не удалось начать печать.</source>
+        <translation>Printing could not start.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Не удалось напечатать рабочий лист.</source>
+        <translation>The worksheet could not be printed.</translation>
     </message>
 </context>
 <context>
@@ -671,6 +1181,376 @@ interactions</translation>
         <location line="+1"/>
         <source>Поддерживающая ёмкость среды вида 2</source>
         <translation>Carrying capacity of species 2</translation>
+    </message>
+</context>
+<context>
+    <name>pop::task</name>
+    <message>
+        <location filename="../shared/task/task.cpp" line="+114"/>
+        <source>Построение прервано ошибкой вычислений: по такому графику задание не составить.</source>
+        <translation>The run stopped at an arithmetic error: no task can be made from such a chart.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Численность почти не меняется: по такому графику задание не составить.</source>
+        <translation>The numbers hardly change: no task can be made from such a chart.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>По этому графику не набрать пяти надёжных утверждений: измените параметры или время опыта.</source>
+        <translation>This chart does not give five safe statements: change the parameters or the duration.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Наберите только цифры — номера верных утверждений, например 14.</source>
+        <translation>Type digits only: the numbers of the true statements, for example 14.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Наберите номера верных утверждений, например 14.</source>
+        <translation>Type the numbers of the true statements, for example 14.</translation>
+    </message>
+    <message>
+        <location filename="../shared/task/task_statements.cpp" line="+127"/>
+        <location line="+28"/>
+        <source>наибольшая численность %1 — %2 при t = %3</source>
+        <translation>the largest number of %1 is %2 at t = %3</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Наибольшая численность %1 составила %2.</source>
+        <translation>The largest number of %1 was %2.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Численность %1 достигла наибольшего значения при t = %2.</source>
+        <translation>The number of %1 was at its largest at t = %2.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>При t = %1 численность %2 составляла %3.</source>
+        <translation>At t = %1 the number of %2 was %3.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+366"/>
+        <source>при t = %1 численность %2 — %3</source>
+        <translation>at t = %1 the number of %2 is %3</translation>
+    </message>
+    <message>
+        <location line="-308"/>
+        <source>Численность %1 впервые достигла %2 при t = %3.</source>
+        <translation>The number of %1 first reached %2 at t = %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>численность %1 впервые достигает %2 при t = %3</source>
+        <translation>the number of %1 first reaches %2 at t = %3</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>наибольшая численность %1 — %2, %3 она не достигает</source>
+        <translation>the largest number of %1 is %2: it never reaches %3</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>численность %1 при t = %2 — %3, при t = %4 — %5: отношение %6</source>
+        <translation>the number of %1 is %3 at t = %2 and %5 at t = %4: a ratio of %6</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>За время от t = %1 до t = %2 численность %3 выросла в %4.</source>
+        <translation>From t = %1 to t = %2 the number of %3 grew %4.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>За время от t = %1 до t = %2 численность %3 сократилась в %4.</source>
+        <translation>From t = %1 to t = %2 the number of %3 fell %4.</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>численность %1 при t = %2 — %3, при t = %4 — %5</source>
+        <translation>the number of %1 is %3 at t = %2 and %5 at t = %4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>За время от t = %1 до t = %2 численность %3 выросла на %4.</source>
+        <translation>From t = %1 to t = %2 the number of %3 grew by %4.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>За время от t = %1 до t = %2 численность %3 сократилась на %4.</source>
+        <translation>From t = %1 to t = %2 the number of %3 fell by %4.</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>На протяжении всего опыта численность %1 только росла.</source>
+        <translation>Throughout the run the number of %1 only grew.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>На протяжении всего опыта численность %1 только снижалась.</source>
+        <translation>Throughout the run the number of %1 only fell.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>За время от t = %1 до t = %2 численность %3 непрерывно росла.</source>
+        <translation>From t = %1 to t = %2 the number of %3 grew without a break.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>За время от t = %1 до t = %2 численность %3 непрерывно снижалась.</source>
+        <translation>From t = %1 to t = %2 the number of %3 fell without a break.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>численность %1 росла без спадов: %2 при t = %3, %4 при t = %5</source>
+        <translation>the number of %1 grew without a fall: %2 at t = %3, %4 at t = %5</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>численность %1 снижалась без подъёмов: %2 при t = %3, %4 при t = %5</source>
+        <translation>the number of %1 fell without a rise: %2 at t = %3, %4 at t = %5</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>численность %1 снижалась: %2 при t = %3, %4 при t = %5</source>
+        <translation>the number of %1 fell: %2 at t = %3, %4 at t = %5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>численность %1 росла: %2 при t = %3, %4 при t = %5</source>
+        <translation>the number of %1 grew: %2 at t = %3, %4 at t = %5</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>К моменту t = %1 численность %2 снизилась до нуля.</source>
+        <translation>By t = %1 the number of %2 had fallen to zero.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>численность %1 равна нулю начиная с t = %2</source>
+        <translation>the number of %1 is zero from t = %2 on</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>первый пик численности %1 — при t = %2, %3 — при t = %4</source>
+        <translation>the first peak of %1 is at t = %2, that of %3 at t = %4</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Пик численности %1 наступает раньше пика численности %2.</source>
+        <translation>The peak of %1 comes before the peak of %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Пик численности %1 следует за пиком численности %2.</source>
+        <translation>The peak of %1 follows the peak of %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Пики численности %1 и %2 совпадают по времени.</source>
+        <translation>The peaks of %1 and %2 come at the same time.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>На протяжении всего опыта численность %1 была выше численности %2.</source>
+        <translation>Throughout the run the number of %1 was above the number of %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>За время от t = %1 до t = %2 численность %3 была выше численности %4.</source>
+        <translation>From t = %1 to t = %2 the number of %3 was above the number of %4.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>численность %1 всё время больше, наименьшая разница — %2</source>
+        <translation>the number of %1 is always larger, by at least %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>при t = %1 численность %2 — %3, а численность %4 — %5</source>
+        <translation>at t = %1 the number of %2 is %3 and the number of %4 is %5</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Численность %1 прямо пропорциональна численности %2.</source>
+        <translation>The number of %1 is directly proportional to the number of %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>отношение численности %1 к численности %2 меняется от %3 до %4</source>
+        <translation>the ratio of %1 to %2 changes from %3 to %4</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>отношение численности %1 к численности %2 всё время %3</source>
+        <translation>the ratio of %1 to %2 is always %3</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Снижение численности %1 вызвано болезнями.</source>
+        <translation>The fall in the number of %1 is caused by disease.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Рост численности %1 остановила нехватка пищи.</source>
+        <translation>A shortage of food stopped the growth of %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Численность %1 ограничивают хищники.</source>
+        <translation>Predators limit the number of %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Скорость размножения %1 зависит от температуры среды.</source>
+        <translation>How fast %1 multiply depends on the temperature.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Особи %1 и %2 питаются одним и тем же кормом.</source>
+        <translation>The individuals of %1 and %2 eat the same food.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Численность %1 и %2 зависит от погоды.</source>
+        <translation>The numbers of %1 and %2 depend on the weather.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>В популяции %2 происходит внутривидовая конкуренция за пищу.</source>
+        <translation>Within the population of %2 the individuals compete for food.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Рацион %2 состоит только из особей %1.</source>
+        <translation>The diet of %2 consists only of %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Численность %1 снижается из-за нехватки корма зимой.</source>
+        <translation>The number of %1 falls because food is short in winter.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Особи %2 получают от особей %1 защиту от хищников.</source>
+        <translation>The individuals of %2 get protection from predators from %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Польза от совместного обитания %1 и %2 состоит в обмене пищей.</source>
+        <translation>What %1 and %2 gain from living together is an exchange of food.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>график показывает только численность: об этом по нему судить нельзя</source>
+        <translation>the chart shows the numbers only: it cannot tell this</translation>
+    </message>
+    <message>
+        <location filename="../shared/task/task_text.cpp" line="+55"/>
+        <location line="+9"/>
+        <source>особей</source>
+        <translation>individuals</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-5"/>
+        <source>%n особей</source>
+        <translation>
+            <numerusform>%n individual</numerusform>
+            <numerusform>%n individuals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n особей</source>
+        <comment>after a word that takes the genitive: достигла 21 особи</comment>
+        <translation>
+            <numerusform>%n individual</numerusform>
+            <numerusform>%n individuals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%n раз</source>
+        <comment>a whole factor: в 3 раза, в 5 раз</comment>
+        <translation>
+            <numerusform>%n times</numerusform>
+            <numerusform>%n times</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>раза</source>
+        <comment>after a fraction: в 2,5 раза</comment>
+        <translation>times</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+1"/>
+        <source>вида 1</source>
+        <translation>species 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>вида 2</source>
+        <translation>species 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>жертвы</source>
+        <translation>the prey</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>хищника</source>
+        <translation>the predator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>популяции</source>
+        <translation>the population</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>зайцев</source>
+        <translation>hares</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>рысей</source>
+        <translation>lynx</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>популяция</source>
+        <translation>population</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>жертва</source>
+        <translation>prey</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>хищник</source>
+        <translation>predator</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>вид 1</source>
+        <translation>species 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>вид 2</source>
+        <translation>species 2</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "mask_edit.h"
 #include "parameter_cell.h"
 #include "tchart.h"
+#include "testing/menu_look.h"
 #include "testing/plot_hover.h"
 #include "testing/qtest_main.h"
 #include "testing/window_helpers.h"
@@ -76,6 +77,7 @@ private slots:
     void timeAxisCoversKeptRunsAndExperimentData();
     void buildIsOnTheScreenWithoutHelp();
     void scaledToTheLargestStepKeepsEveryLabelWhole();
+    void menusAndTheFileDialogGrowToTheLargestStep();
     void startValuesPutTheWindowBack();
     void ctrlCInACellCopiesTheCell();
 
@@ -339,6 +341,57 @@ void GrowthChartToolsTest::buildIsOnTheScreenWithoutHelp() {
 
 // As far as the screen holds the window, frame included: 200 % on a large screen, 150 % on a
 // small one, where «Увеличить окно» then says so and its keys do nothing more.
+// At the largest step the screen holds (150 % on 1024x768, 200 % on 1920x1080) the chart's
+// menu, the data sets, a cell's edit menu and the save dialog are written as large as the window,
+// and every one stays on the screen.
+void GrowthChartToolsTest::menusAndTheFileDialogGrowToTheLargestStep() {
+    const double largest = pop::testing::LargestMainWindowStep();
+    if (largest == 0)
+        QSKIP("no figures for this screen: run it on 1024x768 or 1920x1080 (ctest does)");
+    form_->MEN02->setFocus();
+    for (int step = 0; step < 4; ++step)
+        QTest::keyClick(form_->MEN02, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(pop::WindowScale::FactorFor(form_.get()), largest);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+
+    QStringList wrong;
+    const auto expectGrown = [&](const char* which) {
+        return [&wrong, which, largest](QWidget* shown) {
+            const double plain = QFontMetricsF(QApplication::font(shown)).height();
+            const double seen = QFontMetricsF(shown->font()).height();
+            if (seen < plain * largest * 0.9 || seen > plain * largest * 1.1 + 1)
+                wrong << QStringLiteral("%1: line %2 for %3").arg(which).arg(seen).arg(plain);
+            if (!shown->screen()->availableGeometry().contains(shown->frameGeometry()))
+                wrong << QStringLiteral("%1: off the screen").arg(which);
+        };
+    };
+    QWidget* plot = form_->Chart1->plot();
+    const QPoint inPlot = form_->Chart1->plotArea().center();
+    QVERIFY(pop::testing::LookAtMenu(
+        [&] {
+            QTest::mousePress(plot, Qt::RightButton, {}, inPlot);
+            QTest::mouseRelease(plot, Qt::RightButton, {}, inPlot);
+        },
+        expectGrown("chart")));
+    form_->Chart1->setFocus();
+    QVERIFY(pop::testing::LookAtMenu(
+        [&] { QTest::keyClick(form_->Chart1, Qt::Key_D, Qt::ControlModifier); },
+        expectGrown("data sets")));
+    QVERIFY(pop::testing::LookAtMenu(
+        [&] {
+            QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {},
+                              form_->MEN02->mapTo(form_.get(), form_->MEN02->rect().center()));
+        },
+        expectGrown("cell")));
+    form_->activateWindow(); // from the cell's menu, as its closing leaves it for the platform
+    QTRY_COMPARE(QApplication::activeWindow(), form_.get());
+    form_->Chart1->setFocus();
+    QVERIFY(pop::testing::LookAtDialog(
+        [&] { QTest::keyClick(form_->Chart1, Qt::Key_S, Qt::ControlModifier); },
+        expectGrown("save dialog")));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
 void GrowthChartToolsTest::scaledToTheLargestStepKeepsEveryLabelWhole() {
     const double largest = pop::testing::LargestMainWindowStep();
     if (largest == 0)

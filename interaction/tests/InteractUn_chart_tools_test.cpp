@@ -164,7 +164,10 @@ void InteractChartToolsTest::menuListsTheChartsCommandsThenTheWindows() {
                                  "startValuesAction",
                                  "|",
                                  "ExperimentDataAction",
-                                 "ExperimentFitAction"}));
+                                 "ExperimentFitAction",
+                                 "|",
+                                 "taskAction",
+                                 "worksheetAction"}));
     menu->hide();
 }
 
@@ -197,7 +200,8 @@ void InteractChartToolsTest::everyShortcutFiresOnceFromEitherView() {
     const QStringList phaseCommands{
         "PhasePlaneAction",   "viewCopyPictureAction", "copyDataAction",   "savePictureAction",
         "saveDataAction",     "printAction",           "legendAction",     "contrastAction",
-        "zoomInWindowAction", "zoomOutWindowAction",   "normalSizeAction", "startValuesAction"};
+        "zoomInWindowAction", "zoomOutWindowAction",   "normalSizeAction", "startValuesAction",
+        "taskAction",         "worksheetAction"};
     QList<QAction*> actions = form_->Chart1->actions();
     for (QAction* action : plane->actions())
         if (!actions.contains(action))
@@ -228,7 +232,7 @@ void InteractChartToolsTest::everyShortcutFiresOnceFromEitherView() {
             ++keys;
         }
     }
-    QCOMPARE(keys, 24);
+    QCOMPARE(keys, 26);
     QVERIFY(view->isVisible());
 }
 

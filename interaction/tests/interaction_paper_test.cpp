@@ -7,20 +7,28 @@
 #include "caption_band.h"
 #include "chart_tools.h"
 #include "experiment_overlay.h"
+#include "mask_edit.h"
+#include "phase_plane.h"
 #include "run_comparison.h"
 #include "tchart.h"
 #include "testing/band_check.h"
+#include "testing/menu_look.h"
 #include "testing/qtest_main.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include <qcustomplot.h>
 
+#include <algorithm>
 #include <memory>
 
 using pop::interaction::TForm1;
@@ -34,6 +42,11 @@ private slots:
     void captionsNeverCoverTheData();
     void equalCellsShowBothSpeciesInPictures();
     void legendIsACommandOffAtFirst();
+    void picturesKeepThePlotsHeightUnderTheirCaptions_data();
+    void picturesKeepThePlotsHeightUnderTheirCaptions();
+    void menusGrowWithTheWindow_data();
+    void menusGrowWithTheWindow();
+    void fileAndPrintDialogsGrowWithTheWindow();
 
 private:
     pop::ChartTools* Tools() const { return form_->Chart1->findChild<pop::ChartTools*>(); }
@@ -179,6 +192,160 @@ void InteractionPaperTest::legendIsACommandOffAtFirst() {
     QTest::keyClick(form_->Chart1, Qt::Key_G, Qt::ControlModifier);
     QVERIFY(!Tools()->legendShown());
     QVERIFY(!band->isShown());
+}
+
+namespace {
+
+// The plot's height as a picture shows it: the rows the predator's curve spans in the picture's
+// left eighth, where it climbs from its start to its peak (the legend's red sample stands
+// further right, the kept runs' numbers at the right edge).
+int PredatorRise(const QImage& image) {
+    int top = image.height();
+    int bottom = -1;
+    for (int x = 0; x < image.width() / 8; ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 180 && pixel.green() < 80 && pixel.blue() < 80) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return bottom - top;
+}
+
+} // namespace
+
+void InteractionPaperTest::picturesKeepThePlotsHeightUnderTheirCaptions_data() {
+    QTest::addColumn<int>("steps"); // of the window's scale
+    QTest::newRow("at 100 %") << 0;
+    QTest::newRow("at 200 %") << 4;
+}
+
+// With the data's caption, kept runs and the legend on, the screen's band leaves the plot little
+// room; a copied picture still gives the plot the height it has without them.
+void InteractionPaperTest::picturesKeepThePlotsHeightUnderTheirCaptions() {
+    QFETCH(int, steps);
+    for (int step = 0; step < steps; ++step)
+        QTest::keyClick(form_->Button1, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::mouseClick(form_->T2, Qt::LeftButton);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    form_->Chart1->setFocus();
+    QTest::keyClick(form_->Chart1, Qt::Key_C, Qt::ControlModifier);
+    const int plain = PredatorRise(QGuiApplication::clipboard()->image());
+
+    QTest::keyClick(form_->Chart1, Qt::Key_M, Qt::ControlModifier); // keep runs to compare
+    QTest::keyClick(form_->Chart1, Qt::Key_G, Qt::ControlModifier); // the legend on the screen
+    QTest::keyClick(form_->Chart1, Qt::Key_D, Qt::ControlModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QTest::keyClick(menu, Qt::Key_Down); // the hare and lynx, which builds
+    QTest::keyClick(menu, Qt::Key_Return);
+    QVERIFY(Overlay()->shown() != nullptr);
+    QCOMPARE(Tools()->keptRunCount(), 1);
+    form_->Chart1->setFocus();
+    QTest::keyClick(form_->Chart1, Qt::Key_C, Qt::ControlModifier);
+    const int captioned = PredatorRise(QGuiApplication::clipboard()->image());
+    QCOMPARE_GE(captioned, plain * 9 / 10);
+}
+
+void InteractionPaperTest::menusGrowWithTheWindow_data() {
+    QTest::addColumn<int>("steps"); // of the window's scale
+    QTest::newRow("at 100 %") << 0;
+    QTest::newRow("at 200 %") << 4;
+}
+
+// Every menu the lesson opens, by the mouse or the keys, is written as large as the window: the
+// chart's commands, the data sets, the phase plane's commands and a cell's edit menu.
+void InteractionPaperTest::menusGrowWithTheWindow() {
+    QFETCH(int, steps);
+    for (int step = 0; step < steps; ++step)
+        QTest::keyClick(form_->Button1, Qt::Key_Plus, Qt::ControlModifier);
+    const double factor = 1.0 + 0.25 * steps;
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+
+    QStringList small;
+    const auto expectGrown = [&](const char* which) {
+        return [&small, which, factor](QMenu* menu) {
+            const double plain = QFontMetricsF(QApplication::font(menu)).height();
+            const double seen = QFontMetricsF(menu->font()).height();
+            const double width = menu->width();
+            if (seen < plain * factor * 0.9 || seen > plain * factor * 1.1 + 1 ||
+                width < menu->sizeHint().width() ||
+                !menu->screen()->availableGeometry().contains(menu->geometry()))
+                small << QStringLiteral("%1: line %2 for %3").arg(which).arg(seen).arg(plain);
+        };
+    };
+    QWidget* plot = form_->Chart1->plot();
+    const QPoint inPlot = form_->Chart1->plotArea().center();
+    QVERIFY(pop::testing::LookAtMenu(
+        [&] {
+            QTest::mousePress(plot, Qt::RightButton, {}, inPlot);
+            QTest::mouseRelease(plot, Qt::RightButton, {}, inPlot);
+        },
+        expectGrown("chart")));
+    form_->Chart1->setFocus();
+    QVERIFY(pop::testing::LookAtMenu(
+        [&] { QTest::keyClick(form_->Chart1, Qt::Key_D, Qt::ControlModifier); },
+        expectGrown("data sets")));
+    auto* cell = form_->findChild<pop::MaskEdit*>();
+    QVERIFY(cell != nullptr);
+    QVERIFY(pop::testing::LookAtMenu(
+        [&] {
+            // Through the window system, which turns a right click into a menu request.
+            QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {},
+                              cell->mapTo(form_.get(), cell->rect().center()));
+        },
+        expectGrown("cell")));
+    QTest::mouseClick(form_->PhaseButton, Qt::LeftButton);
+    pop::PhasePlane* plane = form_->PhasePlane1;
+    QVERIFY(plane->isVisible());
+    QVERIFY(pop::testing::LookAtMenu(
+        [&] {
+            QTest::mouseClick(plane->Canvas(), Qt::RightButton, {},
+                              plane->Canvas()->rect().center());
+        },
+        expectGrown("phase plane")));
+    QVERIFY2(small.isEmpty(), qPrintable(small.join(QLatin1Char('\n'))));
+}
+
+// The file dialog of «Сохранить рисунок…» and the print dialog speak in the window's size too,
+// and the file dialog opens as much larger as its text.
+void InteractionPaperTest::fileAndPrintDialogsGrowWithTheWindow() {
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QSize plainSize;
+    for (const int steps : {0, 4}) {
+        form_->activateWindow(); // back from the dialogs before
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        for (int step = 0; step < steps; ++step)
+            QTest::keyClick(form_->Button1, Qt::Key_Plus, Qt::ControlModifier);
+        const double factor = 1.0 + 0.25 * steps;
+        for (const Qt::Key key : {Qt::Key_S, Qt::Key_P}) {
+            double plain = 0;
+            double seen = 0;
+            QSize size;
+            form_->activateWindow(); // back from the dialog before
+            QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+            form_->Chart1->setFocus();
+            QVERIFY(pop::testing::LookAtDialog(
+                [&] { QTest::keyClick(form_->Chart1, key, Qt::ControlModifier); },
+                [&](QDialog* dialog) {
+                    plain = QFontMetricsF(QApplication::font(dialog)).height();
+                    seen = QFontMetricsF(dialog->font()).height();
+                    size = dialog->size();
+                    QVERIFY(
+                        dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
+                }));
+            QCOMPARE_GE(seen, plain * factor * 0.9);
+            QCOMPARE_LE(seen, plain * factor * 1.1 + 1);
+            if (key != Qt::Key_S)
+                continue;
+            if (steps == 0)
+                plainSize = size;
+            QCOMPARE_GE(size.width(), plainSize.width() * factor * 0.9);
+            QCOMPARE_GE(size.height(), plainSize.height() * factor * 0.9);
+        }
+    }
 }
 
 POP_QTEST_MAIN(InteractionPaperTest)

@@ -29,6 +29,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Only closing the main form ends the program; the splash and help windows are ordinary
     // windows whose closing only hides them.
     setQuitOnLastWindowClosed(false);
+    MenuScale::Install();
 }
 
 TApplication::~TApplication() {

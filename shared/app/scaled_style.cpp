@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QPixmap>
 #include <QStyleFactory>
 
@@ -31,7 +32,15 @@ int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     case PM_LayoutBottomMargin:
     case PM_LayoutHorizontalSpacing:
     case PM_LayoutVerticalSpacing:
+    case PM_MenuHMargin:
+    case PM_MenuVMargin:
+    case PM_MenuScrollerHeight:
+    case PM_SubMenuOverlap:
         return base < 0 ? base : static_cast<int>(std::lround(base * factor_));
+    case PM_SmallIconSize: // a menu's icon column
+        return base < 0 || qobject_cast<const QMenu*>(widget) == nullptr
+                   ? base
+                   : static_cast<int>(std::lround(base * factor_));
     default:
         return base;
     }

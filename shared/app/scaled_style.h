@@ -8,7 +8,8 @@ namespace pop {
 
 // A fresh instance of the application's style underneath (owned by the proxy), with the check
 // and radio indicators, the message boxes' icons and the layouts' margins and spacing grown by
-// `factor`: what a font of its own does not make larger.
+// `factor`, and in menus their margins and icon column: what a font of its own does not make
+// larger.
 class ScaledStyle : public QProxyStyle {
 public:
     explicit ScaledStyle(double factor);

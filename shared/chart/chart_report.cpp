@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -72,13 +71,12 @@ void ChartReport::withPicture(const std::function<void(const Picture&)>& paint) 
     QCustomPlot* plot = view->viewPlot();
     const QSize screen = plot->size();
     CaptionBand* band = CaptionBand::of(plot);
-    const int bandOnScreen = band->heightAt(screen.width());
     PlotLook paper = look_->screen();
     paper.paper = true;
     const ChartLook::Paper dressed(*look_, view, paper);
-    // The plot keeps its size on the screen; the legend's band comes on top.
-    const int plotHeight =
-        screen.height() + std::max(0, band->heightAt(screen.width()) - bandOnScreen);
+    // The plot keeps the height it has on the screen without captions; the band (captions, kept
+    // runs, legend) comes on top, however much of the chart it takes on the screen.
+    const int plotHeight = screen.height() + band->heightAt(screen.width());
     const QFont font = view->viewWidget()->font();
     const CaptionLayout caption = layOutCaption(font, screen.width(), newestRun_());
     paint(Picture{view, font, &caption, screen.width(), plotHeight});
@@ -165,8 +163,7 @@ QString ChartReport::askFileName(QWidget* parent, const QString& caption, const 
         } else {
             // The dialog would ask about the name as typed; the question is asked below, about
             // the file that is written.
-            name = QFileDialog::getSaveFileName(parent, caption, start, filters, &selected,
-                                                QFileDialog::DontConfirmOverwrite);
+            name = AskSaveFileName(parent, caption, start, filters, &selected);
         }
         if (name.isEmpty())
             return name;
@@ -308,6 +305,7 @@ void ChartReport::printPages(
     } else {
         QPrintDialog dialog(&printer, parent);
         dialog.setWindowTitle(QStringLiteral("Печать"));
+        ScaleBox(&dialog, parent);
         accepted = dialog.exec() == QDialog::Accepted;
     }
     if (!accepted)

@@ -51,32 +51,32 @@ bool WrittenInFull(double count) {
 } // namespace
 
 std::string Individuals(double count) {
-    std::string word = WrittenInFull(count) ? RussianPlural(static_cast<long long>(count),
-                                                            UserText("pop::task", "особь").c_str(),
-                                                            UserText("pop::task", "особи").c_str(),
-                                                            UserText("pop::task", "особей").c_str())
-                                            : UserText("pop::task", "особей");
-    return TaskNumber(count) + " " + word;
+    if (!WrittenInFull(count)) {
+        return TaskNumber(count) + " " + UserText("pop::task", "особей");
+    }
+    // Whole and written in full: %n writes it as TaskNumber does.
+    const int n = static_cast<int>(count);
+    return UserText("pop::task", "%n особей", nullptr, n);
 }
 
 std::string IndividualsGenitive(double count) {
-    std::string word = WrittenInFull(count) ? RussianPlural(static_cast<long long>(count),
-                                                            UserText("pop::task", "особи").c_str(),
-                                                            UserText("pop::task", "особей").c_str(),
-                                                            UserText("pop::task", "особей").c_str())
-                                            : UserText("pop::task", "особей");
-    return TaskNumber(count) + " " + word;
+    if (!WrittenInFull(count)) {
+        return TaskNumber(count) + " " + UserText("pop::task", "особей");
+    }
+    const int n = static_cast<int>(count);
+    return UserText("pop::task", "%n особей",
+                    "after a word that takes the genitive: достигла 21 особи", n);
 }
 
 std::string TimesFactor(const std::string& written, double factor) {
     // A fraction takes "раза" ("в 2,5 раза"); a whole number follows the plural rule.
-    const bool whole = factor == std::floor(factor) && factor < 1e15;
-    std::string word =
-        whole ? RussianPlural(static_cast<long long>(factor), UserText("pop::task", "раз").c_str(),
-                              UserText("pop::task", "раза").c_str(),
-                              UserText("pop::task", "раз").c_str())
-              : UserText("pop::task", "раза");
-    return written + " " + word;
+    if (factor == std::floor(factor) && factor >= 0 &&
+        factor <= task_margins::kLargestStatedValue &&
+        written == std::to_string(static_cast<int>(factor))) {
+        const int n = static_cast<int>(factor);
+        return UserText("pop::task", "%n раз", "a whole factor: в 3 раза, в 5 раз", n);
+    }
+    return written + " " + UserText("pop::task", "раза", "after a fraction: в 2,5 раза");
 }
 
 std::string SpeciesGenitive(std::string_view name) {
