@@ -76,6 +76,7 @@ private slots:
     void dataAreTheTrajectoriesWithTheirStartsAndTheEquilibria();
     void growsWithTheWindowScale();
     void contrastViewIsWhiteWithThickerLinesAndLargerMarks();
+    void cursorStepsAShareOfThePannedView();
 
 private:
     PhasePlane* Plane() const { return form_->PhasePlane1; }
@@ -423,6 +424,35 @@ void PhasePlaneViewTest::contrastViewIsWhiteWithThickerLinesAndLargerMarks() {
     QTest::mouseClick(form_->PhaseButton, Qt::LeftButton);
     QCOMPARE(corner(), grey);
     QCOMPARE(mark(), disc);
+}
+
+// The arrows move the keyboard cursor by a share of the width shown, wherever the view was
+// panned to: as far after a pan as before it.
+void PhasePlaneViewTest::cursorStepsAShareOfThePannedView() {
+    ShowBuiltPlane(form_->T2);
+    Plane()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Plane(), Qt::Key_Right); // the cursor appears at the build's start
+    const auto stepsRight = [&]() -> double {
+        const int before = Plane()->TrajectoryCount();
+        QTest::keyClick(Plane(), Qt::Key_Return);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(Plane(), Qt::Key_Right);
+        QTest::keyClick(Plane(), Qt::Key_Return);
+        if (Plane()->TrajectoryCount() != before + 2)
+            return -1;
+        return Plane()->Trajectory(before + 1).front().N1 - Plane()->Trajectory(before).front().N1;
+    };
+    const double first = stepsRight();
+    const double width = Plot()->xAxis->range().size();
+    const QPoint at = Plot()->axisRect()->rect().center();
+    QTest::mousePress(Plane()->Canvas(), Qt::RightButton, {}, at);
+    QTest::mouseMove(Plane()->Canvas(), at - QPoint(200, 0));
+    QTest::mouseRelease(Plane()->Canvas(), Qt::RightButton, {}, at - QPoint(200, 0));
+    QVERIFY(Plot()->xAxis->range().lower > width / 4);
+    QCOMPARE(Plot()->xAxis->range().size(), width);
+    const double panned = stepsRight();
+    QVERIFY2(first > 0 && std::fabs(panned - first) <= 1,
+             qPrintable(QStringLiteral("%1 → %2").arg(first).arg(panned)));
 }
 
 POP_QTEST_MAIN(PhasePlaneViewTest)

@@ -113,6 +113,7 @@ private slots:
     void wheelKeepsThePointUnderThePointer();
     void wheelOutAsFarAsHomeEndsTheZoom();
     void wheelTurnedSidewaysOrByAHairBreadth();
+    void wheelRightAfterABuildZoomsTheBuild();
     void wheelNeverLeavesTheCurves_data();
     void wheelNeverLeavesTheCurves();
     void wheelOverNothingGoesToTheCurveNearestThePointer();
@@ -402,6 +403,33 @@ void TChartScaleTest::wheelTurnedSidewaysOrByAHairBreadth() {
     Wheel(shown.plot(), at, 1);
     QVERIFY(chart.isZoomed());
     QVERIFY(chart.bottomAxis().visibleMaximum() < 10.0);
+}
+
+// A wheel turned as a build's points arrive, before they are drawn, zooms into the chart of the
+// build, exactly as a turn once it is on the screen does.
+void TChartScaleTest::wheelRightAfterABuildZoomsTheBuild() {
+    ShownChart drawn;
+    ShownChart pending;
+    for (ShownChart* shown : {&drawn, &pending}) {
+        Curve(shown->chart, Logistic(10, 1, 100, 10));
+        shown->chart.LeftAxis().SetMaximum(101);
+        shown->image();
+        shown->chart.series(0)->Clear();
+        for (const QPointF& p : Logistic(10, 0.5, 400, 30))
+            shown->chart.series(0)->AddXY(p.x(), p.y(), QString(), kBlue);
+        shown->chart.LeftAxis().SetMaximum(404);
+    }
+    drawn.image();
+    const QPoint at = drawn.area().center();
+    Wheel(drawn.plot(), at, 120);
+    Wheel(pending.plot(), at, 120);
+    for (ShownChart* shown : {&drawn, &pending})
+        shown->image();
+    QCOMPARE(pending.chart.bottomAxis().visibleMinimum(),
+             drawn.chart.bottomAxis().visibleMinimum());
+    QCOMPARE(pending.chart.bottomAxis().visibleMaximum(),
+             drawn.chart.bottomAxis().visibleMaximum());
+    QCOMPARE(pending.chart.LeftAxis().visibleMaximum(), drawn.chart.LeftAxis().visibleMaximum());
 }
 
 void TChartScaleTest::wheelNeverLeavesTheCurves_data() {

@@ -326,6 +326,27 @@ TEST(SafeStatementsTest, AFalseRatioStaysNearWhatTheCurveShows) {
     EXPECT_GT(checked, 20);
 }
 
+TEST(SafeStatementsTest, ASmallRiseIsDeniedByALargerOne) {
+    // Slow rises only a little past their margin, where a false change below the true one would
+    // come out under one individual: the false statement says a larger rise, and the claim's
+    // own rule finds it false.
+    int checked = 0;
+    for (const double slope : {0.25, 0.3, 0.4, 0.5}) {
+        const TaskRun run =
+            Curves(TaskModel::Competition, [slope](double t) { return 100 + slope * t; });
+        for (int variant = 1; variant <= 12; ++variant) {
+            for (const TaskStatement& s : OfKind(Statements(run, variant), ClaimKind::Difference)) {
+                EXPECT_EQ(CheckClaim(s.claim, run), std::optional<bool>(s.isTrue)) << s.text;
+                if (!s.isTrue) {
+                    EXPECT_GT(s.claim.change, 0) << s.text;
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 10);
+}
+
 TEST(SafeStatementsTest, TheLargestStatedFactorIsStillStated) {
     // A jump from 10 to 9 999 990 individuals: a change by 999 999 times, the largest number a
     // statement writes, is still offered.
