@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -345,6 +346,20 @@ TEST(SafeStatementsTest, ASmallRiseIsDeniedByALargerOne) {
         }
     }
     EXPECT_GT(checked, 10);
+}
+
+TEST(SafeStatementsTest, OneTrueAndOneFalseChangePerSpecies) {
+    // A task offers each change of a species once as true and once as false, not a list of them.
+    for (const TaskRun& run : Runs()) {
+        for (const ClaimKind kind : {ClaimKind::Difference, ClaimKind::Ratio}) {
+            std::map<std::pair<int, bool>, int> made;
+            for (const TaskStatement& s : OfKind(Statements(run), kind))
+                ++made[{s.claim.species, s.isTrue}];
+            for (const auto& [which, count] : made)
+                EXPECT_EQ(count, 1) << ClaimKindName(kind) << " species " << which.first
+                                    << (which.second ? " true" : " false");
+        }
+    }
 }
 
 TEST(SafeStatementsTest, TheLargestStatedFactorIsStillStated) {
