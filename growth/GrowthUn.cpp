@@ -14,9 +14,11 @@
 #include "growth_about.h"
 #include "growth_cells.h"
 #include "growth_experiment.h"
+#include "growth_lesson.h"
 #include "growth_model.h"
 #include "growth_task.h"
 #include "growth_views.h"
+#include "lesson_commands.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
 #include "platform_colours.h"
@@ -126,7 +128,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     });
 
     FormCreate(this);
-    AttachTask(this, AttachExperimentData(this));
+    ExperimentOverlay* experiment = AttachExperimentData(this);
+    lessons_ = AttachLessons(this, chartTools_, windowScale_, experiment);
+    AttachTask(this, experiment);
     // The densest curve's buffer is made ready once the window is on the screen, so that even
     // the first build stores its points into memory already in place.
     RunAfterFirstPaint(this, [this] {
@@ -491,6 +495,11 @@ ProgramValues GrowthProgramValues() {
     values.applicationIcon = QStringLiteral(":/icons/app");
     values.createMainForm = [] { return new TForm1; };
     values.createHelpWindow = [] { return CreateProgramHelpWindow(GrowthAboutConfig()); };
+    values.openFile = [](QWidget* form, const QString& file) {
+        if (auto* window = qobject_cast<TForm1*>(form)) {
+            window->lessons()->openAtStart(file);
+        }
+    };
     return values;
 }
 

@@ -23,7 +23,9 @@ namespace pop {
 
 enum class GrowthKind;
 class ChartTools;
+class ExperimentOverlay;
 class KeyPreview;
+class LessonCommands;
 class MaskEdit;
 class ParameterCell;
 class SpinButton;
@@ -94,6 +96,8 @@ public:
     std::optional<GrowthKind> checkedKind() const;
     QRadioButton* modelButton(GrowthKind kind) const;
 
+    // «Открыть урок…», «Сохранить урок…», «Свои данные…» and what an open lesson shows.
+    LessonCommands* lessons() const { return lessons_; }
     // The discrete view, the table of values and the chart's scale and marks.
     GrowthViews* views() const { return views_; }
     // The failure box of a run that failed in a view other than the build's.
@@ -124,6 +128,7 @@ private:
     KeyPreview* keyPreview_ = nullptr;
     WindowScale* windowScale_ = nullptr; // the projector's scale, 100 % to 200 %
     ChartTools* chartTools_ = nullptr;   // read-out, compare, copy, save, print
+    LessonCommands* lessons_ = nullptr;
     GrowthViews* views_ = nullptr;
 };
 

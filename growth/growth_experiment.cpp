@@ -32,6 +32,9 @@ ExperimentOverlay* AttachExperimentData(TForm1* form) {
     hooks.sets = [form] {
         return form->checkedKind() ? SetsThatFit(FitsGrowth) : std::vector<const ExperimentSet*>{};
     };
+    hooks.fits = [form](const ExperimentSet& set) {
+        return form->checkedKind() && FitsGrowth(set);
+    };
     hooks.chosen = [form](const ExperimentSet& set) {
         form->Tmax->setValue(CoveringDuration(set));
     };

@@ -10,8 +10,10 @@
 #include "interaction_about.h"
 #include "interaction_cells.h"
 #include "interaction_experiment.h"
+#include "interaction_lesson.h"
 #include "interaction_model.h"
 #include "interaction_task.h"
+#include "lesson_commands.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
 #include "phase_plane.h"
@@ -236,7 +238,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setEnabled(false);
     // A failing creation handler is shown in the error box; the window is kept.
     RunHandler([this] { FormCreate(this); });
-    AttachTask(this, AttachExperimentData(this));
+    ExperimentOverlay* experiment = AttachExperimentData(this);
+    lessons_ = AttachLessons(this, chartTools_, windowScale_, experiment);
+    AttachTask(this, experiment);
 }
 
 TForm1::~TForm1() = default;
@@ -528,6 +532,11 @@ ProgramValues InteractionProgramValues() {
     values.applicationIcon = QStringLiteral(":/icons/app");
     values.createMainForm = [] { return new TForm1(); };
     values.createHelpWindow = [] { return CreateProgramHelpWindow(InteractionAboutConfig()); };
+    values.openFile = [](QWidget* form, const QString& file) {
+        if (auto* window = qobject_cast<TForm1*>(form)) {
+            window->lessons()->openAtStart(file);
+        }
+    };
     return values;
 }
 

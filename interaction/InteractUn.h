@@ -22,7 +22,9 @@ namespace pop {
 
 enum class InteractionKind;
 class ChartTools;
+class ExperimentOverlay;
 class KeyPreview;
+class LessonCommands;
 class ParameterCell;
 class PhasePlane;
 class TChart;
@@ -52,6 +54,9 @@ public:
     // The model of the checked button (none when no button is checked), and a model's button.
     std::optional<InteractionKind> checkedKind() const;
     QRadioButton* modelButton(InteractionKind kind) const;
+
+    // «Открыть урок…», «Сохранить урок…», «Свои данные…» and what an open lesson shows.
+    LessonCommands* lessons() const { return lessons_; }
 
 signals:
     // F1 or "Помощь": the start-up connects it to the help window.
@@ -137,6 +142,7 @@ private:
     KeyPreview* keyPreview_;
     WindowScale* windowScale_ = nullptr; // the projector's scale, 100 % to 200 %
     ChartTools* chartTools_ = nullptr;   // read-out, compare, copy, save, print
+    LessonCommands* lessons_ = nullptr;
 };
 
 // The values popinteract starts with: its title, splash picture, icons and windows.

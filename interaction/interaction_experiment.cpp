@@ -38,6 +38,10 @@ ExperimentOverlay* AttachExperimentData(TForm1* form) {
         }
         return SetsThatFit([&](const ExperimentSet& set) { return FitsInteraction(*kind, set); });
     };
+    hooks.fits = [form](const ExperimentSet& set) {
+        const std::optional<InteractionKind> kind = form->checkedKind();
+        return kind && FitsInteraction(*kind, set);
+    };
     hooks.chosen = [form](const ExperimentSet& set) {
         form->Tmax->setValue(CoveringDuration(set));
     };

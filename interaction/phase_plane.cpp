@@ -332,6 +332,15 @@ bool PhasePlane::Refresh() {
     return true;
 }
 
+QList<QPoint> PhasePlane::StartedAt() const {
+    QList<QPoint> starts;
+    for (std::size_t i = 1; i < paths_.size(); ++i) { // the build's own trajectory is the first
+        starts.append(
+            QPoint(static_cast<int>(paths_[i].startN1), static_cast<int>(paths_[i].startN2)));
+    }
+    return starts;
+}
+
 void PhasePlane::StartTrajectoryAt(double n1, double n2) {
     if (!built_) {
         return;

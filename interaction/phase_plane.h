@@ -57,6 +57,10 @@ public:
     int TrajectoryCount() const { return static_cast<int>(paths_.size()); }
     const std::vector<TrajectorySample>& Trajectory(int index) const;
     const EquilibriaResult& Equilibria() const { return equilibria_; }
+    // Where the clicked trajectories started (N1, N2), oldest first; and one more started as a
+    // click there starts it (nothing before a build).
+    QList<QPoint> StartedAt() const;
+    void StartTrajectory(QPoint start) { StartTrajectoryAt(start.x(), start.y()); }
 
     QPushButton* Button() const { return button_; }
     QAction* ToggleAction() const { return toggleAction_; }

@@ -6,6 +6,7 @@
 #include "chart_tools.h"
 #include "form_support.h"
 #include "interaction_model.h"
+#include "lesson_commands.h"
 #include "mask_edit.h"
 #include "parameter_cell.h"
 #include "phase_plane.h"
@@ -165,6 +166,10 @@ void InteractChartToolsTest::menuListsTheChartsCommandsThenTheWindows() {
                                  "|",
                                  "ExperimentDataAction",
                                  "ExperimentFitAction",
+                                 "ownDataAction",
+                                 "|",
+                                 "openLessonAction",
+                                 "saveLessonAction",
                                  "|",
                                  "taskAction",
                                  "worksheetAction"}));
@@ -190,6 +195,13 @@ void InteractChartToolsTest::everyShortcutFiresOnceFromEitherView() {
         return QString(); // cancelled
     });
     tools()->setPrintDialog([](QPrinter*, QWidget*) { return false; });
+    form_->lessons()->setOpenDialog([](QWidget*, const QString&, const QString&) {
+        return QString(); // cancelled
+    });
+    form_->lessons()->setDetailsDialog(
+        [](QWidget*, const pop::LessonDetails&, const std::vector<pop::FixableControl>&) {
+            return std::optional<pop::LessonDetails>(); // cancelled
+        });
     pop::PhasePlane* plane = form_->PhasePlane1;
     if (phase)
         QTest::mouseClick(form_->PhaseButton, Qt::LeftButton);
@@ -201,7 +213,7 @@ void InteractChartToolsTest::everyShortcutFiresOnceFromEitherView() {
         "PhasePlaneAction",   "viewCopyPictureAction", "copyDataAction",   "savePictureAction",
         "saveDataAction",     "printAction",           "legendAction",     "contrastAction",
         "zoomInWindowAction", "zoomOutWindowAction",   "normalSizeAction", "startValuesAction",
-        "taskAction",         "worksheetAction"};
+        "openLessonAction",   "saveLessonAction",      "taskAction",       "worksheetAction"};
     QList<QAction*> actions = form_->Chart1->actions();
     for (QAction* action : plane->actions())
         if (!actions.contains(action))
@@ -232,7 +244,7 @@ void InteractChartToolsTest::everyShortcutFiresOnceFromEitherView() {
             ++keys;
         }
     }
-    QCOMPARE(keys, 26);
+    QCOMPARE(keys, 28);
     QVERIFY(view->isVisible());
 }
 

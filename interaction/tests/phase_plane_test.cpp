@@ -607,16 +607,28 @@ void PhasePlaneTest::directionFieldSwitchesFromTheMenuKey() {
     });
     QTest::keyClick(Plane(), Qt::Key_Menu);
     // Its own commands, then the window's that need no time chart on the screen.
-    QCOMPARE(listed,
-             (QStringList{QStringLiteral("Фазовая плоскость"), QStringLiteral("Поле направлений"),
-                          QString(), QStringLiteral("Копировать рисунок"),
-                          QStringLiteral("Копировать данные"), QStringLiteral("Сохранить рисунок…"),
-                          QStringLiteral("Сохранить данные…"), QStringLiteral("Печать…"), QString(),
-                          QStringLiteral("Легенда"), QStringLiteral("Контрастный вид"), QString(),
-                          QStringLiteral("Увеличить окно"), QStringLiteral("Уменьшить окно"),
-                          QStringLiteral("Обычный размер окна"),
-                          QStringLiteral("Начальные значения"), QString(),
-                          QStringLiteral("Задание по графику"), QStringLiteral("Рабочий лист…")}));
+    QCOMPARE(listed, (QStringList{QStringLiteral("Фазовая плоскость"),
+                                  QStringLiteral("Поле направлений"),
+                                  QString(),
+                                  QStringLiteral("Копировать рисунок"),
+                                  QStringLiteral("Копировать данные"),
+                                  QStringLiteral("Сохранить рисунок…"),
+                                  QStringLiteral("Сохранить данные…"),
+                                  QStringLiteral("Печать…"),
+                                  QString(),
+                                  QStringLiteral("Легенда"),
+                                  QStringLiteral("Контрастный вид"),
+                                  QString(),
+                                  QStringLiteral("Увеличить окно"),
+                                  QStringLiteral("Уменьшить окно"),
+                                  QStringLiteral("Обычный размер окна"),
+                                  QStringLiteral("Начальные значения"),
+                                  QString(),
+                                  QStringLiteral("Открыть урок…"),
+                                  QStringLiteral("Сохранить урок…"),
+                                  QString(),
+                                  QStringLiteral("Задание по графику"),
+                                  QStringLiteral("Рабочий лист…")}));
     QVERIFY(!Plane()->FieldAction()->isChecked());
     QVERIFY(Plane()->isVisible()); // the other command was left alone
     const QImage withoutField = Plane()->grab().toImage();

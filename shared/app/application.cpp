@@ -14,6 +14,7 @@
 #include "window_memory.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QtGlobal>
@@ -210,7 +211,7 @@ private:
 
 } // namespace
 
-StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
+StartedProgram StartProgram(TApplication& app, const ProgramValues& values, const QString& file) {
     StartedProgram started;
     // Made in main(), before any translation was installed: translated here, where it is shown.
     const QString title =
@@ -243,6 +244,9 @@ StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
     started.splash = splash.get();
     started.mainForm = splash->Form1();
     app.AdoptForm(splash.release());
+    // Under the splash, before the first frame: the window comes up showing the file.
+    if (values.openFile && started.mainForm != nullptr && !file.isEmpty())
+        RunHandler([&] { values.openFile(started.mainForm, file); });
 
     if (!values.applicationIcon.isEmpty()) {
         // The large sizes of the icon every other window shows, once the main window is drawn.
@@ -270,15 +274,17 @@ StartedProgram StartProgram(TApplication& app, const ProgramValues& values) {
 }
 
 int RunProgram(int argc, char** argv, const ProgramValues& values) {
-    // The program takes no command line: whatever is passed is ignored, Qt's own options too.
+    // The command line names at most a file to open; the rest is ignored, Qt's own options too,
+    // so that a file named like one is still the file.
     static char fallbackName[] = "program";
     char* programName = argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName;
+    const QString file = argc > 1 && argv[1] != nullptr ? QFile::decodeName(argv[1]) : QString();
     int appArgc = 1;
     char* appArgv[] = {programName, nullptr};
     TApplication app(appArgc, appArgv);
     InstallTranslationsForLocale();
     try {
-        StartProgram(app, values);
+        StartProgram(app, values, file);
         // Like the framework's own loop, there is nothing to run without a main form.
         if (app.MainForm() != nullptr) {
             app.Run();

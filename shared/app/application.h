@@ -115,6 +115,9 @@ struct ProgramValues {
     // The ASCII program name: on X11 the class of WM_CLASS (the instance is argv[0]'s name),
     // which the desktop entry's StartupWMClass names, so the window is tied to its launcher.
     QString applicationName;
+    // Opens the file named on the command line (a lesson) in the main window, once that is
+    // built; a file it cannot open it reports itself.
+    std::function<void(QWidget* mainForm, const QString& file)> openFile;
 };
 
 // The program's hidden help window over `config`: a document that cannot be loaded is reported
@@ -132,12 +135,15 @@ struct StartedProgram {
 };
 
 // The start-up on an existing application object, up to (not including) the message loop:
-// title, the splash window (which builds and shows the main form), the hidden help window (made
-// after the first frame, see StartedProgram).
+// title, the splash window (which builds and shows the main form), the file given opened in it
+// (see ProgramValues::openFile), the hidden help window (made after the first frame, see
+// StartedProgram).
 // Throws what the building throws; RunProgram guards it.
-StartedProgram StartProgram(TApplication& app, const ProgramValues& values);
+StartedProgram StartProgram(TApplication& app, const ProgramValues& values,
+                            const QString& file = {});
 
-// The program entry: returns 0.
+// The program entry: returns 0. The first argument, if any, is a file to open (a desktop entry's
+// %f); Qt's own options and any further arguments are ignored.
 int RunProgram(int argc, char** argv, const ProgramValues& values);
 
 } // namespace pop

@@ -232,6 +232,12 @@ void MaskEdit::showText(const QString& text, int caret) {
 }
 
 void MaskEdit::userEdit(const QString& text, int caret) {
+    // Every edit a user makes comes through here: typing, deleting, cutting, pasting, a screen
+    // reader's change.
+    if (isReadOnly()) {
+        beep();
+        return;
+    }
     typed_ = true;
     showText(text, caret);
 }
@@ -565,13 +571,13 @@ void MaskEdit::contextMenuEvent(QContextMenuEvent* event) {
     QPointer<QMenu> menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QAction* cutAction = menu->addAction(tr("Вырезать"), this, &MaskEdit::cut);
-    cutAction->setEnabled(selected);
+    cutAction->setEnabled(selected && !isReadOnly());
     QAction* copyAction = menu->addAction(tr("Копировать"), this, &MaskEdit::copyToClipboard);
     copyAction->setEnabled(selected);
     QAction* pasteAction = menu->addAction(tr("Вставить"), this, &MaskEdit::paste);
-    pasteAction->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    pasteAction->setEnabled(!isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty());
     QAction* deleteAction = menu->addAction(tr("Удалить"), this, [this] { deleteKey(false); });
-    deleteAction->setEnabled(selected);
+    deleteAction->setEnabled(selected && !isReadOnly());
     menu->addSeparator();
     menu->addAction(tr("Выделить все"), this, &MaskEdit::selectAllPositions);
     menu->popup(event->globalPos());

@@ -22,6 +22,8 @@ namespace pop {
 // Code changes the text through setText(), cut(), paste() or clear(); a change made through
 // QLineEdit's own non-virtual functions is laid back into the mask as if set by setText().
 // Screen readers edit through the edit's own accessible interface, under the typing rules.
+// A read-only edit (QLineEdit::setReadOnly) refuses every edit the user makes, with the beep;
+// the caret, the selection and copying still work, and code still sets the text.
 class MaskEdit : public QLineEdit {
     Q_OBJECT
 public:

@@ -37,7 +37,8 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        state.editable = true;
+        state.editable = !edit()->isReadOnly();
+        state.readOnly = edit()->isReadOnly();
         state.selectableText = true;
         return state;
     }

@@ -105,6 +105,8 @@ ParameterCell* ParameterCell::cellOf(QObject* sender) {
 }
 
 void ParameterCell::step(StepDirection direction) {
+    if (fixed_)
+        return;
     const std::int32_t before = tag_;
     tag_ = StepCellValue(kind_, tag_, direction);
     edit_->setText(QString::fromStdString(FormatCellValue(kind_, tag_)));
@@ -113,11 +115,18 @@ void ParameterCell::step(StepDirection direction) {
 }
 
 void ParameterCell::setValue(std::int32_t value) {
+    if (fixed_)
+        return;
     const std::int32_t before = tag_;
     tag_ = std::clamp<std::int32_t>(value, 0, 9999);
     edit_->setText(QString::fromStdString(FormatCellValue(kind_, tag_)));
     if (tag_ != before)
         emit valueChanged(tag_);
+}
+
+void ParameterCell::setFixed(bool fixed) {
+    fixed_ = fixed;
+    edit_->setReadOnly(fixed);
 }
 
 void ParameterCell::takeValueFromText() {

@@ -41,6 +41,13 @@ public:
     // to 0..9999), the edit shows its text, and valueChanged follows if the tag changed.
     void setValue(std::int32_t value);
 
+    // A fixed cell keeps its value: typing, deleting, pasting, the arrow keys, the spin button,
+    // the wheel and a screen reader's edits are refused (the edit is read-only), and so are
+    // step() and setValue(), so that no command changes it either. It still takes the focus
+    // and reads as before. Code that fixes a cell lifts the fix to set it.
+    void setFixed(bool fixed);
+    bool isFixed() const { return fixed_; }
+
 signals:
     // After every change of the tag (typing, deletion, Escape restore, a step).
     void valueChanged(std::int32_t value);
@@ -74,6 +81,7 @@ private:
     MaskEdit* edit_;
     SpinButton* spin_;
     int wheelDelta_ = 0; // eighths of a degree turned since the last whole notch
+    bool fixed_ = false;
 };
 
 // What a screen reader adds to a parameter cell's name: its range, its step and the arrow keys.

@@ -117,6 +117,8 @@ void ChartCommands::shareWindowCommands(QWidget* view, QAction* copyPicture) {
 }
 
 void ChartCommands::restoreStartValues() {
+    if (startValuesOverride_ && startValuesOverride_())
+        return;
     for (const auto& [cell, value] : startValues_)
         if (cell->tag() != value)
             cell->edit()->setText(QString::fromStdString(FormatCellValue(cell->kind(), value)));

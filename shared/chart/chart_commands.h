@@ -54,6 +54,11 @@ public:
     // scale, "Начальные значения") after the actions of another view that takes the chart's
     // place, so that they work while it is shown and its context menu lists them.
     void shareWindowCommands(QWidget* view, QAction* copyPicture = nullptr);
+    // What «Начальные значения» does first: while `restore` returns true (it has put back a
+    // prepared state of its own, an open lesson's), the program's initial values are left alone.
+    void setStartValuesOverride(std::function<bool()> restore) {
+        startValuesOverride_ = std::move(restore);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,6 +79,7 @@ private:
     bool rightPressed_ = false;
     std::vector<std::pair<ParameterCell*, std::int32_t>> startValues_;
     QAbstractButton* firstModel_ = nullptr;
+    std::function<bool()> startValuesOverride_;
 };
 
 } // namespace pop

@@ -10,9 +10,11 @@ ChartRun MakeChartRun(const QString& model, std::span<const ChartParameter> para
     ChartRun run;
     run.model = model;
     run.parameters.push_back(RunParameter{std::string(), model.toStdString()});
-    for (const ChartParameter& parameter : parameters)
+    for (const ChartParameter& parameter : parameters) {
         run.parameters.push_back(RunParameter{
             parameter.name, FormatParameterValue(parameter.cell->kind(), parameter.cell->tag())});
+        run.cells.emplace_back(parameter.cell->objectName().toStdString(), parameter.cell->tag());
+    }
     return run;
 }
 

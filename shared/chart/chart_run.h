@@ -6,8 +6,11 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace pop {
@@ -25,6 +28,8 @@ struct ChartCurve {
 struct ChartRun {
     QString model;
     std::vector<RunParameter> parameters; // the model first, with an empty name
+    // The cells it read, by their objectNames, with the values they held: what a lesson keeps.
+    std::vector<std::pair<std::string, std::int32_t>> cells;
 };
 
 // A name and a cell, from which a run's parameter is read.

@@ -144,6 +144,19 @@ QStringList ChartTools::compareCaption() const {
     return comparison_->caption();
 }
 
+std::vector<ChartRun> ChartTools::keptRuns() const {
+    return comparison_->keptRuns();
+}
+
+bool ChartTools::comparing() const {
+    return comparison_->comparing();
+}
+
+void ChartTools::setComparing(bool on) {
+    action("compareAction")->setChecked(on);
+    comparison_->setComparing(on);
+}
+
 QImage ChartTools::picture(double scale) const {
     return report_.picture(scale);
 }

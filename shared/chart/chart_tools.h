@@ -69,7 +69,14 @@ public:
     QStringList readoutLines() const; // "t = 12,35", "Вид 1: 76", ...; empty while hidden
 
     int keptRunCount() const;
-    QStringList compareCaption() const; // one line per kept run, newest first
+    QStringList compareCaption() const;     // one line per kept run, newest first
+    std::vector<ChartRun> keptRuns() const; // newest first
+    // «Сравнивать с предыдущими» as the command sets it, its check mark included.
+    bool comparing() const;
+    void setComparing(bool on);
+
+    // The menu's commands, for the window's tools to add theirs.
+    ChartCommands* commands() const { return commands_; }
 
     // The chart as pictured, copied, saved and printed: the caption block, then the plot.
     QImage picture(double scale) const;

@@ -97,10 +97,28 @@ private:
     ExperimentOverlay* overlay_;
 };
 
+std::vector<const ExperimentSet*> ExperimentOverlay::offeredSets() const {
+    std::vector<const ExperimentSet*> sets =
+        hooks_.sets ? hooks_.sets() : std::vector<const ExperimentSet*>();
+    if (own_ && hooks_.fits && hooks_.fits(*own_)) {
+        sets.push_back(own_.get());
+    }
+    return sets;
+}
+
+void ExperimentOverlay::showOwnData(ExperimentSet set, bool build) {
+    remove(); // before the old own set goes, should it be the one shown
+    own_ = std::make_unique<ExperimentSet>(std::move(set));
+    if (build) {
+        choose(*own_);
+    } else {
+        show(*own_);
+    }
+}
+
 void ExperimentOverlay::fillMenu() {
     menu_->clear(); // deletes the set entries, which the menu owns
-    const std::vector<const ExperimentSet*> sets =
-        hooks_.sets ? hooks_.sets() : std::vector<const ExperimentSet*>();
+    const std::vector<const ExperimentSet*> sets = offeredSets();
     for (const ExperimentSet* set : sets) {
         auto* entry = new QAction(QString::fromStdString(set->title), menu_);
         entry->setObjectName(QStringLiteral("ExperimentSet_") + QString::fromStdString(set->name));
@@ -133,6 +151,17 @@ void ExperimentOverlay::choose(const ExperimentSet& set) {
         remove();
         return;
     }
+    show(set);
+    // Built at once with the duration the set asked for, so that the cells and the chart agree;
+    // the build's end covers the points and writes the caption.
+    if (hooks_.build) {
+        hooks_.build();
+    } else {
+        afterBuild();
+    }
+}
+
+void ExperimentOverlay::show(const ExperimentSet& set) {
     remove();
     shown_ = &set;
     for (int species = 0; species < set.speciesCount; ++species) {
@@ -160,13 +189,6 @@ void ExperimentOverlay::choose(const ExperimentSet& set) {
     updateActions();
     if (hooks_.chosen) {
         hooks_.chosen(set);
-    }
-    // Built at once with the duration the set asked for, so that the cells and the chart agree;
-    // the build's end covers the points and writes the caption.
-    if (hooks_.build) {
-        hooks_.build();
-    } else {
-        afterBuild();
     }
 }
 
@@ -208,8 +230,14 @@ void ExperimentOverlay::fit() {
     if (shown_ == nullptr || !hooks_.fit || fitting_) {
         return;
     }
-    const std::vector<const ExperimentSet*> sets =
-        hooks_.sets ? hooks_.sets() : std::vector<const ExperimentSet*>();
+    if (const QString refusal = fitGuard_ ? fitGuard_() : QString(); !refusal.isEmpty()) {
+        if (!notes_.contains(refusal)) {
+            notes_.append(refusal);
+        }
+        updateCaption();
+        return;
+    }
+    const std::vector<const ExperimentSet*> sets = offeredSets();
     if (std::find(sets.begin(), sets.end(), shown_) == sets.end()) {
         notes_ = QStringList{QStringLiteral("Эти данные не подходят к выбранной модели")};
         updateCaption();

@@ -28,6 +28,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     // the lines a build adds to the caption.
     struct Hooks {
         std::function<std::vector<const ExperimentSet*>()> sets;
+        // Whether a set fits the current model (for the pupils' own, which `sets` cannot list).
+        std::function<bool(const ExperimentSet&)> fits;
         std::function<void(const ExperimentSet&)> chosen;
         std::function<FitOutcome(const ExperimentSet&, const FitProgress&)> fit;
         std::function<void()> build;
@@ -66,8 +69,19 @@ public:
 
     // The set shown, or nullptr.
     const ExperimentSet* shown() const { return shown_; }
+    // The pupils' own data («Свои данные»): kept here, offered after the built-in sets while it
+    // fits the model, and shown at once in place of whatever was (built, unless the caller
+    // builds next, as for choose() and show()).
+    void showOwnData(ExperimentSet set, bool build = true);
+    const ExperimentSet* ownData() const { return own_.get(); }
+    // While it gives a sentence (a lesson fixes a cell the fit would change), «Подобрать
+    // параметры» puts that in the caption instead of fitting.
+    void setFitGuard(std::function<QString()> guard) { fitGuard_ = std::move(guard); }
     // Shows the set (replacing any other) and builds, or removes it if it is the one shown.
     void choose(const ExperimentSet& set);
+    // Shows the set in place of any other without building: for a caller that puts its own
+    // cells in place and builds next (a lesson being opened), so that one build is made.
+    void show(const ExperimentSet& set);
     void remove();
     // To be called whenever the window's model changes (by any way in): a shown set that the
     // new model's list no longer offers is removed.
@@ -96,6 +110,7 @@ public:
 private:
     class Fitting;
 
+    std::vector<const ExperimentSet*> offeredSets() const;
     void fillMenu();
     void popUpMenu();
     void coverPoints();
@@ -110,6 +125,8 @@ private:
     QAction* fitAction_;
     QAction* removeAction_;
     const ExperimentSet* shown_ = nullptr;
+    std::unique_ptr<ExperimentSet> own_;
+    std::function<QString()> fitGuard_;
     std::vector<QCPGraph*> markers_;
     QString caption_; // as shown in the chart's caption band
     QStringList notes_;

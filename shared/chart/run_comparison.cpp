@@ -201,6 +201,13 @@ void RunComparison::clear() {
     redraw();
 }
 
+std::vector<ChartRun> RunComparison::keptRuns() const {
+    std::vector<ChartRun> runs;
+    for (const Snapshot& kept : kept_)
+        runs.push_back(kept.run);
+    return runs;
+}
+
 QStringList RunComparison::caption() const {
     QStringList lines;
     if (!newest_)

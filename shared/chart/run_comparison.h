@@ -40,6 +40,7 @@ public:
     int keptRunCount() const { return static_cast<int>(kept_.size()); }
     QStringList caption() const; // one line per kept run, newest first
     const ChartRun* newestRun() const { return newest_ ? &newest_->run : nullptr; }
+    std::vector<ChartRun> keptRuns() const; // newest first
 
     // The kept curves' line width, as the window's scale makes the chart's.
     void setLineScale(double scale);

@@ -335,6 +335,11 @@ void TChart::updateDescription() {
     updateAccessibleSummary();
 }
 
+void TChart::setDescriptionLead(const QString& lead) {
+    descriptionLead_ = lead;
+    updateAccessibleSummary();
+}
+
 void TChart::updateAccessibleSummary() {
     QString summary = accessibleSummary();
     if (descriptionExtra_) {
@@ -342,6 +347,8 @@ void TChart::updateAccessibleSummary() {
         if (!extra.isEmpty())
             summary += QStringLiteral(". ") + extra;
     }
+    if (!descriptionLead_.isEmpty())
+        summary = descriptionLead_ + QLatin1Char('\n') + summary;
     // Qt tells a listening screen reader about the change itself.
     if (summary != accessibleDescription())
         setAccessibleDescription(summary);

@@ -182,6 +182,9 @@ public:
     // while it is not empty; updateDescription() takes a changed line at once.
     void setDescriptionExtra(std::function<QString()> extra);
     void updateDescription();
+    // Sentences the accessible description starts with (an open lesson's title and note);
+    // empty for none.
+    void setDescriptionLead(const QString& lead);
     // Sentences that tools on the chart add to the spoken help after usageHint().
     void setUsageHintExtra(const QString& extra) { usageHintExtra_ = extra; }
     const QString& usageHintExtra() const { return usageHintExtra_; }
@@ -269,6 +272,7 @@ private:
     std::vector<ExtraSpan> extraTimeSpans_; // only sources with a span
     std::optional<std::int32_t> calendarOrigin_;
     std::function<QString()> descriptionExtra_;
+    QString descriptionLead_;
     QString usageHintExtra_;
     QBrush background_;
     bool whiteBackground_ = false;

@@ -24,15 +24,16 @@
 //              "starts": [[40, 20], …]},      trajectories started on the plane, at most 20,
 //                                             whole individuals 0..9999
 //     "window": {"scale": 100,                100, 125, 150, 175 or 200 (%)
-//                "contrast": false},
+//                "contrast": false,          «Контрастный вид»
+//                "legend": false},           «Легенда»; optional (a file without it: false)
 //     "fixed": ["model", "A1_1"]              the controls pupils may not change: "model" and
 //   }                                         cells of the program
 //
-// Every member above is required. Members a version-1 reader does not know are skipped: a later
-// program may add members an older one can do without, and changes that an older program must
-// not pass over come with a new version number, which this reader refuses by name. Names that
-// stand for something of the program (cells, models, data sets, fixed controls) are never
-// skipped: one the program does not have is refused.
+// Every member above is required unless it says otherwise. Members a version-1 reader does not know
+// are skipped: a later program may add members an older one can do without, and changes that an
+// older program must not pass over come with a new version number, which this reader refuses by
+// name. Names that stand for something of the program (cells, models, data sets, fixed controls)
+// are never skipped: one the program does not have is refused.
 //
 // Reading refuses, with a Russian message naming the problem and the member ("cells.K1",
 // "comparison.runs[2].model", counted from 1): a file over 1 MB (before reading it), text that
@@ -89,6 +90,7 @@ struct Lesson {
     std::vector<std::array<std::int32_t, 2>> starts; // (N1, N2)
     int scalePercent = 100;
     bool contrast = false;
+    bool legend = false;
     // "model" first if fixed, then the fixed cells in the program's order.
     std::vector<std::string> fixed;
 };

@@ -469,6 +469,10 @@ private:
         }
         lesson.scalePercent = static_cast<int>(scale.asInteger());
         lesson.contrast = child(window, "contrast", "window", Type::Bool).asBool();
+        // Added after the first lessons were written: a file without it shows no legend.
+        if (const Value* legend = window.find("legend")) {
+            lesson.legend = typed(*legend, "window.legend", Type::Bool).asBool();
+        }
     }
 
     void readFixed(const Value& root, Lesson& lesson) {

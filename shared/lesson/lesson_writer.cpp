@@ -125,6 +125,7 @@ std::string WriteLesson(const Lesson& lesson) {
     Value window = Value::object();
     window.add("scale", Value::integer(lesson.scalePercent));
     window.add("contrast", Value::boolean(lesson.contrast));
+    window.add("legend", Value::boolean(lesson.legend));
     root.add("window", std::move(window));
     Value& fixed = root.add("fixed", Value::array());
     for (const std::string& name : lesson.fixed) {
@@ -137,7 +138,8 @@ bool operator==(const Lesson& a, const Lesson& b) {
     return a.program == b.program && a.title == b.title && a.note == b.note && a.build == b.build &&
            a.comparing == b.comparing && a.kept == b.kept && SameData(a.data, b.data) &&
            a.view == b.view && a.directionField == b.directionField && a.starts == b.starts &&
-           a.scalePercent == b.scalePercent && a.contrast == b.contrast && a.fixed == b.fixed;
+           a.scalePercent == b.scalePercent && a.contrast == b.contrast && a.legend == b.legend &&
+           a.fixed == b.fixed;
 }
 
 Lesson DefaultLesson(LessonProgram program) {

@@ -274,18 +274,9 @@ std::optional<OwnDataError> CheckOwnReadings(const std::vector<ExperimentReading
     return std::nullopt;
 }
 
-OwnDataResult ParseOwnData(std::string_view text, ExperimentModel model) {
-    const int speciesCount = SpeciesCountOf(model);
-    const std::size_t columns = static_cast<std::size_t>(speciesCount) + 1;
+std::vector<OwnDataRow> OwnDataRows(std::string_view text) {
     const bool commas = text.find_first_of("\t;") == std::string_view::npos;
-    const auto refused = [](std::size_t row, std::string message) {
-        OwnDataResult result;
-        result.error = OwnDataError{row, std::move(message)};
-        return result;
-    };
-
-    std::vector<ExperimentReading> readings;
-    std::vector<std::size_t> rows; // the text's line of each reading
+    std::vector<OwnDataRow> rows;
     bool first = true;
     std::size_t line = 0;
     while (!text.empty()) {
@@ -296,25 +287,43 @@ OwnDataResult ParseOwnData(std::string_view text, ExperimentModel model) {
         if (lineText.ends_with('\r')) {
             lineText.remove_suffix(1);
         }
-        const std::vector<std::string> cells = SplitCells(lineText, commas);
-        bool blank = true;
-        std::vector<std::optional<double>> numbers;
-        for (const std::string& cell : cells) {
-            blank = blank && cell.empty();
-            numbers.push_back(cell.empty() ? std::nullopt : ReadNumber(cell));
-        }
-        if (blank) {
+        std::vector<std::string> cells = SplitCells(lineText, commas);
+        if (std::all_of(cells.begin(), cells.end(),
+                        [](const auto& cell) { return cell.empty(); })) {
             continue;
         }
         // A header names the columns: words, no numbers. "0 10" has no word: it is a row
         // typed with the wrong separator, and is refused as one.
-        const bool header = first &&
-                            std::none_of(numbers.begin(), numbers.end(),
-                                         [](const auto& n) { return n.has_value(); }) &&
-                            std::any_of(cells.begin(), cells.end(), HasLetter);
+        const bool header =
+            first &&
+            std::none_of(cells.begin(), cells.end(),
+                         [](const std::string& cell) { return ReadNumber(cell).has_value(); }) &&
+            std::any_of(cells.begin(), cells.end(), HasLetter);
         first = false;
-        if (header) {
-            continue;
+        if (!header) {
+            rows.push_back(OwnDataRow{line, std::move(cells)});
+        }
+    }
+    return rows;
+}
+
+OwnDataResult ParseOwnData(std::string_view text, ExperimentModel model) {
+    const int speciesCount = SpeciesCountOf(model);
+    const std::size_t columns = static_cast<std::size_t>(speciesCount) + 1;
+    const auto refused = [](std::size_t row, std::string message) {
+        OwnDataResult result;
+        result.error = OwnDataError{row, std::move(message)};
+        return result;
+    };
+
+    std::vector<ExperimentReading> readings;
+    std::vector<std::size_t> rows; // the text's line of each reading
+    for (const OwnDataRow& row : OwnDataRows(text)) {
+        const std::size_t line = row.line;
+        const std::vector<std::string>& cells = row.cells;
+        std::vector<std::optional<double>> numbers;
+        for (const std::string& cell : cells) {
+            numbers.push_back(cell.empty() ? std::nullopt : ReadNumber(cell));
         }
         if (readings.size() == kOwnDataMaxRows) {
             return refused(line, WithRow(line, UserText("OwnData", "строк с данными больше 1000")));

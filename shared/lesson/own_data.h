@@ -52,6 +52,17 @@ int SpeciesCountOf(ExperimentModel model);
 
 OwnDataResult ParseOwnData(std::string_view text, ExperimentModel model);
 
+// A row of the text as ParseOwnData reads it: its line (from 1) and its cells, split at the
+// text's separators, spaces trimmed and quotes taken off, not yet read as numbers.
+struct OwnDataRow {
+    std::size_t line = 0;
+    std::vector<std::string> cells;
+};
+
+// The text's rows, blank lines and the header row left out: what a pasted table puts into the
+// cells of the pupils' table.
+std::vector<OwnDataRow> OwnDataRows(std::string_view text);
+
 // The rules above for readings that come from elsewhere (a lesson file): the first reading that
 // breaks one, by its index from 1 (row) and what is wrong (message, without the row).
 std::optional<OwnDataError> CheckOwnReadings(const std::vector<ExperimentReading>& readings,

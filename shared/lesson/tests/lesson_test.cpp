@@ -63,6 +63,7 @@ Lesson GauseLesson() {
     lesson.directionField = false;
     lesson.scalePercent = 150;
     lesson.contrast = true;
+    lesson.legend = true;
     lesson.fixed = {"model", "A1_1", "A2_1"};
     return lesson;
 }
@@ -161,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, LessonRoundTrip, ::testing::ValuesIn(RoundTripCas
 
 TEST(LessonEquality, SeesEveryField) {
     const Lesson base = GauseLesson();
-    std::vector<Lesson> changed(14, base);
+    std::vector<Lesson> changed(15, base);
     changed[0].program = LessonProgram::Growth;
     changed[1].title += ".";
     changed[2].note.clear();
@@ -176,6 +177,7 @@ TEST(LessonEquality, SeesEveryField) {
     changed[11].scalePercent = 100;
     changed[12].contrast = false;
     changed[13].fixed.pop_back();
+    changed[14].legend = false;
     for (std::size_t i = 0; i < changed.size(); ++i) {
         EXPECT_FALSE(changed[i] == base) << "change " << i;
     }
@@ -236,7 +238,8 @@ TEST(LessonFile, IsWrittenInOneReadableOrder) {
   },
   "window": {
     "scale": 100,
-    "contrast": false
+    "contrast": false,
+    "legend": false
   },
   "fixed": ["model", "K1"]
 }
@@ -287,9 +290,16 @@ std::vector<Accepted> AcceptedCases() {
     const auto interact = LessonProgram::Interact;
     std::vector<Accepted> cases{
         {"unknown_members_skipped",
-         Replaced(Replaced(GauseText(), "\"window\": {", "\"window\": {\"legend\": true,"),
+         Replaced(Replaced(GauseText(), "\"window\": {", "\"window\": {\"curtains\": true,"),
                   "\"format\"", "\"later\": [1, {\"a\": null}], \"format\""),
          interact, GauseLesson()},
+        {"written_before_the_legend_was_kept", Replaced(GauseText(), ",\n    \"legend\": true", ""),
+         interact,
+         [] {
+             Lesson lesson = GauseLesson();
+             lesson.legend = false;
+             return lesson;
+         }()},
         {"members_in_another_order",
          Replaced(Replaced(GauseText(), "\"format\": \"poplesson\",\n", ""),
                   "\"fixed\":", "\"format\": \"poplesson\", \"fixed\":"),
@@ -404,6 +414,8 @@ std::vector<Refused> RefusedCases() {
          "нет поля «view»"},
         {"window_contrast_missing", Gause(",\n    \"contrast\": true", ""), in, P::Missing,
          "window.contrast", "«window.contrast»"},
+        {"legend_a_number", Gause("\"legend\": true", "\"legend\": 1"), in, P::WrongType,
+         "window.legend", "«window.legend»"},
         {"title_a_number", Gause("\"Принцип Гаузе\"", "5"), in, P::WrongType, "title",
          "Поле «title» должно быть строкой, а не 5."},
         {"cells_a_list", Gause("\"cells\": {", "\"cells\": [], \"x\": {"), in, P::WrongType,
