@@ -7,6 +7,7 @@
 
 #include <qcustomplot.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 
 #include <array>
@@ -130,7 +131,8 @@ void ChartMarks::addLabel(double t, double n, const QColor& colour, const QStrin
 
 void ChartMarks::updateSummary() {
     chart_->setSummaryAddition(this, labels_.isEmpty() ? QString()
-                                                       : QStringLiteral("Метки: ") +
+                                                       : QCoreApplication::translate(
+                                                             "pop::growth::ChartMarks", "Метки: ") +
                                                              labels_.join(QStringLiteral("; ")));
 }
 

@@ -56,7 +56,7 @@ DiscreteView::DiscreteView(QWidget* parent, std::function<DiscreteParams()> cell
     : QWidget(parent), cells_(std::move(cells)), failed_(std::move(failed)),
       chart_(new TChart(this)), marks_(nullptr), toggleAction_(new QAction(this)) {
     setObjectName(QStringLiteral("DiscreteView"));
-    setAccessibleName(QStringLiteral("Дискретная модель"));
+    setAccessibleName(tr("Дискретная модель"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -65,19 +65,19 @@ DiscreteView::DiscreteView(QWidget* parent, std::function<DiscreteParams()> cell
     layout->addWidget(chart_, 1);
 
     chart_->setObjectName(QStringLiteral("DiscreteChart"));
-    chart_->setAccessibleName(QStringLiteral("График дискретной модели"));
+    chart_->setAccessibleName(tr("График дискретной модели"));
     chart_->setBackgroundColour(palette().color(QPalette::Button));
     // In drawing order: the line at K, the exact solution, the steps over both.
     lineSeries_ = chart_->addSeries(QStringLiteral("DiscreteLine"), SeriesKind::Line, clBlue);
-    lineSeries_->setTitle(QStringLiteral("Поддерживающая ёмкость среды (K)"));
+    lineSeries_->setTitle(tr("Поддерживающая ёмкость среды (K)"));
     exactSeries_ = chart_->addSeries(QStringLiteral("DiscreteExact"), SeriesKind::FastLine, kExact);
     exactSeries_->graph()->setPen(QPen(kExact, 1, Qt::DashLine));
-    exactSeries_->setTitle(QStringLiteral("Точное решение"));
+    exactSeries_->setTitle(tr("Точное решение"));
     stepSeries_ = chart_->addSeries(QStringLiteral("DiscreteSteps"), SeriesKind::FastLine, clBlue);
     stepSeries_->graph()->setLineStyle(QCPGraph::lsNone);
     stepSeries_->graph()->setScatterStyle(
         QCPScatterStyle(QCPScatterStyle::ssDisc, clBlue, clBlue, 5));
-    stepSeries_->setTitle(QStringLiteral("Шаги схемы"));
+    stepSeries_->setTitle(tr("Шаги схемы"));
     chart_->LeftAxis().SetMaximum(10);
     marks_ = std::make_unique<ChartMarks>(chart_);
 
@@ -88,13 +88,13 @@ DiscreteView::DiscreteView(QWidget* parent, std::function<DiscreteParams()> cell
     legend_->position->setCoords(0.01, 0.0);
     legend_->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
     legend_->setFont(chart_->font());
-    legend_->setText(QStringLiteral("Точки — шаги схемы, пунктир — точное решение"));
+    legend_->setText(tr("Точки — шаги схемы, пунктир — точное решение"));
     chart_->installEventFilter(this); // the legend follows the chart's font
 
-    tools_ = new ChartTools(
-        chart_, {{stepSeries_, QStringLiteral("N")}, {exactSeries_, QStringLiteral("точное")}});
+    tools_ =
+        new ChartTools(chart_, {{stepSeries_, QStringLiteral("N")}, {exactSeries_, tr("точное")}});
 
-    toggleAction_->setText(QStringLiteral("Дискретная модель"));
+    toggleAction_->setText(tr("Дискретная модель"));
     toggleAction_->setObjectName(QStringLiteral("DiscreteModelAction"));
     toggleAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     toggleAction_->setShortcutContext(Qt::WindowShortcut);
@@ -139,26 +139,25 @@ void DiscreteView::createControls() {
         return box;
     };
 
-    schemeBox_ = combo("DiscreteSchemeBox", QStringLiteral("Схема"),
-                       {QStringLiteral("неограниченный рост"), QStringLiteral("Ферхюльста")});
-    schemeBox_->setToolTip(QStringLiteral(
-        "Неограниченный рост: N(i+1) = N(i) + r·Δt·N(i). Ферхюльста: N(i+1) = N(i) + "
-        "r·Δt·N(i)·(1 − N(i)/K)."));
-    caption("DiscreteSchemeLabel", QStringLiteral("Схема:"), schemeBox_, schemeBox_);
+    schemeBox_ =
+        combo("DiscreteSchemeBox", tr("Схема"), {tr("неограниченный рост"), tr("Ферхюльста")});
+    schemeBox_->setToolTip(
+        tr("Неограниченный рост: N(i+1) = N(i) + r·Δt·N(i). Ферхюльста: N(i+1) = N(i) + "
+           "r·Δt·N(i)·(1 − N(i)/K)."));
+    caption("DiscreteSchemeLabel", tr("Схема:"), schemeBox_, schemeBox_);
     QStringList steps;
     for (std::int32_t step : kDiscreteSteps)
         steps.append(StepText(step));
-    stepBox_ = combo("DiscreteStepBox", QStringLiteral("Шаг Δt"), steps);
-    stepBox_->setToolTip(QStringLiteral("Шаг по времени: на сколько единиц времени "
-                                        "продвигается расчёт за один шаг."));
-    caption("DiscreteStepLabel", QStringLiteral("Шаг Δt:"), stepBox_, stepBox_);
-    harvestBox_ = combo("DiscreteHarvestBox", QStringLiteral("Отлов"),
-                        {QStringLiteral("нет"), QStringLiteral("постоянный (h)"),
-                         QStringLiteral("пропорциональный (E)")});
-    harvestBox_->setToolTip(QStringLiteral(
-        "Постоянный: за единицу времени изымают h особей. Пропорциональный: за единицу времени "
-        "изымают долю E популяции."));
-    caption("DiscreteHarvestLabel", QStringLiteral("Отлов:"), harvestBox_, harvestBox_);
+    stepBox_ = combo("DiscreteStepBox", tr("Шаг Δt"), steps);
+    stepBox_->setToolTip(tr("Шаг по времени: на сколько единиц времени "
+                            "продвигается расчёт за один шаг."));
+    caption("DiscreteStepLabel", tr("Шаг Δt:"), stepBox_, stepBox_);
+    harvestBox_ = combo("DiscreteHarvestBox", tr("Отлов"),
+                        {tr("нет"), tr("постоянный (h)"), tr("пропорциональный (E)")});
+    harvestBox_->setToolTip(
+        tr("Постоянный: за единицу времени изымают h особей. Пропорциональный: за единицу времени "
+           "изымают долю E популяции."));
+    caption("DiscreteHarvestLabel", tr("Отлов:"), harvestBox_, harvestBox_);
 
     auto cell = [this](const CellSpec& spec, const QString& spoken) {
         ParameterCell* made = MakeParameterCell(spec, controls_, {0, 0});
@@ -167,11 +166,11 @@ void DiscreteView::createControls() {
         return made;
     };
     catchCell_ = cell({"H", CellKind::IntegerCell, "  1 ", "MEH", "SBH"},
-                      QStringLiteral("Отлов h, особей за единицу времени"));
+                      tr("Отлов h, особей за единицу времени"));
     catchLabel_ =
         caption("DiscreteCatchLabel", QStringLiteral("h ="), catchCell_->edit(), catchCell_);
     shareCell_ = cell({"E", CellKind::HundredthsCell, "  ,2 ", "MEE", "SBE"},
-                      QStringLiteral("Отлов E, доля популяции за единицу времени"));
+                      tr("Отлов E, доля популяции за единицу времени"));
     shareLabel_ =
         caption("DiscreteShareLabel", QStringLiteral("E ="), shareCell_->edit(), shareCell_);
     row->addStretch(1);
@@ -189,10 +188,10 @@ QList<QWidget*> DiscreteView::tabOrder() const {
 
 void DiscreteView::attach(TChart* timeChart, QWidget* buttonPanel, int buttonTop) {
     timeChart_ = timeChart;
-    button_ = new QPushButton(QStringLiteral("Дискретная"), buttonPanel);
+    button_ = new QPushButton(tr("Дискретная"), buttonPanel);
     button_->setObjectName(QStringLiteral("DiscreteButton"));
-    button_->setAccessibleName(QStringLiteral("Дискретная модель"));
-    button_->setToolTip(QStringLiteral("Дискретная модель (Ctrl+R)"));
+    button_->setAccessibleName(tr("Дискретная модель"));
+    button_->setToolTip(tr("Дискретная модель (Ctrl+R)"));
     button_->setGeometry(0, buttonTop, 85, 25);
     button_->setCheckable(true);
     // Enter builds through the window's key preview; a default button would act a second time.
@@ -344,9 +343,9 @@ void DiscreteView::drawMarks() {
         const SustainableCatch& most = *result.maximumCatch;
         const bool tooMuch = params_.H > most.rate;
         marks_->addLevel(most.level, 0, duration, kHarvest,
-                         QStringLiteral("K/2 = %1: наибольший устойчивый отлов rK/4 = %2%3")
+                         tr("K/2 = %1: наибольший устойчивый отлов rK/4 = %2%3")
                              .arg(Number(most.level), Number(most.rate),
-                                  tooMuch ? QStringLiteral(" < h: популяция гибнет") : QString()));
+                                  tooMuch ? tr(" < h: популяция гибнет") : QString()));
     }
     if (result.harvestedLevel && (params_.harvest == DiscreteHarvest::Proportional ||
                                   *result.harvestedLevel != result.maximumCatch->level)) {
@@ -358,15 +357,14 @@ void DiscreteView::drawMarks() {
     }
     if (result.extinction)
         marks_->addRing(result.extinction->t, 0, clRed,
-                        QStringLiteral("N = 0 на шаге %1 (t = %2)")
+                        tr("N = 0 на шаге %1 (t = %2)")
                             .arg(result.extinction->i)
                             .arg(Number(result.extinction->t)));
 }
 
 QString DiscreteView::modelCaption() const {
-    return runScheme_ == DiscreteScheme::Verhulst
-               ? QStringLiteral("Дискретная модель Ферхюльста")
-               : QStringLiteral("Дискретная модель неограниченного роста");
+    return runScheme_ == DiscreteScheme::Verhulst ? tr("Дискретная модель Ферхюльста")
+                                                  : tr("Дискретная модель неограниченного роста");
 }
 
 QStringList DiscreteView::parameterLines() const {
@@ -384,7 +382,7 @@ QStringList DiscreteView::parameterLines() const {
     lines.append(QStringLiteral("Δt = ") + StepText(params_.DT));
     switch (params_.harvest) {
     case DiscreteHarvest::None:
-        lines.append(QStringLiteral("отлов = нет"));
+        lines.append(tr("отлов = нет"));
         break;
     case DiscreteHarvest::Fixed:
         lines.append(QStringLiteral("h = ") + whole(params_.H));

@@ -74,15 +74,15 @@ GrowthViews::GrowthViews(TForm1* form, ChartTools* timeTools)
         return action;
     };
     tableAction_ =
-        command("valueTableAction", QStringLiteral("Таблица значений…"),
+        command("valueTableAction", tr("Таблица значений…"),
                 QKeySequence(QKeyCombination(kCtrl, Qt::Key_T)), false, [this] { openTable(); });
     logAction_ =
-        command("logScaleAction", QStringLiteral("Логарифмическая шкала"),
+        command("logScaleAction", tr("Логарифмическая шкала"),
                 QKeySequence(QKeyCombination(kCtrl, Qt::Key_L)), true, [this] { applyScale(); });
     holdAction_ =
-        command("holdAxisAction", QStringLiteral("Ось до 2·K"),
-                QKeySequence(QKeyCombination(kCtrl, Qt::Key_K)), true, [this] { applyHold(); });
-    marksAction_ = command("marksAction", QStringLiteral("Метки: удвоение, перегиб, K"),
+        command("holdAxisAction", tr("Ось до 2·K"), QKeySequence(QKeyCombination(kCtrl, Qt::Key_K)),
+                true, [this] { applyHold(); });
+    marksAction_ = command("marksAction", tr("Метки: удвоение, перегиб, K"),
                            QKeySequence(QKeyCombination(kCtrlShift, Qt::Key_K)), true,
                            [this] { drawTimeMarks(); });
     addCommands(form->Chart1, timeTools);
@@ -170,11 +170,11 @@ void GrowthViews::drawTimeMarks() {
     const GrowthMarks marks = FindGrowthMarks(*builtKind_, builtParams_, times, values);
     if (marks.doubling)
         timeMarks_->addPoint(marks.doubling->t, marks.doubling->N, kMark,
-                             QStringLiteral("удвоение: t = %1, N = %2")
+                             tr("удвоение: t = %1, N = %2")
                                  .arg(Number(marks.doubling->t), Number(marks.doubling->N)));
     if (marks.inflection)
         timeMarks_->addPoint(marks.inflection->t, marks.inflection->N, kMark,
-                             QStringLiteral("перегиб: t = %1, N = K/2 = %2")
+                             tr("перегиб: t = %1, N = K/2 = %2")
                                  .arg(Number(marks.inflection->t), Number(marks.inflection->N)));
     if (marks.capacity)
         timeMarks_->addLabel(builtParams_.Tmax, *marks.capacity, clBlue,
@@ -193,7 +193,7 @@ void GrowthViews::openTable() {
         source.model = discrete_->modelCaption();
         source.parameters = discrete_->parameterLines();
         source.columns = {QStringLiteral("i"), QStringLiteral("t"), QStringLiteral("N"),
-                          QStringLiteral("точное"), QStringLiteral("разность")};
+                          tr("точное"), tr("разность")};
         const DiscreteView* view = discrete_;
         source.rows = [view](std::int32_t interval) {
             std::vector<double> numbers;
@@ -207,13 +207,13 @@ void GrowthViews::openTable() {
     } else {
         if (builtKind_) {
             const GrowthModelEntry& model = GrowthCells().model(*builtKind_);
-            source.model = QString::fromUtf8(model.caption);
+            source.model = QString::fromStdString(model.shownCaption());
             for (const GrowthCell* cell : model.cells)
                 source.parameters.append(QString::fromUtf8(cell->symbol) + QStringLiteral(" = ") +
                                          QString::fromStdString(FormatParameterValue(
                                              cell->kind, builtParams_.*(cell->member))));
         } else {
-            source.model = QStringLiteral("не построена");
+            source.model = tr("не построена");
         }
         source.columns = {QStringLiteral("i"), QStringLiteral("t"), QStringLiteral("N")};
         const TChartSeries* curve = form_->Series1;
@@ -236,11 +236,11 @@ void GrowthViews::openTable() {
     ValueTableOutput output;
     output.save = [report](QWidget* parent, const QString& caption, const QString& filters,
                            const QStringList& suffixes, const QByteArray& bytes) {
-        report->saveBytes(parent, caption, filters, suffixes, QStringLiteral("таблица"), bytes);
+        report->saveBytes(parent, caption, filters, suffixes, tr("таблица"), bytes);
     };
     output.print = [report](QWidget* parent, std::function<int(const QRectF&)> pages,
                             std::function<void(int, QPainter*, const QRectF&)> paint) {
-        report->printPages(parent, QStringLiteral("Не удалось напечатать таблицу."), pages, paint);
+        report->printPages(parent, tr("Не удалось напечатать таблицу."), pages, paint);
     };
     auto* window = new ValueTableWindow(form_, std::move(source), std::move(output));
     window->setAttribute(Qt::WA_DeleteOnClose);

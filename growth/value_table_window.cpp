@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -37,8 +38,9 @@ QString TableNumber(double value) {
 
 QString IntervalText(std::int32_t interval) {
     if (interval == kEverySample)
-        return QStringLiteral("каждый шаг");
-    return QStringLiteral("через %1 ед. времени").arg(interval);
+        return QCoreApplication::translate("pop::growth::ValueTableWindow", "каждый шаг");
+    return QCoreApplication::translate("pop::growth::ValueTableWindow", "через %n ед. времени",
+                                       nullptr, interval);
 }
 
 // A cell of a spreadsheet row: quoted where the separator, a quote or a line end would split it.
@@ -103,7 +105,7 @@ ValueTableWindow::ValueTableWindow(QWidget* parent, ValueTableSource source,
     : QDialog(parent), source_(std::move(source)), output_(std::move(output)),
       model_(new ValueTableModel(this, source_.columns)) {
     setObjectName(QStringLiteral("ValueTableWindow"));
-    setWindowTitle(QStringLiteral("Таблица значений"));
+    setWindowTitle(tr("Таблица значений"));
     setAccessibleName(windowTitle());
     auto* layout = new QVBoxLayout(this);
 
@@ -117,10 +119,10 @@ ValueTableWindow::ValueTableWindow(QWidget* parent, ValueTableSource source,
     auto* choice = new QHBoxLayout;
     intervalBox_ = new QComboBox(this);
     intervalBox_->setObjectName(QStringLiteral("tableIntervalBox"));
-    intervalBox_->setAccessibleName(QStringLiteral("Строки таблицы"));
+    intervalBox_->setAccessibleName(tr("Строки таблицы"));
     for (std::int32_t interval : kTableIntervals)
         intervalBox_->addItem(IntervalText(interval), interval);
-    auto* label = new QLabel(QStringLiteral("&Строки:"), this);
+    auto* label = new QLabel(tr("&Строки:"), this);
     label->setObjectName(QStringLiteral("tableIntervalLabel"));
     label->setBuddy(intervalBox_);
     choice->addWidget(label);
@@ -130,7 +132,7 @@ ValueTableWindow::ValueTableWindow(QWidget* parent, ValueTableSource source,
 
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("valueTable"));
-    table_->setAccessibleName(QStringLiteral("Значения"));
+    table_->setAccessibleName(tr("Значения"));
     table_->setModel(model_);
     table_->verticalHeader()->hide();
     // Fixed row heights: a million rows are laid out without measuring each.
@@ -165,19 +167,16 @@ ValueTableWindow::ValueTableWindow(QWidget* parent, ValueTableSource source,
         buttons->addWidget(made);
         return made;
     };
-    copyButton_ = button("copyTableButton", QStringLiteral("Копировать"),
-                         QStringLiteral("Копировать таблицу"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                         [this] { copy(); });
-    saveButton_ = button("saveTableButton", QStringLiteral("Сохранить CSV…"),
-                         QStringLiteral("Сохранить таблицу в файл CSV"),
-                         QKeySequence(Qt::CTRL | Qt::Key_S), [this] { save(); });
-    printButton_ =
-        button("printTableButton", QStringLiteral("Печать…"), QStringLiteral("Напечатать таблицу"),
-               QKeySequence(Qt::CTRL | Qt::Key_P), [this] { print(); });
+    copyButton_ = button("copyTableButton", tr("Копировать"), tr("Копировать таблицу"),
+                         QKeySequence(Qt::CTRL | Qt::Key_C), [this] { copy(); });
+    saveButton_ =
+        button("saveTableButton", tr("Сохранить CSV…"), tr("Сохранить таблицу в файл CSV"),
+               QKeySequence(Qt::CTRL | Qt::Key_S), [this] { save(); });
+    printButton_ = button("printTableButton", tr("Печать…"), tr("Напечатать таблицу"),
+                          QKeySequence(Qt::CTRL | Qt::Key_P), [this] { print(); });
     buttons->addStretch(1);
-    QPushButton* close =
-        button("closeTableButton", QStringLiteral("Закрыть"), QStringLiteral("Закрыть таблицу"),
-               QKeySequence(), [this] { reject(); });
+    QPushButton* close = button("closeTableButton", tr("Закрыть"), tr("Закрыть таблицу"),
+                                QKeySequence(), [this] { reject(); });
     Q_UNUSED(close);
     layout->addLayout(buttons);
     saveButton_->setEnabled(static_cast<bool>(output_.save));
@@ -216,16 +215,16 @@ double ValueTableWindow::number(int row, int column) const {
 void ValueTableWindow::showRows() {
     model_->setRows(source_.rows ? source_.rows(interval()) : std::vector<double>());
     table_->setAccessibleDescription(
-        QStringLiteral("%1 строк, %2").arg(rowCount()).arg(IntervalText(interval())));
+        tr("%n строк, %1", nullptr, rowCount()).arg(IntervalText(interval())));
 }
 
 QString ValueTableWindow::headerText() const {
-    return QStringLiteral("Модель: ") + source_.model + QStringLiteral(". ") +
+    return tr("Модель: ") + source_.model + QStringLiteral(". ") +
            source_.parameters.join(QStringLiteral("; "));
 }
 
 QString ValueTableWindow::text(char separator, const QString& rowEnd) const {
-    QStringList head{Cell(QStringLiteral("Модель: ") + source_.model, separator)};
+    QStringList head{Cell(tr("Модель: ") + source_.model, separator)};
     for (const QString& parameter : source_.parameters)
         head.append(Cell(parameter, separator));
     QString text = head.join(QLatin1Char(separator)) + rowEnd;
@@ -255,8 +254,7 @@ void ValueTableWindow::save() {
         return;
     // As the chart's data: a Russian spreadsheet reads UTF-8 only after a byte order mark, and
     // numbers with a comma only when the columns are separated by semicolons.
-    output_.save(this, QStringLiteral("Сохранить таблицу"), QStringLiteral("Таблица CSV (*.csv)"),
-                 {QStringLiteral("csv")},
+    output_.save(this, tr("Сохранить таблицу"), tr("Таблица CSV (*.csv)"), {QStringLiteral("csv")},
                  QByteArrayLiteral("\xEF\xBB\xBF") + text(';', QStringLiteral("\r\n")).toUtf8());
 }
 

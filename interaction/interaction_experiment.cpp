@@ -67,7 +67,7 @@ ExperimentOverlay* AttachExperimentData(TForm1* form) {
         const InteractionParams params = CurrentCells(form, *kind);
         AppendRSquaredNote(notes, RSquared(set, InteractionSse(*kind, set, params)));
         if (*kind == InteractionKind::Competition) {
-            notes.append(QString::fromStdString(CompetitionVerdictText(params, set.species)));
+            notes.append(QString::fromStdString(CompetitionVerdictText(params, ShownSpecies(set))));
         }
         return notes;
     };

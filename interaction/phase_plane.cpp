@@ -59,7 +59,7 @@ QBrush ScreenBackground() {
 
 PhasePlane::PhasePlane(QWidget* parent) : QWidget(parent), canvas_(new PlaneCanvas(this)) {
     setObjectName(QStringLiteral("PhasePlane"));
-    setAccessibleName(QStringLiteral("График фазовой плоскости"));
+    setAccessibleName(tr("График фазовой плоскости"));
     setToolTip(
         tr("Численность вида 2 против численности вида 1. Щелчок по плоскости строит траекторию из "
            "этой точки; стрелки двигают курсор, Enter строит траекторию из него. Выделение мышью "
@@ -71,7 +71,7 @@ PhasePlane::PhasePlane(QWidget* parent) : QWidget(parent), canvas_(new PlaneCanv
     layout->setContentsMargins(kBevel, kBevel, kBevel, kBevel);
     layout->addWidget(canvas_);
     canvas_->setObjectName(QStringLiteral("PhaseCanvas"));
-    canvas_->setAccessibleName(QStringLiteral("Поле фазовой плоскости"));
+    canvas_->setAccessibleName(tr("Поле фазовой плоскости"));
     canvas_->setFocusPolicy(Qt::NoFocus);
     canvas_->setMouseTracking(true);
     canvas_->setMinimumSize(16, 16);
@@ -85,8 +85,8 @@ PhasePlane::PhasePlane(QWidget* parent) : QWidget(parent), canvas_(new PlaneCanv
         axis->setNumberFormat(QStringLiteral("gb"));
         axis->setNumberPrecision(6);
     }
-    canvas_->xAxis->setLabel(QStringLiteral("Численность вида 1 (N1)"));
-    canvas_->yAxis->setLabel(QStringLiteral("Численность вида 2 (N2)"));
+    canvas_->xAxis->setLabel(tr("Численность вида 1 (N1)"));
+    canvas_->yAxis->setLabel(tr("Численность вида 2 (N2)"));
 
     // Drawn in this order: the field under everything, the marks over the curves, which are
     // created on the "main" layer between them.
@@ -96,13 +96,13 @@ PhasePlane::PhasePlane(QWidget* parent) : QWidget(parent), canvas_(new PlaneCanv
     canvas_->drawDirectly();
     marks_ = new PlaneDecorations(this, PlaneDecorations::Kind::Marks, QStringLiteral("marks"));
 
-    toggleAction_ = new QAction(QStringLiteral("Фазовая плоскость"), this);
+    toggleAction_ = new QAction(tr("Фазовая плоскость"), this);
     toggleAction_->setObjectName(QStringLiteral("PhasePlaneAction"));
     toggleAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     toggleAction_->setShortcutContext(Qt::WindowShortcut);
     toggleAction_->setCheckable(true);
     connect(toggleAction_, &QAction::toggled, this, [this](bool on) { Show(on); });
-    fieldAction_ = new QAction(QStringLiteral("Поле направлений"), this);
+    fieldAction_ = new QAction(tr("Поле направлений"), this);
     fieldAction_->setObjectName(QStringLiteral("DirectionFieldAction"));
     fieldAction_->setCheckable(true);
     fieldAction_->setChecked(true);
@@ -119,10 +119,10 @@ PhasePlane::~PhasePlane() = default;
 
 void PhasePlane::Attach(TChart* chart, QWidget* buttonPanel, int buttonTop) {
     chart_ = chart;
-    button_ = new QPushButton(QStringLiteral("Фаз. плоскость"), buttonPanel);
+    button_ = new QPushButton(tr("Фаз. плоскость"), buttonPanel);
     button_->setObjectName(QStringLiteral("PhaseButton"));
-    button_->setAccessibleName(QStringLiteral("Фазовая плоскость"));
-    button_->setToolTip(QStringLiteral("Фазовая плоскость (Ctrl+F)"));
+    button_->setAccessibleName(tr("Фазовая плоскость"));
+    button_->setToolTip(tr("Фазовая плоскость (Ctrl+F)"));
     button_->setGeometry(0, buttonTop, 85, 25);
     button_->setCheckable(true);
     button_->setAutoDefault(true);
@@ -401,19 +401,19 @@ void PhasePlane::HideReadOut() {
 
 void PhasePlane::UpdateDescription() {
     if (!built_) {
-        setAccessibleDescription(QStringLiteral("Фазовая плоскость пуста: нажмите «Построить»"));
+        setAccessibleDescription(tr("Фазовая плоскость пуста: нажмите «Построить»"));
         return;
     }
     QStringList lines;
     for (const Equilibrium& e : equilibria_.points) {
-        lines << QStringLiteral("Равновесие (N1; N2) = (%1; %2): %3")
-                     .arg(Number(e.N1, 2), Number(e.N2, 2), plane::RussianTypeName(e.type));
+        lines << tr("Равновесие (N1; N2) = (%1; %2): %3")
+                     .arg(Number(e.N1, 2), Number(e.N2, 2), plane::EquilibriumTypeName(e.type));
     }
     if (lines.isEmpty()) {
-        lines << QStringLiteral("Равновесий нет");
+        lines << tr("Равновесий нет");
     }
     if (equilibria_.continuum) {
-        lines << QStringLiteral("Целая линия равновесий: вырожденный случай");
+        lines << tr("Целая линия равновесий: вырожденный случай");
     }
     setAccessibleDescription(lines.join(QLatin1Char('\n')));
 }

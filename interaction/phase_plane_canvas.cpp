@@ -8,6 +8,7 @@
 #include "direct_paint_buffer.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -45,24 +46,24 @@ void DrawArrowhead(QPainter& painter, QPointF tip, QPointF direction, double siz
 
 namespace plane {
 
-QString RussianTypeName(EquilibriumType type) {
+QString EquilibriumTypeName(EquilibriumType type) {
     switch (type) {
     case EquilibriumType::StableNode:
-        return QStringLiteral("устойчивый узел");
+        return QCoreApplication::translate("pop::PhasePlane", "устойчивый узел");
     case EquilibriumType::StableFocus:
-        return QStringLiteral("устойчивый фокус");
+        return QCoreApplication::translate("pop::PhasePlane", "устойчивый фокус");
     case EquilibriumType::UnstableNode:
-        return QStringLiteral("неустойчивый узел");
+        return QCoreApplication::translate("pop::PhasePlane", "неустойчивый узел");
     case EquilibriumType::UnstableFocus:
-        return QStringLiteral("неустойчивый фокус");
+        return QCoreApplication::translate("pop::PhasePlane", "неустойчивый фокус");
     case EquilibriumType::Saddle:
-        return QStringLiteral("седло");
+        return QCoreApplication::translate("pop::PhasePlane", "седло");
     case EquilibriumType::Centre:
-        return QStringLiteral("центр");
+        return QCoreApplication::translate("pop::PhasePlane", "центр");
     case EquilibriumType::Degenerate:
-        return QStringLiteral("вырожденное");
+        return QCoreApplication::translate("pop::PhasePlane", "вырожденное");
     }
-    return QStringLiteral("вырожденное");
+    return QCoreApplication::translate("pop::PhasePlane", "вырожденное");
 }
 
 void DrawEquilibrium(QPainter& painter, QPointF at, EquilibriumType type, double size,

@@ -22,7 +22,7 @@ const QColor kClickedTrajectory(70, 70, 70);
 const QColor kField(150, 150, 150);
 
 // "устойчивый узел", "седло", ...: an equilibrium's type as the plane's texts name it.
-QString RussianTypeName(EquilibriumType type);
+QString EquilibriumTypeName(EquilibriumType type);
 // An equilibrium's mark as the plane and its legend draw it, `size` pixels across.
 void DrawEquilibrium(QPainter& painter, QPointF at, EquilibriumType type, double size,
                      double penWidth);

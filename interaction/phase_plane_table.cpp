@@ -30,7 +30,8 @@ QString PhasePlane::dataTable(char separator, const QString& rowEnd) const {
     rows << tr("Равновесия");
     rows << QStringList{QStringLiteral("N1"), QStringLiteral("N2"), tr("Тип")}.join(cell);
     for (const Equilibrium& e : equilibria_.points) {
-        rows << QStringList{Sample(e.N1), Sample(e.N2), plane::RussianTypeName(e.type)}.join(cell);
+        rows << QStringList{Sample(e.N1), Sample(e.N2), plane::EquilibriumTypeName(e.type)}.join(
+            cell);
     }
     if (equilibria_.continuum) {
         rows << tr("Целая линия равновесий: вырожденный случай");

@@ -2,11 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru">
 <context>
+    <name>ExperimentData</name>
+    <message>
+        <location filename="../shared/experiment/experiment_data.cpp" line="+105"/>
+        <source>P. aurelia отдельно (Гаузе, 1934)</source>
+        <translation>P. aurelia alone (Gause, 1934)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Гаузе, 1934: P. aurelia, особей в 0,5 см³; время — сутки</source>
+        <translation>Gause, 1934: P. aurelia, individuals per 0,5 cm³; time in days</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>P. caudatum отдельно (Гаузе, 1934)</source>
+        <translation>P. caudatum alone (Gause, 1934)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Гаузе, 1934: P. caudatum, особей в 0,5 см³; время — сутки</source>
+        <translation>Gause, 1934: P. caudatum, individuals per 0,5 cm³; time in days</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Дрожжи (Гаузе, 1934)</source>
+        <translation>Yeast (Gause, 1934)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Гаузе, 1934: дрожжи S. cerevisiae, объём в условных единицах × 100; время — часы</source>
+        <translation>Gause, 1934: yeast S. cerevisiae, volume in arbitrary units × 100; time in hours</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>P. aurelia и P. caudatum вместе (Гаузе, 1934)</source>
+        <translation>P. aurelia and P. caudatum together (Gause, 1934)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Гаузе, 1934: P. aurelia (вид 1) и P. caudatum (вид 2) вместе, особей в 0,5 см³; время — сутки</source>
+        <translation>Gause, 1934: P. aurelia (species 1) and P. caudatum (species 2) together, individuals per 0,5 cm³; time in days</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>P. caudatum и Didinium (Гаузе, 1934)</source>
+        <translation>P. caudatum and Didinium (Gause, 1934)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Гаузе, 1934: P. caudatum (жертва) и Didinium nasutum (хищник), особей; время — сутки, отсчёт с 4-х суток опыта</source>
+        <translation>Gause, 1934: P. caudatum (prey) and Didinium nasutum (predator), individuals; time in days, counted from day 4 of the experiment</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Заяц и рысь, 1900–1920 (Компания Гудзонова залива)</source>
+        <translation>Hare and lynx, 1900–1920 (Hudson’s Bay Company)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>заяц</source>
+        <translation>hare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>рысь</source>
+        <translation>lynx</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Компания Гудзонова залива: шкурки зайца (жертва) и рыси (хищник), тысяч в год; время — годы, отсчёт с 1900 года</source>
+        <translation>Hudson’s Bay Company: pelts of hare (prey) and lynx (predator), thousands a year; time in years, counted from 1900</translation>
+    </message>
+</context>
+<context>
     <name>ExperimentFit</name>
     <message>
-        <location filename="../shared/experiment/experiment_fit.cpp" line="+311"/>
+        <location filename="../shared/experiment/experiment_fit.cpp" line="+312"/>
         <source> на границе допустимого: </source>
         <translation> at the limit of its range: </translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <location line="+3"/>
+        <source>%1 вытесняется</source>
+        <translation>%1 is excluded</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>виды сосуществуют</source>
+        <translation>the species coexist</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>вытесняет тот вид, которого вначале больше</source>
+        <translation>the species with more individuals at the start wins</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Вывод по модели: %1 (K1 = %2K2/α21 = %3; K2 = %4K1/α12 = %5)</source>
+        <translation>Conclusion from the model: %1 (K1 = %2K2/α21 = %3; K2 = %4K1/α12 = %5)</translation>
     </message>
 </context>
 <context>
@@ -494,9 +588,174 @@ interactions</translation>
     </message>
 </context>
 <context>
+    <name>pop::ChartCommands</name>
+    <message>
+        <location filename="../shared/chart/chart_commands.cpp" line="+38"/>
+        <source>Команды графика</source>
+        <translation>Chart commands</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Колёсико мыши меняет масштаб вокруг указателя. Shift со стрелками влево и вправо показывает значения в точках расчёта, Esc убирает их. Клавиша контекстного меню или Shift+F10 открывает команды графика: копирование, сохранение, печать, сравнение построений, размер окна.</source>
+        <translation>The mouse wheel zooms around the pointer. Shift with the Left and Right arrow keys shows the values at the computed points; Esc hides them. The Menu key or Shift+F10 opens the chart commands: copying, saving, printing, comparing runs, the window size.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Увеличить окно</source>
+        <translation>Enlarge window</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Уменьшить окно</source>
+        <translation>Shrink window</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Обычный размер окна</source>
+        <translation>Normal window size</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Начальные значения</source>
+        <translation>Starting values</translation>
+    </message>
+</context>
+<context>
+    <name>pop::ChartReadout</name>
+    <message>
+        <location filename="../shared/chart/chart_readout.cpp" line="+123"/>
+        <source>Курсор: </source>
+        <translation>Cursor: </translation>
+    </message>
+</context>
+<context>
+    <name>pop::ChartReport</name>
+    <message>
+        <location filename="../shared/chart/chart_report.cpp" line="+38"/>
+        <location filename="../shared/taskui/task_commands.cpp" line="+253"/>
+        <source>ru_RU</source>
+        <comment>the locale of the date on a picture and a page</comment>
+        <translation>en_GB</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>Ошибка записи</source>
+        <translation>Write error</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Файл уже есть</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Файл «%1» уже есть. Заменить его?</source>
+        <translation>The file “%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Заменить</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Не заменять</source>
+        <translation>Do not replace</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Сохранить рисунок</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Рисунок PNG (*.png);;Документ PDF (*.pdf)</source>
+        <translation>PNG picture (*.png);;PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+38"/>
+        <source>график</source>
+        <translation>chart</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Не удалось составить рисунок для файла «%1»; файл не изменён.</source>
+        <translation>The picture for the file “%1” could not be made; the file is unchanged.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Сохранить данные</source>
+        <translation>Save data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Не удалось напечатать график.</source>
+        <translation>The chart could not be printed.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Не удалось начать печать.</source>
+        <translation>Printing could not be started.</translation>
+    </message>
+</context>
+<context>
+    <name>pop::ChartText</name>
+    <message>
+        <location filename="../shared/chart/chart_text.cpp" line="+117"/>
+        <source>те же параметры</source>
+        <translation>the same parameters</translation>
+    </message>
+</context>
+<context>
     <name>pop::ChartTools</name>
     <message>
-        <location filename="../shared/chart/chart_tools.cpp" line="+64"/>
+        <location filename="../shared/chart/chart_tools.cpp" line="+39"/>
+        <source>Копировать рисунок</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Копировать данные</source>
+        <translation>Copy data</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Сохранить рисунок…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Сохранить данные…</source>
+        <translation>Save data…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Сравнивать с предыдущими</source>
+        <translation>Compare with previous runs</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Очистить сравнение</source>
+        <translation>Clear comparison</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Легенда</source>
         <translation>Legend</translation>
     </message>
@@ -517,14 +776,70 @@ interactions</translation>
 <context>
     <name>pop::ExperimentOverlay</name>
     <message>
-        <location filename="../shared/chart/experiment_overlay.cpp" line="+185"/>
+        <location filename="../shared/chart/experiment_overlay.cpp" line="+62"/>
+        <source>Подобрать параметры</source>
+        <translation>Fit parameters</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Убрать данные</source>
+        <translation>Remove data</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Нет данных опыта для этой модели</source>
+        <translation>No experimental data for this model</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Данные опыта, вид %1</source>
-        <translation>Experiment data, species %1</translation>
+        <translation>Experimental data, species %1</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Эти данные не подходят к выбранной модели</source>
+        <translation>These data do not suit the chosen model</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Подбор прерван: значения в ячейках прежние</source>
+        <translation>Fit cancelled: the cells keep their values</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Подбор: лучше текущих значений не найдено</source>
+        <translation>Fit: nothing better than the current values</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Данные опыта: </source>
+        <translation>Experimental data: </translation>
+    </message>
+    <message>
+        <location line="-257"/>
+        <location line="+3"/>
+        <location line="+127"/>
+        <source>Данные опыта</source>
+        <translation>Experimental data</translation>
+    </message>
+</context>
+<context>
+    <name>pop::FitProgressDialog</name>
+    <message>
+        <location filename="../shared/chart/fit_progress.cpp" line="+40"/>
+        <source>Подбор параметров…</source>
+        <translation>Fitting parameters…</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Данные опыта</source>
-        <translation>Experiment data</translation>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+2"/>
+        <source>Подбор параметров</source>
+        <translation>Fitting parameters</translation>
     </message>
 </context>
 <context>
@@ -902,9 +1217,65 @@ interactions</translation>
 <context>
     <name>pop::PhasePlane</name>
     <message>
-        <location filename="../interaction/phase_plane.cpp" line="+64"/>
+        <location filename="../interaction/phase_plane.cpp" line="+62"/>
+        <source>График фазовой плоскости</source>
+        <translation>Phase plane chart</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Численность вида 2 против численности вида 1. Щелчок по плоскости строит траекторию из этой точки; стрелки двигают курсор, Enter строит траекторию из него. Выделение мышью вправо вниз увеличивает область, влево вверх возвращает вид; правая кнопка сдвигает, колёсико меняет масштаб. Правая кнопка без сдвига или клавиша меню: команды.</source>
         <translation>Species 2 against species 1. A click on the plane plots a trajectory from that point; the arrow keys move the cursor, Enter plots a trajectory from it. Dragging down and right zooms into the area, up and left returns to the first view; the right button pans, the wheel zooms. A right click without dragging, or the menu key: the commands.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Поле фазовой плоскости</source>
+        <translation>Phase plane area</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Численность вида 1 (N1)</source>
+        <translation>Species 1 population (N1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Численность вида 2 (N2)</source>
+        <translation>Species 2 population (N2)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+25"/>
+        <source>Фазовая плоскость</source>
+        <translation>Phase plane</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Поле направлений</source>
+        <translation>Direction field</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Фаз. плоскость</source>
+        <translation>Phase plane</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Фазовая плоскость (Ctrl+F)</source>
+        <translation>Phase plane (Ctrl+F)</translation>
+    </message>
+    <message>
+        <location line="+279"/>
+        <source>Фазовая плоскость пуста: нажмите «Построить»</source>
+        <translation>The phase plane is empty: press “Plot”</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Равновесие (N1; N2) = (%1; %2): %3</source>
+        <translation>Equilibrium (N1; N2) = (%1; %2): %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Равновесий нет</source>
+        <translation>No equilibria</translation>
     </message>
     <message>
         <location filename="../interaction/phase_plane_table.cpp" line="+30"/>
@@ -917,12 +1288,13 @@ interactions</translation>
         <translation>Type</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../interaction/phase_plane.cpp" line="+3"/>
+        <location filename="../interaction/phase_plane_table.cpp" line="+6"/>
         <source>Целая линия равновесий: вырожденный случай</source>
         <translation>A whole line of equilibria: a degenerate case</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../interaction/phase_plane_table.cpp" line="+11"/>
         <source>начало N1 = %1, N2 = %2</source>
         <translation>start N1 = %1, N2 = %2</translation>
     </message>
@@ -981,6 +1353,42 @@ interactions</translation>
         <source>Вырожденное равновесие</source>
         <translation>Degenerate equilibrium</translation>
     </message>
+    <message>
+        <location filename="../interaction/phase_plane_canvas.cpp" line="+52"/>
+        <source>устойчивый узел</source>
+        <translation>stable node</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>устойчивый фокус</source>
+        <translation>stable focus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>неустойчивый узел</source>
+        <translation>unstable node</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>неустойчивый фокус</source>
+        <translation>unstable focus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>седло</source>
+        <translation>saddle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>центр</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>вырожденное</source>
+        <translation>degenerate</translation>
+    </message>
 </context>
 <context>
     <name>pop::ProgramValues</name>
@@ -996,11 +1404,82 @@ interactions</translation>
     </message>
 </context>
 <context>
+    <name>pop::ReportCaption</name>
+    <message>
+        <location filename="../shared/chart/report_caption.cpp" line="+32"/>
+        <source>Модель не построена</source>
+        <translation>No model plotted</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Модель: </source>
+        <translation>Model: </translation>
+    </message>
+</context>
+<context>
+    <name>pop::ReportFile</name>
+    <message>
+        <location filename="../shared/chart/report_file.cpp" line="+28"/>
+        <source>на диске не хватило места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>файл больше, чем здесь разрешено записывать</source>
+        <translation>the file is larger than may be written here</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>нет прав на запись в эту папку</source>
+        <translation>there is no permission to write to this folder</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>диск доступен только для чтения</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>такой папки нет</source>
+        <translation>there is no such folder</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>сбой диска при записи</source>
+        <translation>the disk failed while writing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>система отказала в записи (код %1)</source>
+        <translation>the system refused to write (code %1)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Не удалось записать файл «%1»: %2.</source>
+        <translation>The file “%1” could not be written: %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Прежний файл не изменён.</source>
+        <translation> The previous file is unchanged.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>«%1» — не обычный файл, а устройство, канал или папка: записать в него рисунок или данные нельзя. Выберите другое имя.</source>
+        <translation>“%1” is not an ordinary file but a device, a pipe or a folder: a picture or data cannot be written to it. Choose another name.</translation>
+    </message>
+</context>
+<context>
     <name>pop::RunComparison</name>
     <message>
         <location filename="../shared/chart/run_comparison.cpp" line="+275"/>
         <source>Пунктир — прежние построения:</source>
-        <translation>Dashed: earlier plots:</translation>
+        <translation>Dashed: previous runs:</translation>
     </message>
 </context>
 <context>
@@ -1193,7 +1672,7 @@ interactions</translation>
 <context>
     <name>pop::TaskCommands</name>
     <message>
-        <location filename="../shared/taskui/task_commands.cpp" line="+103"/>
+        <location filename="../shared/taskui/task_commands.cpp" line="-150"/>
         <source>Задание по графику</source>
         <translation>Task on the chart</translation>
     </message>
@@ -1233,7 +1712,7 @@ interactions</translation>
         <translation>Time t counts from the year %1: t = 10 is the year %2.</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+117"/>
         <source>%1: данные опыта</source>
         <translation>%1: measured data</translation>
     </message>
@@ -1709,6 +2188,232 @@ interactions</translation>
     </message>
 </context>
 <context>
+    <name>pop::growth::ChartMarks</name>
+    <message>
+        <location filename="../growth/chart_marks.cpp" line="+134"/>
+        <source>Метки: </source>
+        <translation>Marks: </translation>
+    </message>
+</context>
+<context>
+    <name>pop::growth::DiscreteView</name>
+    <message>
+        <location filename="../growth/discrete_view.cpp" line="+59"/>
+        <location line="+38"/>
+        <location line="+96"/>
+        <source>Дискретная модель</source>
+        <translation>Discrete model</translation>
+    </message>
+    <message>
+        <location line="-125"/>
+        <source>График дискретной модели</source>
+        <translation>Chart of the discrete model</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Поддерживающая ёмкость среды (K)</source>
+        <translation>Carrying capacity (K)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Точное решение</source>
+        <translation>Exact solution</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Шаги схемы</source>
+        <translation>Steps of the scheme</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Точки — шаги схемы, пунктир — точное решение</source>
+        <translation>Dots: the steps of the scheme; dashes: the exact solution</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>точное</source>
+        <translation>exact</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Схема</source>
+        <translation>Scheme</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>неограниченный рост</source>
+        <translation>unlimited growth</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ферхюльста</source>
+        <translation>Verhulst</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Неограниченный рост: N(i+1) = N(i) + r·Δt·N(i). Ферхюльста: N(i+1) = N(i) + r·Δt·N(i)·(1 − N(i)/K).</source>
+        <translation>Unlimited growth: N(i+1) = N(i) + r·Δt·N(i). Verhulst: N(i+1) = N(i) + r·Δt·N(i)·(1 − N(i)/K).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Схема:</source>
+        <translation>Scheme:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Шаг Δt</source>
+        <translation>Step Δt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Шаг по времени: на сколько единиц времени продвигается расчёт за один шаг.</source>
+        <translation>Time step: how many units of time the computation advances in one step.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Шаг Δt:</source>
+        <translation>Step Δt:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Отлов</source>
+        <translation>Harvest</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>постоянный (h)</source>
+        <translation>constant (h)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>пропорциональный (E)</source>
+        <translation>proportional (E)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Постоянный: за единицу времени изымают h особей. Пропорциональный: за единицу времени изымают долю E популяции.</source>
+        <translation>Constant: h individuals are removed per unit of time. Proportional: the fraction E of the population is removed per unit of time.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Отлов:</source>
+        <translation>Harvest:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Отлов h, особей за единицу времени</source>
+        <translation>Harvest h, individuals per unit of time</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Отлов E, доля популяции за единицу времени</source>
+        <translation>Harvest E, fraction of the population per unit of time</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Дискретная</source>
+        <translation>Discrete</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Дискретная модель (Ctrl+R)</source>
+        <translation>Discrete model (Ctrl+R)</translation>
+    </message>
+    <message>
+        <location line="+152"/>
+        <source>K/2 = %1: наибольший устойчивый отлов rK/4 = %2%3</source>
+        <translation>K/2 = %1: maximum sustainable yield rK/4 = %2%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> &lt; h: популяция гибнет</source>
+        <translation> &lt; h: the population dies out</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>N = 0 на шаге %1 (t = %2)</source>
+        <translation>N = 0 at step %1 (t = %2)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Дискретная модель Ферхюльста</source>
+        <translation>Discrete Verhulst model</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Дискретная модель неограниченного роста</source>
+        <translation>Discrete model of unlimited growth</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>отлов = нет</source>
+        <translation>harvest = none</translation>
+    </message>
+</context>
+<context>
+    <name>pop::growth::GrowthViews</name>
+    <message>
+        <location filename="../growth/growth_views.cpp" line="+77"/>
+        <source>Таблица значений…</source>
+        <translation>Table of values…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Логарифмическая шкала</source>
+        <translation>Logarithmic scale</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ось до 2·K</source>
+        <translation>Axis up to 2·K</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Метки: удвоение, перегиб, K</source>
+        <translation>Marks: doubling, inflection, K</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>удвоение: t = %1, N = %2</source>
+        <translation>doubling: t = %1, N = %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>перегиб: t = %1, N = K/2 = %2</source>
+        <translation>inflection: t = %1, N = K/2 = %2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>точное</source>
+        <translation>exact</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>разность</source>
+        <translation>difference</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>не построена</source>
+        <translation>not plotted</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>таблица</source>
+        <translation>table</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Не удалось напечатать таблицу.</source>
+        <translation>The table could not be printed.</translation>
+    </message>
+</context>
+<context>
     <name>pop::growth::TForm1</name>
     <message>
         <location filename="../growth/GrowthUn.cpp" line="-428"/>
@@ -1794,6 +2499,106 @@ interactions</translation>
         <location line="+1"/>
         <source>Поддерживающая ёмкость среды (K)</source>
         <translation>Carrying capacity (K)</translation>
+    </message>
+</context>
+<context>
+    <name>pop::growth::ValueTableWindow</name>
+    <message>
+        <location filename="../growth/value_table_window.cpp" line="+41"/>
+        <source>каждый шаг</source>
+        <translation>every step</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>через %n ед. времени</source>
+        <translation>
+            <numerusform>every %n unit of time</numerusform>
+            <numerusform>every %n units of time</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Таблица значений</source>
+        <translation>Table of values</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Строки таблицы</source>
+        <translation>Table rows</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Строки:</source>
+        <translation>&amp;Rows:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Значения</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Копировать таблицу</source>
+        <translation>Copy the table</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Сохранить CSV…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Сохранить таблицу в файл CSV</source>
+        <translation>Save the table to a CSV file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Напечатать таблицу</source>
+        <translation>Print the table</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Закрыть таблицу</source>
+        <translation>Close the table</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+40"/>
+        <source>%n строк, %1</source>
+        <translation>
+            <numerusform>%n row, %1</numerusform>
+            <numerusform>%n rows, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+5"/>
+        <source>Модель: </source>
+        <translation>Model: </translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Сохранить таблицу</source>
+        <translation>Save table</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -2271,12 +3076,14 @@ interactions</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
+        <location line="+4"/>
         <source>зайцев</source>
         <translation>hares</translation>
     </message>
     <message>
+        <location line="-3"/>
         <location line="+1"/>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>рысей</source>
         <translation>lynx</translation>
     </message>

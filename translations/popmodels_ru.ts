@@ -68,6 +68,27 @@
     </message>
 </context>
 <context>
+    <name>pop::growth::ValueTableWindow</name>
+    <message numerus="yes">
+        <location filename="../growth/value_table_window.cpp" line="+42"/>
+        <source>через %n ед. времени</source>
+        <translation>
+            <numerusform>через %n ед. времени</numerusform>
+            <numerusform>через %n ед. времени</numerusform>
+            <numerusform>через %n ед. времени</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+176"/>
+        <source>%n строк, %1</source>
+        <translation>
+            <numerusform>%n строка, %1</numerusform>
+            <numerusform>%n строки, %1</numerusform>
+            <numerusform>%n строк, %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>pop::task</name>
     <message numerus="yes">
         <location filename="../shared/task/task_text.cpp" line="+59"/>

@@ -593,6 +593,8 @@ void GrowthUnTest::enterBuildsOnce_data() {
     QTest::newRow("keypad Enter on Построить") << "Button1" << int(Qt::Key_Enter);
     QTest::newRow("Enter on Помощь builds and opens nothing") << "Button2" << int(Qt::Key_Return);
     QTest::newRow("Enter on the chart") << "Chart1" << int(Qt::Key_Return);
+    QTest::newRow("Enter on Дискретная модель builds and switches nothing")
+        << "DiscreteButton" << int(Qt::Key_Return);
 }
 
 void GrowthUnTest::enterBuildsOnce() {
@@ -620,6 +622,7 @@ void GrowthUnTest::enterBuildsOnce() {
     QVERIFY2(seen.count >= 1, "the focused control did not receive the key");
     QCOMPARE(form.MEN02->text(), cellText);
     QVERIFY(form.Series1->count() > 0);
+    QVERIFY(form.Chart1->isVisible()); // still the time chart: no button took the key as a click
 }
 
 void GrowthUnTest::heldEnterBuildsOnlyOnItsFirstPress_data() {

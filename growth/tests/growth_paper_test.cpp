@@ -12,6 +12,7 @@
 #include "testing/band_check.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +35,7 @@ private slots:
     void captionNeverCoversAReading();
     void contrastViewIsACommandOfTheChart();
     void discreteChartSharesTheLegendAndContrast();
+    void discreteLegendStaysInThePlotsCorner();
 
 private:
     pop::ChartTools* Tools() const { return form_->Chart1->findChild<pop::ChartTools*>(); }
@@ -142,6 +144,40 @@ void GrowthPaperTest::discreteChartSharesTheLegendAndContrast() {
     QVERIFY(!discrete->contrast());
     QCOMPARE(discreteChart->markerScale(), 1.0);
     QVERIFY(!discrete->action("contrastAction")->isChecked());
+}
+
+// The sentence saying what the discrete chart's points and dashes are: inside the plot's upper
+// left corner, clear of the value axis' line, in the chart's font at 100 % and at 200 %.
+void GrowthPaperTest::discreteLegendStaysInThePlotsCorner() {
+    form_->Chart1->setFocus();
+    QTest::keyClick(form_->Chart1, Qt::Key_R, Qt::ControlModifier);
+    pop::TChart* chart = form_->views()->discreteView()->chart();
+    QVERIFY(chart->isVisible());
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    auto* legend = chart->plot()->findChild<QCPItemText*>(QStringLiteral("discreteLegend"));
+    QVERIFY(legend != nullptr);
+    QCOMPARE(legend->text(), QStringLiteral("Точки — шаги схемы, пунктир — точное решение"));
+    const QFont first = chart->font();
+    for (int step = 0; step <= 4; ++step) {
+        if (step > 0)
+            QTest::keyClick(form_->Button1, Qt::Key_Plus, Qt::ControlModifier);
+        if (step != 0 && step != 4)
+            continue;
+        chart->grab(); // lays the plot out
+        const QRect area = chart->plotArea();
+        const QPointF topLeft = legend->topLeft->pixelPosition();
+        const QPointF bottomRight = legend->bottomRight->pixelPosition();
+        QVERIFY2(topLeft.x() >= area.left() + 2 && topLeft.y() >= area.top() &&
+                     bottomRight.x() < area.right() && bottomRight.y() < area.center().y(),
+                 qPrintable(QStringLiteral("step %1: %2,%3 in %4,%5")
+                                .arg(step)
+                                .arg(topLeft.x())
+                                .arg(topLeft.y())
+                                .arg(area.left())
+                                .arg(area.top())));
+        QCOMPARE(legend->font(), chart->font());
+    }
+    QVERIFY(QFontInfo(chart->font()).pixelSize() > QFontInfo(first).pixelSize());
 }
 
 POP_QTEST_MAIN(GrowthPaperTest)

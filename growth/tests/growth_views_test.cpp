@@ -86,6 +86,7 @@ private slots:
     void emptyExperimentShowsAReadableAxis();
     void wheelNeverLeavesTheComparedCurves_data();
     void wheelNeverLeavesTheComparedCurves();
+    void discreteKeptRunsAreNamedByTheirSchemes();
 
 private:
     void typeCells(const Cells& cells);
@@ -297,6 +298,14 @@ void GrowthViewsTest::schemesAreDrawnAsTheEngineGivesThem() {
     for (const QString& label : labels)
         ring = ring || label.startsWith(QStringLiteral("N = 0 на шаге"));
     QCOMPARE(ring, extinct);
+    // The levels of a harvest run across the whole run, from its start to its end.
+    for (const QCPGraph* graph : discrete->marks().graphs()) {
+        if (graph->name() == QLatin1String("markLevel")) {
+            QCOMPARE(graph->data()->size(), 2);
+            QCOMPARE(graph->data()->at(0)->key, 0.0);
+            QCOMPARE(graph->data()->at(1)->key, double(cells.t));
+        }
+    }
     if (extinct)
         QVERIFY(labels.contains(QStringLiteral("N = 0 на шаге %1 (t = %2)")
                                     .arg(result.extinction->i)
@@ -631,6 +640,7 @@ void GrowthViewsTest::marksStandAtTheirPoints() {
     QTest::mouseClick(form.T3, Qt::LeftButton);
     typeCells({10, 100, 100, 10});
     build();
+    const int itemsWithoutMarks = form.Chart1->plot()->itemCount();
     form.Chart1->setFocus();
     key(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     const pop::growth::ChartMarks& marks = form.views()->timeMarks();
@@ -658,6 +668,8 @@ void GrowthViewsTest::marksStandAtTheirPoints() {
     form.Chart1->setFocus();
     key(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(marks.count(), 0);
+    // Nothing of them stays in the plot once they go.
+    QCOMPARE(form.Chart1->plot()->itemCount(), itemsWithoutMarks);
 }
 
 void GrowthViewsTest::emptyExperimentShowsAReadableAxis_data() {
@@ -741,6 +753,23 @@ void GrowthViewsTest::wheelNeverLeavesTheComparedCurves() {
                                                .arg(form.Chart1->LeftAxis().visibleMinimum())
                                                .arg(form.Chart1->LeftAxis().visibleMaximum())));
     }
+}
+
+// A kept run of the other scheme with the same cells is told apart by its scheme's name (a new
+// scheme builds at once).
+void GrowthViewsTest::discreteKeptRunsAreNamedByTheirSchemes() {
+    pop::growth::DiscreteView* discrete = view();
+    key(Qt::Key_R);
+    choose(discrete->schemeBox(), 0);
+    build();
+    discrete->tools()->action("compareAction")->trigger();
+    choose(discrete->schemeBox(), 1);
+    QCOMPARE(discrete->tools()->compareCaption(),
+             QStringList({QStringLiteral("Дискретная модель неограниченного роста")}));
+    choose(discrete->schemeBox(), 0);
+    QCOMPARE(discrete->tools()->compareCaption(),
+             QStringList({QStringLiteral("Дискретная модель Ферхюльста; K = 100"),
+                          QStringLiteral("те же параметры")}));
 }
 
 POP_QTEST_MAIN(GrowthViewsTest)

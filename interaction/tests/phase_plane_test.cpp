@@ -20,8 +20,10 @@
 
 #include <qcustomplot.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <vector>
 
 using pop::InteractionKind;
@@ -81,6 +83,8 @@ private slots:
     void firstViewFramesTheTrajectoryAndEquilibria_data();
     void firstViewFramesTheTrajectoryAndEquilibria();
     void keyboardCursorStartsATrajectory();
+    void clickOnThePlaneGivesItTheKeys();
+    void arrowheadsStandAlongTheTrajectory();
     void hoverReadsTheNearestPoint();
     void descriptionListsTheEquilibria_data();
     void descriptionListsTheEquilibria();
@@ -383,6 +387,87 @@ void PhasePlaneTest::keyboardCursorStartsATrajectory() {
     QVERIFY(Plane()->Trajectory(3).front().N1 > Plane()->Trajectory(0).front().N1);
 }
 
+void PhasePlaneTest::clickOnThePlaneGivesItTheKeys() {
+    // The plane, not its drawing area, takes the focus from a click: its focus frame and the
+    // keyboard cursor show, and the arrows and Enter go on from the clicked trajectory.
+    ShowForm();
+    Build(form_->T2);
+    ShowPlane();
+    form_->Button1->setFocus();
+    ClickAt(Plane()->Trajectory(0).front().N1, Plane()->Trajectory(0).front().N2);
+    QCOMPARE(Plane()->TrajectoryCount(), 2);
+    QCOMPARE(QApplication::focusWidget(), Plane());
+    QTest::keyClick(Plane(), Qt::Key_Right); // the first arrow shows the cursor
+    QTest::keyClick(Plane(), Qt::Key_Right);
+    const QImage focused = Plane()->grab().toImage();
+    QTest::keyClick(Plane(), Qt::Key_Return);
+    QCOMPARE(Plane()->TrajectoryCount(), 3);
+    QVERIFY(Plane()->Trajectory(2).front().N1 > Plane()->Trajectory(0).front().N1);
+    form_->Button1->setFocus();
+    QVERIFY(Plane()->grab().toImage() != focused); // the frame and the cursor go with the focus
+}
+
+void PhasePlaneTest::arrowheadsStandAlongTheTrajectory() {
+    // The way time runs is shown by arrowheads on the build's trajectory, spread along it: dark
+    // strokes just beside the line (wider than the line, narrower than an arrowhead), found in
+    // five or more twelfths of its length, from its first third to its last.
+    ShowForm();
+    Build(form_->T1);
+    ShowPlane();
+    form_->Button1->setFocus(); // no keyboard cursor
+    const QImage image = Plane()->Canvas()->grab().toImage();
+    const std::vector<pop::TrajectorySample>& samples = Plane()->Trajectory(0);
+    std::vector<QPointF> path;
+    for (const pop::TrajectorySample& s : samples)
+        path.push_back(Plane()->PixelOf(s.N1, s.N2));
+    std::vector<double> along{0}; // the path's length up to each of its points
+    for (std::size_t i = 1; i < path.size(); ++i)
+        along.push_back(along.back() +
+                        std::hypot(path[i].x() - path[i - 1].x(), path[i].y() - path[i - 1].y()));
+    const double total = along.back();
+    QVERIFY(total > 200);
+    // The distance of a pixel from the path, and how far along the path its nearest point is.
+    const auto nearest = [&](QPointF p) {
+        double best = 1e300, at = 0;
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            const QPointF a = path[i - 1], d = path[i] - a;
+            const double squared = QPointF::dotProduct(d, d);
+            const double u =
+                squared > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / squared, 0.0, 1.0) : 0;
+            const QPointF q = a + d * u;
+            const double distance = std::hypot(p.x() - q.x(), p.y() - q.y());
+            if (distance < best) {
+                best = distance;
+                at = along[i - 1] + u * (along[i] - along[i - 1]);
+            }
+        }
+        return std::pair{best, at};
+    };
+    std::vector<QPointF> away{path.front()}; // marks that are not arrowheads
+    for (const pop::Equilibrium& e : Plane()->Equilibria().points)
+        away.push_back(Plane()->PixelOf(e.N1, e.N2));
+    const QRect inside = PlotOf(Plane())->axisRect()->rect().adjusted(3, 3, -3, -3);
+    std::set<int> places; // twelfths of the path's length with an arrowhead's stroke
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) >= 100)
+                continue;
+            const QPointF p(x, y);
+            bool nearMark = false;
+            for (const QPointF& mark : away)
+                nearMark = nearMark || std::hypot(p.x() - mark.x(), p.y() - mark.y()) < 12;
+            if (nearMark)
+                continue;
+            const auto [distance, at] = nearest(p);
+            if (distance >= 3.5 && distance <= 7)
+                places.insert(static_cast<int>(12 * at / total));
+        }
+    }
+    QVERIFY2(places.size() >= 5, qPrintable(QString::number(places.size())));
+    QVERIFY(*places.begin() < 4 && *places.rbegin() >= 8);
+}
+
 void PhasePlaneTest::hoverReadsTheNearestPoint() {
     ShowForm();
     Build(form_->T1);
@@ -593,6 +678,8 @@ void PhasePlaneTest::frameIsTheChartsBevel() {
         }
     }
     QCOMPARE(compared, 4 * (w + h));
+    // Right inside the frame the drawing starts, as the chart's plot does: no ring between.
+    QCOMPARE(Plane()->Canvas()->geometry(), form_->Chart1->plot()->geometry());
 }
 
 namespace {

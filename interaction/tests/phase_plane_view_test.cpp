@@ -29,6 +29,7 @@
 
 #include <qcustomplot.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -75,6 +76,7 @@ private slots:
     void dataAreTheTrajectoriesWithTheirStartsAndTheEquilibria();
     void growsWithTheWindowScale();
     void contrastViewIsWhiteWithThickerLinesAndLargerMarks();
+    void cursorStepsAShareOfThePannedView();
 
 private:
     PhasePlane* Plane() const { return form_->PhasePlane1; }
@@ -338,6 +340,40 @@ void PhasePlaneViewTest::growsWithTheWindowScale() {
                 Plot()->plottable(Plot()->plottableCount() - 1)->pen().widthF()};
         return sizes;
     };
+    // How far from the nearest sample the pointer still reads it out: the largest such distance
+    // along rays from the start of the build's trajectory.
+    const auto hoverReach = [&] {
+        Plane()->grab();
+        std::vector<QPointF> samples;
+        for (int path = 0; path < Plane()->TrajectoryCount(); ++path)
+            for (const pop::TrajectorySample& s : Plane()->Trajectory(path))
+                samples.emplace_back(Plot()->xAxis->coordToPixel(s.N1),
+                                     Plot()->yAxis->coordToPixel(s.N2));
+        const QPointF from = samples.front();
+        double reach = 0;
+        double missed = 1e300; // the nearest place where it no longer does
+        for (int direction = 0; direction < 8; ++direction) {
+            const double angle = direction * M_PI / 4;
+            for (int step = 1; step <= 120; ++step) {
+                const QPoint at =
+                    (from + step * QPointF(std::cos(angle), std::sin(angle))).toPoint();
+                if (!Plot()->axisRect()->rect().contains(at))
+                    break;
+                double nearest = 1e300;
+                for (const QPointF& sample : samples)
+                    nearest =
+                        std::min(nearest, std::hypot(sample.x() - at.x(), sample.y() - at.y()));
+                QTest::mouseMove(Plane()->Canvas(), at);
+                if (Plane()->ReadOut().isEmpty())
+                    missed = std::min(missed, nearest);
+                else
+                    reach = std::max(reach, nearest);
+            }
+        }
+        QTest::mouseMove(Plane()->Canvas(), Plot()->axisRect()->rect().topRight());
+        return reach < missed ? reach : -1.0;
+    };
+    const double normalReach = hoverReach();
     const auto normal = measure();
     for (int step = 0; step < 4; ++step) {
         QTest::keyClick(Plane(), Qt::Key_Plus, Qt::ControlModifier);
@@ -354,6 +390,11 @@ void PhasePlaneViewTest::growsWithTheWindowScale() {
     QVERIFY2(doubled(normal.band, largest.band),
              qPrintable(QStringLiteral("%1 → %2").arg(normal.band).arg(largest.band)));
     QCOMPARE(largest.line, 2 * normal.line);
+    // The pointer reads a sample out from as far as it looks: twice as far at 200 %.
+    const double largestReach = hoverReach();
+    QVERIFY2(normalReach > 10 && largestReach >= 1.9 * normalReach &&
+                 largestReach <= 2.1 * normalReach,
+             qPrintable(QStringLiteral("%1 → %2").arg(normalReach).arg(largestReach)));
     QTest::keyClick(Plane(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(measure().mark, normal.mark);
 }
@@ -383,6 +424,35 @@ void PhasePlaneViewTest::contrastViewIsWhiteWithThickerLinesAndLargerMarks() {
     QTest::mouseClick(form_->PhaseButton, Qt::LeftButton);
     QCOMPARE(corner(), grey);
     QCOMPARE(mark(), disc);
+}
+
+// The arrows move the keyboard cursor by a share of the width shown, wherever the view was
+// panned to: as far after a pan as before it.
+void PhasePlaneViewTest::cursorStepsAShareOfThePannedView() {
+    ShowBuiltPlane(form_->T2);
+    Plane()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Plane(), Qt::Key_Right); // the cursor appears at the build's start
+    const auto stepsRight = [&]() -> double {
+        const int before = Plane()->TrajectoryCount();
+        QTest::keyClick(Plane(), Qt::Key_Return);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(Plane(), Qt::Key_Right);
+        QTest::keyClick(Plane(), Qt::Key_Return);
+        if (Plane()->TrajectoryCount() != before + 2)
+            return -1;
+        return Plane()->Trajectory(before + 1).front().N1 - Plane()->Trajectory(before).front().N1;
+    };
+    const double first = stepsRight();
+    const double width = Plot()->xAxis->range().size();
+    const QPoint at = Plot()->axisRect()->rect().center();
+    QTest::mousePress(Plane()->Canvas(), Qt::RightButton, {}, at);
+    QTest::mouseMove(Plane()->Canvas(), at - QPoint(200, 0));
+    QTest::mouseRelease(Plane()->Canvas(), Qt::RightButton, {}, at - QPoint(200, 0));
+    QVERIFY(Plot()->xAxis->range().lower > width / 4);
+    QCOMPARE(Plot()->xAxis->range().size(), width);
+    const double panned = stepsRight();
+    QVERIFY2(first > 0 && std::fabs(panned - first) <= 1,
+             qPrintable(QStringLiteral("%1 → %2").arg(first).arg(panned)));
 }
 
 POP_QTEST_MAIN(PhasePlaneViewTest)

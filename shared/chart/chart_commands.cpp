@@ -35,15 +35,15 @@ ChartCommands::ChartCommands(TChart* chart, ChartReadout* readout, QObject* pare
     : QObject(parent), chart_(chart), readout_(readout), chartWidget_(chart),
       chartLayout_(chart->layout()), plotWidget_(chart->plot()), menu_(new QMenu(chart)) {
     menu_->setObjectName(QStringLiteral("chartMenu"));
-    menu_->setAccessibleName(QStringLiteral("Команды графика"));
+    menu_->setAccessibleName(tr("Команды графика"));
     plotWidget_->setMouseTracking(true);
     plotWidget_->installEventFilter(this);
     chart_->installEventFilter(this);
-    chart_->setUsageHintExtra(QStringLiteral(
-        "Колёсико мыши меняет масштаб вокруг указателя. Shift со стрелками влево и вправо "
-        "показывает значения в точках расчёта, Esc убирает их. Клавиша контекстного меню или "
-        "Shift+F10 открывает команды графика: копирование, сохранение, печать, сравнение "
-        "построений, размер окна."));
+    chart_->setUsageHintExtra(
+        tr("Колёсико мыши меняет масштаб вокруг указателя. Shift со стрелками влево и вправо "
+           "показывает значения в точках расчёта, Esc убирает их. Клавиша контекстного меню или "
+           "Shift+F10 открывает команды графика: копирование, сохранение, печать, сравнение "
+           "построений, размер окна."));
 }
 
 QAction* ChartCommands::addCommand(const char* name, const QString& text, QList<QKeySequence> keys,
@@ -75,11 +75,11 @@ QAction* ChartCommands::action(const char* objectName) const {
 
 void ChartCommands::addWindowCommands(WindowScale* scale, QAbstractButton* firstModel) {
     addSeparator();
-    QAction* zoomIn = addCommand("zoomInWindowAction", QStringLiteral("Увеличить окно"),
-                                 ZoomInWindowKeys(), [scale] { scale->ZoomIn(); });
-    QAction* zoomOut = addCommand("zoomOutWindowAction", QStringLiteral("Уменьшить окно"),
-                                  ZoomOutWindowKeys(), [scale] { scale->ZoomOut(); });
-    QAction* normalSize = addCommand("normalSizeAction", QStringLiteral("Обычный размер окна"),
+    QAction* zoomIn = addCommand("zoomInWindowAction", tr("Увеличить окно"), ZoomInWindowKeys(),
+                                 [scale] { scale->ZoomIn(); });
+    QAction* zoomOut = addCommand("zoomOutWindowAction", tr("Уменьшить окно"), ZoomOutWindowKeys(),
+                                  [scale] { scale->ZoomOut(); });
+    QAction* normalSize = addCommand("normalSizeAction", tr("Обычный размер окна"),
                                      NormalSizeWindowKeys(), [scale] { scale->Reset(); });
     // Greyed out, menu entry and keys alike, where a step would not fit the screen.
     FollowScaleLimits(*scale, zoomIn, zoomOut, normalSize);
@@ -88,8 +88,8 @@ void ChartCommands::addWindowCommands(WindowScale* scale, QAbstractButton* first
     for (ParameterCell* cell : window->findChildren<ParameterCell*>())
         startValues_.emplace_back(cell, cell->tag());
     firstModel_ = firstModel;
-    addCommand("startValuesAction", QStringLiteral("Начальные значения"),
-               {CommandKey(kCtrl, Qt::Key_N)}, [this] { restoreStartValues(); });
+    addCommand("startValuesAction", tr("Начальные значения"), {CommandKey(kCtrl, Qt::Key_N)},
+               [this] { restoreStartValues(); });
 }
 
 void ChartCommands::shareWindowCommands(QWidget* view, QAction* copyPicture) {

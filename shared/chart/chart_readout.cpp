@@ -120,8 +120,7 @@ ChartReadout::ChartReadout(TChart* chart, std::vector<ChartCurve> curves, QObjec
     connect(chart_, &TChart::calendarChanged, overlay_.data(), qOverload<>(&QWidget::update));
     chart_->setDescriptionExtra([this] {
         const QStringList shown = lines();
-        return shown.isEmpty() ? QString()
-                               : QStringLiteral("Курсор: ") + shown.join(QStringLiteral("; "));
+        return shown.isEmpty() ? QString() : tr("Курсор: ") + shown.join(QStringLiteral("; "));
     });
 }
 

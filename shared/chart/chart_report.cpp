@@ -34,8 +34,10 @@ namespace pop {
 namespace {
 
 QString Today() {
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
-    return russian.toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+    // The month named in the interface's language: its translation names the locale.
+    const QLocale locale(QCoreApplication::translate(
+        "pop::ChartReport", "ru_RU", "the locale of the date on a picture and a page"));
+    return locale.toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
 }
 
 // Paints a document in vectors (the library caches nothing as pixels); false when it fails.
@@ -124,7 +126,7 @@ void ChartReport::copyData() const {
 // ---- files ----
 
 void ChartReport::fail(QWidget* parent, const QString& text) const {
-    const QString caption = QStringLiteral("Ошибка записи");
+    const QString caption = QCoreApplication::translate("pop::ChartReport", "Ошибка записи");
     if (messageBox_) {
         messageBox_(parent, caption, text);
         return;
@@ -135,16 +137,19 @@ void ChartReport::fail(QWidget* parent, const QString& text) const {
 }
 
 bool ChartReport::askReplace(QWidget* parent, const QString& name) const {
-    const QString caption = QStringLiteral("Файл уже есть");
+    const QString caption = QCoreApplication::translate("pop::ChartReport", "Файл уже есть");
     const QString text =
-        QStringLiteral("Файл «%1» уже есть. Заменить его?").arg(QDir::toNativeSeparators(name));
+        QCoreApplication::translate("pop::ChartReport", "Файл «%1» уже есть. Заменить его?")
+            .arg(QDir::toNativeSeparators(name));
     if (questionBox_)
         return questionBox_(parent, caption, text);
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("replaceQuestion"));
-    QPushButton* replace = box.addButton(QStringLiteral("Заменить"), QMessageBox::AcceptRole);
+    QPushButton* replace = box.addButton(
+        QCoreApplication::translate("pop::ChartReport", "Заменить"), QMessageBox::AcceptRole);
     replace->setObjectName(QStringLiteral("replaceButton"));
-    QPushButton* keep = box.addButton(QStringLiteral("Не заменять"), QMessageBox::RejectRole);
+    QPushButton* keep = box.addButton(
+        QCoreApplication::translate("pop::ChartReport", "Не заменять"), QMessageBox::RejectRole);
     keep->setObjectName(QStringLiteral("keepButton"));
     box.setDefaultButton(keep); // Esc takes the button of the reject role
     ScaleBox(&box, parent);
@@ -199,10 +204,12 @@ void ChartReport::writeFile(QWidget* parent, const QString& name, const QByteArr
 
 void ChartReport::savePicture() const {
     int format = 0;
-    const QString name = askFileName(anchor_->window(), QStringLiteral("Сохранить рисунок"),
-                                     QStringLiteral("Рисунок PNG (*.png);;Документ PDF (*.pdf)"),
-                                     {QStringLiteral("png"), QStringLiteral("pdf")},
-                                     QStringLiteral("график"), &format);
+    const QString name = askFileName(
+        anchor_->window(), QCoreApplication::translate("pop::ChartReport", "Сохранить рисунок"),
+        QCoreApplication::translate("pop::ChartReport",
+                                    "Рисунок PNG (*.png);;Документ PDF (*.pdf)"),
+        {QStringLiteral("png"), QStringLiteral("pdf")},
+        QCoreApplication::translate("pop::ChartReport", "график"), &format);
     if (name.isEmpty())
         return;
     // Made whole in memory first: the file is written only once all of it is there.
@@ -225,9 +232,10 @@ void ChartReport::savePicture() const {
         });
     }
     if (!made) {
-        fail(anchor_->window(),
-             QStringLiteral("Не удалось составить рисунок для файла «%1»; файл не изменён.")
-                 .arg(QDir::toNativeSeparators(name)));
+        fail(anchor_->window(), QCoreApplication::translate(
+                                    "pop::ChartReport",
+                                    "Не удалось составить рисунок для файла «%1»; файл не изменён.")
+                                    .arg(QDir::toNativeSeparators(name)));
         return;
     }
     writeFile(anchor_->window(), name, buffer.data());
@@ -236,9 +244,10 @@ void ChartReport::savePicture() const {
 void ChartReport::saveData() const {
     // A Russian spreadsheet reads UTF-8 only after a byte order mark, and numbers with a comma
     // only when the columns are separated by semicolons.
-    saveBytes(anchor_->window(), QStringLiteral("Сохранить данные"),
-              QStringLiteral("Таблица CSV (*.csv)"), {QStringLiteral("csv")},
-              QStringLiteral("график"),
+    saveBytes(anchor_->window(),
+              QCoreApplication::translate("pop::ChartReport", "Сохранить данные"),
+              QCoreApplication::translate("pop::ChartReport", "Таблица CSV (*.csv)"),
+              {QStringLiteral("csv")}, QCoreApplication::translate("pop::ChartReport", "график"),
               QByteArrayLiteral("\xEF\xBB\xBF") + dataTable(';', QStringLiteral("\r\n")).toUtf8());
 }
 
@@ -277,7 +286,8 @@ void ChartReport::paintPage(QCPPainter* painter, const QRectF& area) const {
 void ChartReport::print() const {
     // One page: the caption across it, the plot filling the rest.
     printPages(
-        anchor_->window(), QPageLayout::Landscape, QStringLiteral("Не удалось напечатать график."),
+        anchor_->window(), QPageLayout::Landscape,
+        QCoreApplication::translate("pop::ChartReport", "Не удалось напечатать график."),
         [](const QRectF&) { return 1; },
         [this](int, QCPPainter* painter, const QRectF& area) { paintPage(painter, area); }, true);
 }
@@ -304,7 +314,7 @@ void ChartReport::printPages(
         accepted = printDialog_(&printer, parent);
     } else {
         QPrintDialog dialog(&printer, parent);
-        dialog.setWindowTitle(QStringLiteral("Печать"));
+        dialog.setWindowTitle(QCoreApplication::translate("pop::ChartReport", "Печать"));
         ScaleBox(&dialog, parent);
         accepted = dialog.exec() == QDialog::Accepted;
     }
@@ -350,7 +360,7 @@ void ChartReport::printPages(
     }
     QCPPainter painter;
     if (!painter.begin(&printer)) {
-        fail(parent, QStringLiteral("Не удалось начать печать."));
+        fail(parent, QCoreApplication::translate("pop::ChartReport", "Не удалось начать печать."));
         return;
     }
     painter.setMode(QCPPainter::pmVectorized);

@@ -2,6 +2,8 @@
 // The nearest sample, chart numbers, kept-run captions and sample tables.
 #include "chart_text.h"
 
+#include "user_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -112,7 +114,7 @@ std::string DifferingParameters(const std::vector<RunParameter>& newest,
             text += "; ";
         text += parameter.name.empty() ? parameter.value : parameter.name + " = " + parameter.value;
     }
-    return text.empty() ? "те же параметры" : text;
+    return text.empty() ? UserText("pop::ChartText", "те же параметры") : text;
 }
 
 double FitScale(double width, double height, double pageWidth, double pageHeight) {

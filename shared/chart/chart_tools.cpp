@@ -36,25 +36,25 @@ ChartTools::ChartTools(TChart* chart, std::vector<ChartCurve> curves)
             [this] { chartView_->refreshLegend(); });
     const ChartReport* report = &report_;
     QAction* copyPicture =
-        commands_->addCommand("copyPictureAction", QStringLiteral("Копировать рисунок"),
+        commands_->addCommand("copyPictureAction", tr("Копировать рисунок"),
                               {CommandKey(kCtrl, Qt::Key_C)}, [report] { report->copyPicture(); });
     // Only with the chart focused: Ctrl+C in a cell copies the cell.
     copyPicture->setShortcutContext(Qt::WidgetShortcut);
-    commands_->addCommand("copyDataAction", QStringLiteral("Копировать данные"),
+    commands_->addCommand("copyDataAction", tr("Копировать данные"),
                           {CommandKey(kCtrlShift, Qt::Key_C)}, [report] { report->copyData(); });
-    commands_->addCommand("savePictureAction", QStringLiteral("Сохранить рисунок…"),
+    commands_->addCommand("savePictureAction", tr("Сохранить рисунок…"),
                           {CommandKey(kCtrl, Qt::Key_S)}, [report] { report->savePicture(); });
-    commands_->addCommand("saveDataAction", QStringLiteral("Сохранить данные…"),
+    commands_->addCommand("saveDataAction", tr("Сохранить данные…"),
                           {CommandKey(kCtrlShift, Qt::Key_S)}, [report] { report->saveData(); });
-    commands_->addCommand("printAction", QStringLiteral("Печать…"), {CommandKey(kCtrl, Qt::Key_P)},
+    commands_->addCommand("printAction", tr("Печать…"), {CommandKey(kCtrl, Qt::Key_P)},
                           [report] { report->print(); });
 
     commands_->addSeparator();
     QAction* compare = commands_->addCommand(
-        "compareAction", QStringLiteral("Сравнивать с предыдущими"), {CommandKey(kCtrl, Qt::Key_M)},
+        "compareAction", tr("Сравнивать с предыдущими"), {CommandKey(kCtrl, Qt::Key_M)},
         [this] { comparison_->setComparing(action("compareAction")->isChecked()); });
     compare->setCheckable(true);
-    commands_->addCommand("clearCompareAction", QStringLiteral("Очистить сравнение"),
+    commands_->addCommand("clearCompareAction", tr("Очистить сравнение"),
                           {CommandKey(kCtrlShift, Qt::Key_M)}, [this] { comparison_->clear(); });
 
     commands_->addSeparator();

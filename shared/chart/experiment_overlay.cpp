@@ -53,15 +53,15 @@ ExperimentOverlay::ExperimentOverlay(TChart* chart, Hooks hooks)
       progressDelay_(FitProgressDialog::kShowAfterMs) {
     setObjectName(QStringLiteral("ExperimentOverlay"));
     menu_->setObjectName(QStringLiteral("ExperimentDataMenu"));
-    menu_->setTitle(QStringLiteral("Данные опыта"));
+    menu_->setTitle(tr("Данные опыта"));
     separator_ = new QAction(this);
     separator_->setSeparator(true);
-    dataAction_ = MakeAction(this, "ExperimentDataAction", QStringLiteral("Данные опыта"),
+    dataAction_ = MakeAction(this, "ExperimentDataAction", tr("Данные опыта"),
                              QKeySequence(Qt::CTRL | Qt::Key_D));
     dataAction_->setMenu(menu_);
-    fitAction_ = MakeAction(this, "ExperimentFitAction", QStringLiteral("Подобрать параметры"),
+    fitAction_ = MakeAction(this, "ExperimentFitAction", tr("Подобрать параметры"),
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
-    removeAction_ = MakeAction(this, "ExperimentRemoveAction", QStringLiteral("Убрать данные"), {});
+    removeAction_ = MakeAction(this, "ExperimentRemoveAction", tr("Убрать данные"), {});
 
     // The shortcut opens the list at the chart; from a context menu the list opens as its
     // submenu. Either way it is filled for the model chosen at that moment.
@@ -120,7 +120,7 @@ void ExperimentOverlay::fillMenu() {
     menu_->clear(); // deletes the set entries, which the menu owns
     const std::vector<const ExperimentSet*> sets = offeredSets();
     for (const ExperimentSet* set : sets) {
-        auto* entry = new QAction(QString::fromStdString(set->title), menu_);
+        auto* entry = new QAction(QString::fromStdString(ShownTitle(*set)), menu_);
         entry->setObjectName(QStringLiteral("ExperimentSet_") + QString::fromStdString(set->name));
         entry->setCheckable(true);
         entry->setChecked(set == shown_);
@@ -129,7 +129,7 @@ void ExperimentOverlay::fillMenu() {
         menu_->addAction(entry);
     }
     if (sets.empty()) {
-        QAction* none = menu_->addAction(QStringLiteral("Нет данных опыта для этой модели"));
+        QAction* none = menu_->addAction(tr("Нет данных опыта для этой модели"));
         none->setObjectName(QStringLiteral("ExperimentSetNone"));
         none->setEnabled(false);
     }
@@ -239,7 +239,7 @@ void ExperimentOverlay::fit() {
     }
     const std::vector<const ExperimentSet*> sets = offeredSets();
     if (std::find(sets.begin(), sets.end(), shown_) == sets.end()) {
-        notes_ = QStringList{QStringLiteral("Эти данные не подходят к выбранной модели")};
+        notes_ = QStringList{tr("Эти данные не подходят к выбранной модели")};
         updateCaption();
         return;
     }
@@ -252,10 +252,10 @@ void ExperimentOverlay::fit() {
         outcome = hooks_.fit(*shown_, progress.callback());
     }
     if (outcome.cancelled) {
-        notes_.append(QStringLiteral("Подбор прерван: значения в ячейках прежние"));
+        notes_.append(tr("Подбор прерван: значения в ячейках прежние"));
         updateCaption();
     } else if (!outcome.improved) {
-        notes_.append(QStringLiteral("Подбор: лучше текущих значений не найдено"));
+        notes_.append(tr("Подбор: лучше текущих значений не найдено"));
         updateCaption();
     } else {
         fitNotes_ = outcome.limits;
@@ -302,7 +302,7 @@ void ExperimentOverlay::coverPoints() {
 }
 
 void ExperimentOverlay::updateCaption() {
-    QStringList lines{QString::fromStdString(shown_->caption)};
+    QStringList lines{QString::fromStdString(ShownCaption(*shown_))};
     lines += notes_;
     // In the chart's band above the plot, never over the points or the curves.
     caption_ = lines.join(QLatin1Char('\n'));
@@ -310,7 +310,7 @@ void ExperimentOverlay::updateCaption() {
     for (const QString& line : lines)
         box.rows.push_back({line, {}});
     CaptionBand::of(chart_->plot())->setBox(this, kCaptionRank, std::move(box));
-    chart_->setSummaryAddition(QStringLiteral("Данные опыта: ") + lines.join(QStringLiteral(". ")));
+    chart_->setSummaryAddition(tr("Данные опыта: ") + lines.join(QStringLiteral(". ")));
 }
 
 void ExperimentOverlay::updateActions() {

@@ -36,11 +36,14 @@ bool FitProgressDialog::report(double done) {
         if (started_.elapsed() < showAfterMs_) {
             return true;
         }
-        dialog_ = new QProgressDialog(QStringLiteral("Подбор параметров…"),
-                                      QStringLiteral("Отмена"), 0, kSteps, window_);
+        dialog_ = new QProgressDialog(
+            QCoreApplication::translate("pop::FitProgressDialog", "Подбор параметров…"),
+            QCoreApplication::translate("pop::FitProgressDialog", "Отмена"), 0, kSteps, window_);
         dialog_->setObjectName(QStringLiteral("FitProgressDialog"));
-        dialog_->setWindowTitle(QStringLiteral("Подбор параметров"));
-        dialog_->setAccessibleName(QStringLiteral("Подбор параметров"));
+        dialog_->setWindowTitle(
+            QCoreApplication::translate("pop::FitProgressDialog", "Подбор параметров"));
+        dialog_->setAccessibleName(
+            QCoreApplication::translate("pop::FitProgressDialog", "Подбор параметров"));
         dialog_->setWindowModality(Qt::WindowModal);
         ScaleBox(dialog_, window_); // before its width is measured in characters
         dialog_->setAutoClose(false);

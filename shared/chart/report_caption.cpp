@@ -5,6 +5,7 @@
 #include "chart_run.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -28,11 +29,11 @@ CaptionLayout layOutCaption(const QFont& font, int width, const ChartRun* run) {
     layout.modelRow = QRect(kPadding, kPadding + line, width - 2 * kPadding, line);
     int bottom = layout.modelRow.bottom() + 1 + kPadding;
     if (run == nullptr) {
-        layout.model = QStringLiteral("Модель не построена");
+        layout.model = QCoreApplication::translate("pop::ReportCaption", "Модель не построена");
         layout.height = bottom + kPadding;
         return layout;
     }
-    layout.model = QStringLiteral("Модель: ") + run->model;
+    layout.model = QCoreApplication::translate("pop::ReportCaption", "Модель: ") + run->model;
     // Names over values, as many table rows as the width needs: a cell that would pass the
     // right padding starts a new row, unless it is the first of its row.
     const int top = bottom;

@@ -2,6 +2,7 @@
 // Whole-file writes through a file beside the target, and the Russian sentences of their failures.
 #include "report_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -24,31 +25,34 @@ QString Reason(int error) {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("на диске не хватило места");
+        return QCoreApplication::translate("pop::ReportFile", "на диске не хватило места");
     case EFBIG:
-        return QStringLiteral("файл больше, чем здесь разрешено записывать");
+        return QCoreApplication::translate("pop::ReportFile",
+                                           "файл больше, чем здесь разрешено записывать");
     case EACCES:
     case EPERM:
-        return QStringLiteral("нет прав на запись в эту папку");
+        return QCoreApplication::translate("pop::ReportFile", "нет прав на запись в эту папку");
     case EROFS:
-        return QStringLiteral("диск доступен только для чтения");
+        return QCoreApplication::translate("pop::ReportFile", "диск доступен только для чтения");
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("такой папки нет");
+        return QCoreApplication::translate("pop::ReportFile", "такой папки нет");
     case ENAMETOOLONG:
-        return QStringLiteral("слишком длинное имя файла");
+        return QCoreApplication::translate("pop::ReportFile", "слишком длинное имя файла");
     case EIO:
-        return QStringLiteral("сбой диска при записи");
+        return QCoreApplication::translate("pop::ReportFile", "сбой диска при записи");
     default:
-        return QStringLiteral("система отказала в записи (код %1)").arg(error);
+        return QCoreApplication::translate("pop::ReportFile", "система отказала в записи (код %1)")
+            .arg(error);
     }
 }
 
 QString FailureText(const QString& name, int error, FileTarget before) {
     QString text =
-        QStringLiteral("Не удалось записать файл «%1»: %2.").arg(Shown(name), Reason(error));
+        QCoreApplication::translate("pop::ReportFile", "Не удалось записать файл «%1»: %2.")
+            .arg(Shown(name), Reason(error));
     if (before == FileTarget::RegularFile)
-        text += QStringLiteral(" Прежний файл не изменён.");
+        text += QCoreApplication::translate("pop::ReportFile", " Прежний файл не изменён.");
     return text;
 }
 
@@ -64,8 +68,10 @@ FileTarget targetOf(const QString& name) {
 }
 
 QString notRegularFileText(const QString& name) {
-    return QStringLiteral("«%1» — не обычный файл, а устройство, канал или папка: записать в него "
-                          "рисунок или данные нельзя. Выберите другое имя.")
+    return QCoreApplication::translate(
+               "pop::ReportFile",
+               "«%1» — не обычный файл, а устройство, канал или папка: записать в него "
+               "рисунок или данные нельзя. Выберите другое имя.")
         .arg(Shown(name));
 }
 

@@ -3,6 +3,7 @@
 #include "experiment_data.h"
 
 #include "experiment_tables.h"
+#include "user_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -94,9 +95,6 @@ std::vector<ExperimentSet> BuildSets() {
         return ReadingsFromTable(table3, "Time", "Individuals",
                                  {{"Species", species}, {"Treatment", treatment}}, 0);
     };
-    const std::string gause = "Гаузе, 1934: ";
-    const std::string perHalfCc = "особей в 0,5 см³";
-    const std::string days = "время — сутки";
 
     std::vector<ExperimentSet> sets;
     auto add = [&sets](ExperimentSet set) { sets.push_back(std::move(set)); };
@@ -104,18 +102,20 @@ std::vector<ExperimentSet> BuildSets() {
     {
         ExperimentSet set;
         set.name = "gause-aurelia";
-        set.title = "P. aurelia отдельно (Гаузе, 1934)";
+        set.title = UserTextNoop("ExperimentData", "P. aurelia отдельно (Гаузе, 1934)");
         set.species = {"P. aurelia", ""};
-        set.caption = gause + "P. aurelia, " + perHalfCc + "; " + days;
+        set.caption = UserTextNoop("ExperimentData",
+                                   "Гаузе, 1934: P. aurelia, особей в 0,5 см³; время — сутки");
         set.readings = Joined(table3Series("Paramecium aurelia", "Monoculture"), {});
         add(std::move(set));
     }
     {
         ExperimentSet set;
         set.name = "gause-caudatum";
-        set.title = "P. caudatum отдельно (Гаузе, 1934)";
+        set.title = UserTextNoop("ExperimentData", "P. caudatum отдельно (Гаузе, 1934)");
         set.species = {"P. caudatum", ""};
-        set.caption = gause + "P. caudatum, " + perHalfCc + "; " + days;
+        set.caption = UserTextNoop("ExperimentData",
+                                   "Гаузе, 1934: P. caudatum, особей в 0,5 см³; время — сутки");
         set.readings = Joined(table3Series("Paramecium caudatum", "Monoculture"), {});
         add(std::move(set));
     }
@@ -124,9 +124,11 @@ std::vector<ExperimentSet> BuildSets() {
         ExperimentSet set;
         set.name = "gause-yeast";
         set.scale = 100;
-        set.title = "Дрожжи (Гаузе, 1934)";
+        set.title = UserTextNoop("ExperimentData", "Дрожжи (Гаузе, 1934)");
         set.species = {"S. cerevisiae", ""};
-        set.caption = gause + "дрожжи S. cerevisiae, объём в условных единицах × 100; время — часы";
+        set.caption =
+            UserTextNoop("ExperimentData", "Гаузе, 1934: дрожжи S. cerevisiae, объём в условных "
+                                           "единицах × 100; время — часы");
         set.readings = Joined(ReadingsFromTable(figure9, "Time", "Volume", {}, 0), {});
         add(std::move(set));
     }
@@ -135,10 +137,11 @@ std::vector<ExperimentSet> BuildSets() {
         set.name = "gause-mixture";
         set.model = ExperimentModel::Competition;
         set.speciesCount = 2;
-        set.title = "P. aurelia и P. caudatum вместе (Гаузе, 1934)";
+        set.title = UserTextNoop("ExperimentData", "P. aurelia и P. caudatum вместе (Гаузе, 1934)");
         set.species = {"P. aurelia", "P. caudatum"};
         set.caption =
-            gause + "P. aurelia (вид 1) и P. caudatum (вид 2) вместе, " + perHalfCc + "; " + days;
+            UserTextNoop("ExperimentData", "Гаузе, 1934: P. aurelia (вид 1) и P. caudatum (вид 2) "
+                                           "вместе, особей в 0,5 см³; время — сутки");
         set.monocultures = {"gause-aurelia", "gause-caudatum"};
         set.readings = Joined(table3Series("Paramecium aurelia", "Mixture"),
                               table3Series("Paramecium caudatum", "Mixture"));
@@ -152,10 +155,12 @@ std::vector<ExperimentSet> BuildSets() {
         set.name = "gause-didinium";
         set.model = ExperimentModel::Predation;
         set.speciesCount = 2;
-        set.title = "P. caudatum и Didinium (Гаузе, 1934)";
+        set.title = UserTextNoop("ExperimentData", "P. caudatum и Didinium (Гаузе, 1934)");
         set.species = {"P. caudatum", "Didinium nasutum"};
-        set.caption = gause + "P. caudatum (жертва) и Didinium nasutum (хищник), особей; "
-                              "время — сутки, отсчёт с 4-х суток опыта";
+        set.caption =
+            UserTextNoop("ExperimentData", "Гаузе, 1934: P. caudatum (жертва) и Didinium nasutum "
+                                           "(хищник), особей; время — сутки, отсчёт с 4-х "
+                                           "суток опыта");
         set.readings = Joined(
             From(ReadingsFromTable(figure32, "Day", "Individuals_Prey", {}, kFirstDay), 0),
             From(ReadingsFromTable(figure32, "Day", "Individuals_Predator", {}, kFirstDay), 0));
@@ -167,11 +172,15 @@ std::vector<ExperimentSet> BuildSets() {
         set.name = "hudson-bay";
         set.model = ExperimentModel::Predation;
         set.speciesCount = 2;
-        set.title = "Заяц и рысь, 1900–1920 (Компания Гудзонова залива)";
-        set.species = {"заяц", "рысь"};
+        set.title =
+            UserTextNoop("ExperimentData", "Заяц и рысь, 1900–1920 (Компания Гудзонова залива)");
+        set.species = {UserTextNoop("ExperimentData", "заяц"),
+                       UserTextNoop("ExperimentData", "рысь")};
         set.calendarYear = static_cast<std::int32_t>(kFirstYear);
-        set.caption = "Компания Гудзонова залива: шкурки зайца (жертва) и рыси (хищник), тысяч "
-                      "в год; время — годы, отсчёт с 1900 года";
+        set.caption = UserTextNoop("ExperimentData",
+                                   "Компания Гудзонова залива: шкурки зайца (жертва) и рыси "
+                                   "(хищник), тысяч в год; время — годы, отсчёт с "
+                                   "1900 года");
         set.readings = Joined(ReadingsFromTable(hudson, "Year", "Hare", {}, kFirstYear),
                               ReadingsFromTable(hudson, "Year", "Lynx", {}, kFirstYear));
         add(std::move(set));
@@ -256,6 +265,19 @@ std::string ExperimentSetNames() {
         names += set.name;
     }
     return names;
+}
+
+std::string ShownTitle(const ExperimentSet& set) {
+    return StoredUserText("ExperimentData", set.title.c_str());
+}
+
+std::array<std::string, 2> ShownSpecies(const ExperimentSet& set) {
+    return {StoredUserText("ExperimentData", set.species[0].c_str()),
+            StoredUserText("ExperimentData", set.species[1].c_str())};
+}
+
+std::string ShownCaption(const ExperimentSet& set) {
+    return StoredUserText("ExperimentData", set.caption.c_str());
 }
 
 double ScaledReading(const ExperimentSet& set, const ExperimentReading& reading, int species) {

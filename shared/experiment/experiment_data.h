@@ -41,7 +41,8 @@ struct ExperimentSet {
     ExperimentModel model = ExperimentModel::Growth;
     int speciesCount = 1;
     double scale = 1;
-    // Russian, UTF-8: the menu entry, the species as a caption names them, and the units.
+    // Russian source texts, UTF-8: the menu entry, the species as a caption names them, and the
+    // units; shown in the interface's language by ShownTitle, ShownSpecies and ShownCaption.
     std::string title;                  // "P. aurelia (Гаузе, 1934)"
     std::array<std::string, 2> species; // "P. aurelia"
     std::string caption; // "Гаузе, 1934: P. aurelia, особей в 0,5 см³; время — сутки"
@@ -92,6 +93,12 @@ const ExperimentSet* FindExperimentSet(std::string_view name);
 
 // The set's names, comma-separated, for messages.
 std::string ExperimentSetNames();
+
+// A set's texts in the interface's language (the built-in sets' are translated; a pupil's own
+// set's are made in it already).
+std::string ShownTitle(const ExperimentSet& set);
+std::array<std::string, 2> ShownSpecies(const ExperimentSet& set);
+std::string ShownCaption(const ExperimentSet& set);
 
 // A reading in the cells' units: value × scale (NaN stays NaN).
 double ScaledReading(const ExperimentSet& set, const ExperimentReading& reading, int species);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -332,6 +333,22 @@ CompetitionOutcome CompetitionVerdict(const InteractionParams& params) {
 
 namespace {
 
+// `pattern` with %1, %2, ... (up to %9) replaced by `args` in turn; a sentence translates whole.
+std::string Filled(std::string pattern, std::initializer_list<std::string> args) {
+    std::string result;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const auto index = static_cast<std::size_t>(next - '1');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && index < args.size()) {
+            result += *(args.begin() + index);
+            ++i;
+        } else {
+            result += pattern[i];
+        }
+    }
+    return result;
+}
+
 // "168", "∞" for K/α with α = 0; whole numbers, as the capacities are.
 std::string Ratio(std::int32_t capacity, std::int32_t hundredths) {
     if (hundredths == 0) {
@@ -356,21 +373,22 @@ std::string CompetitionVerdictText(const InteractionParams& params,
     std::string verdict;
     switch (outcome) {
     case CompetitionOutcome::Species1Wins:
-        verdict = species[1] + " вытесняется";
+        verdict = Filled(UserText("ExperimentFit", "%1 вытесняется"), {species[1]});
         break;
     case CompetitionOutcome::Species2Wins:
-        verdict = species[0] + " вытесняется";
+        verdict = Filled(UserText("ExperimentFit", "%1 вытесняется"), {species[0]});
         break;
     case CompetitionOutcome::Coexistence:
-        verdict = "виды сосуществуют";
+        verdict = UserText("ExperimentFit", "виды сосуществуют");
         break;
     case CompetitionOutcome::DependsOnStart:
-        verdict = "вытесняет тот вид, которого вначале больше";
+        verdict = UserText("ExperimentFit", "вытесняет тот вид, которого вначале больше");
         break;
     }
-    return "Вывод по модели: " + verdict + " (K1 = " + first +
-           "K2/α21 = " + Ratio(params.K2, params.A2_1) + "; K2 = " + second +
-           "K1/α12 = " + Ratio(params.K1, params.A1_1) + ")";
+    return Filled(
+        UserText("ExperimentFit", "Вывод по модели: %1 (K1 = %2K2/α21 = %3; K2 = "
+                                  "%4K1/α12 = %5)"),
+        {verdict, first, Ratio(params.K2, params.A2_1), second, Ratio(params.K1, params.A1_1)});
 }
 
 } // namespace pop

@@ -81,7 +81,7 @@ std::string TimesFactor(const std::string& written, double factor) {
 
 std::string SpeciesGenitive(std::string_view name) {
     struct Form {
-        std::string_view name;
+        std::string name;
         std::string genitive;
     };
     const Form forms[] = {
@@ -99,6 +99,9 @@ std::string SpeciesGenitive(std::string_view name) {
         {"Заяц", UserText("pop::task", "зайцев")},
         {"рысь", UserText("pop::task", "рысей")},
         {"Рысь", UserText("pop::task", "рысей")},
+        // The pelts' species as the data set names them in the interface's language.
+        {StoredUserText("ExperimentData", "заяц"), UserText("pop::task", "зайцев")},
+        {StoredUserText("ExperimentData", "рысь"), UserText("pop::task", "рысей")},
     };
     for (const Form& form : forms) {
         if (form.name == name) {

@@ -142,7 +142,7 @@ std::array<std::string, 2> TaskCommands::speciesNames() {
         return {};
     const ExperimentSet* set = hooks_.shownData ? hooks_.shownData() : nullptr;
     if (set != nullptr && DataBelongsTo(*set, latest->model))
-        return set->species;
+        return ShownSpecies(*set);
     return DefaultSpeciesNames(latest->model);
 }
 
@@ -248,8 +248,11 @@ bool TaskCommands::eventFilter(QObject* watched, QEvent* event) {
 Worksheet TaskCommands::worksheet(int variant) {
     Worksheet sheet;
     sheet.program = chart_->window()->windowTitle();
-    sheet.date = QLocale(QLocale::Russian, QLocale::Russia)
-                     .toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+    // The month named in the interface's language, as on the chart's pictures and pages.
+    sheet.date =
+        QLocale(QCoreApplication::translate("pop::ChartReport", "ru_RU",
+                                            "the locale of the date on a picture and a page"))
+            .toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
     sheet.task = task(variant);
     const TaskRun* latest = run();
     if (latest == nullptr)
@@ -279,7 +282,7 @@ Worksheet TaskCommands::worksheet(int variant) {
         sheet.figure.curves.push_back(std::move(curve));
     }
     if (data) {
-        sheet.dataTitle = QString::fromStdString(set->title);
+        sheet.dataTitle = QString::fromStdString(ShownTitle(*set));
         for (const ExperimentReading& reading : set->readings) {
             WorksheetReading scaled;
             scaled.t = reading.t;

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,10 @@ public:
         }
         if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
             add(place, QStringLiteral("title"), box->title());
+        }
+        if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                add(place, QStringLiteral("item %1").arg(i), combo->itemText(i));
         }
         if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
             add(place, QStringLiteral("placeholderText"), edit->placeholderText());
@@ -120,22 +125,6 @@ std::vector<ShownText> GatherShownTexts(QWidget* root, const SkipObject& skip,
     Gatherer gatherer(skip, extra);
     gatherer.widget(root, QString());
     return gatherer.take();
-}
-
-bool WrappedElsewhere(const QObject* object) {
-    static const QStringList names = {
-        QStringLiteral("PhasePlane"),       QStringLiteral("PhaseButton"),
-        QStringLiteral("DiscreteView"),     QStringLiteral("DiscreteButton"),
-        QStringLiteral("chartMenu"),        QStringLiteral("ScrollLeftButton"),
-        QStringLiteral("ScrollRightButton")};
-    if (names.contains(object->objectName())) {
-        return true;
-    }
-    // The help window's own scale commands are ours; the main windows' commands are not.
-    if (const auto* action = qobject_cast<const QAction*>(object)) {
-        return action->parent() == nullptr || !action->parent()->inherits("pop::TFormAbout");
-    }
-    return false;
 }
 
 QStringList ShownTextLines(const std::vector<ShownText>& texts) {

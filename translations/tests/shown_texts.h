@@ -30,11 +30,6 @@ using ExtraTexts = std::function<void(QWidget*, const QString& where, std::vecto
 std::vector<ShownText> GatherShownTexts(QWidget* root, const SkipObject& skip = {},
                                         const ExtraTexts& extra = {});
 
-// Parts whose texts other work is changing, each wrapping its own, left out of these tests: the
-// main windows' chart commands and menu, the phase plane, popgrowth's discrete view, and Qt's
-// own tab scrolling buttons.
-bool WrappedElsewhere(const QObject* object);
-
 // One line per text, "where | what | text", line ends in a text written as "\n".
 QStringList ShownTextLines(const std::vector<ShownText>& texts);
 

@@ -234,6 +234,7 @@ private slots:
     void creationFailureIsReportedAndStopsTheFilling();
     void documentsOnDemandLoadOnceWhenAskedOrShown_data();
     void documentsOnDemandLoadOnceWhenAskedOrShown();
+    void documentsLoadedLaterTakeTheWindowsScale();
     void pageControlNamesForScreenReaders();
     void selectedTabIsDrawnPressedIn();
     void documentSourcesAreHiddenMemos_data();
@@ -1241,6 +1242,31 @@ void AboutUnTest::documentsOnDemandLoadOnceWhenAskedOrShown() {
     form.LoadDocuments(); // once only
     ShowModalAndAct(form, [] {});
     QCOMPARE(reported.size(), broken ? 1 : 0);
+}
+
+// The help first opened after the program was scaled: its documents, filled then, show at the
+// window's scale, as those of a window that had them from the start and was scaled with it.
+void AboutUnTest::documentsLoadedLaterTakeTheWindowsScale() {
+    AboutConfig config = pop::GrowthAboutConfig();
+    config.instructionsDocument =
+        pop::ReadDocumentSource(QStringLiteral(POP_DOCS_DIR "/popgrowth-instructions.rtf"));
+    config.theoryDocument =
+        pop::ReadDocumentSource(QStringLiteral(POP_DOCS_DIR "/popgrowth-theory.rtf"));
+    TFormAbout built(config);
+    built.setScaleFactor(1.5);
+    config.documentsOnDemand = true;
+    TFormAbout later(config);
+    later.setScaleFactor(1.5);
+    later.LoadDocuments();
+    for (const char* name : {"RichEdit1", "RichEdit2"}) {
+        const QTextEdit* view = Child<QTextEdit>(later, name);
+        QCOMPARE(view->font(), Child<QTextEdit>(built, name)->font());
+        QCOMPARE(view->toHtml(), Child<QTextEdit>(built, name)->toHtml());
+    }
+    const QTextDocument* theory = Child<QTextEdit>(later, "RichEdit2")->document();
+    const QTextBlock body = theory->findBlock(
+        int(theory->toPlainText().indexOf(QStringLiteral("Численность популяции N"))));
+    QCOMPARE(body.begin().fragment().charFormat().fontPointSize(), 15.0); // 10 pt at 150 %
 }
 
 void AboutUnTest::pageControlNamesForScreenReaders() {

@@ -86,6 +86,8 @@ private slots:
     void cyrillicLetterBeeps();
     void contextMenuKeepsTheMask();
     void contextMenuOffersWhatApplies();
+    void contextMenuDeleteClearsTheSelection_data();
+    void contextMenuDeleteClearsTheSelection();
     void cellKeysBeatWindowShortcuts();
 };
 
@@ -470,6 +472,37 @@ void MaskEditTest::contextMenuOffersWhatApplies() {
     enter(w, kTab); // everything selected
     QCOMPARE(enabledCommands(w.edit),
              QStringList({"Вырезать", "Копировать", "Вставить", "Удалить", "Выделить все"}));
+}
+
+void MaskEditTest::contextMenuDeleteClearsTheSelection_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("after");
+    // The one-position caret over a digit is a selection of that digit: «Удалить» clears it, as
+    // Delete does, not the digit before it, as Backspace would.
+    QTest::newRow("the caret's digit") << 2 << QStringLiteral("1204");
+    QTest::newRow("the first digit") << 0 << QStringLiteral("0234");
+    QTest::newRow("everything, entered by Tab") << kTab << QStringLiteral("0000");
+}
+
+void MaskEditTest::contextMenuDeleteClearsTheSelection() {
+    QFETCH(int, entry);
+    QFETCH(QString, after);
+    EditWindow w(kInt, QStringLiteral("1234"));
+    QVERIFY(w.ok);
+    enter(w, entry);
+    QVERIFY(w.edit->hasSelectedText());
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            w.edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w.edit, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* remove = menu->actions().at(3);
+    QCOMPARE(remove->text(), QStringLiteral("Удалить"));
+    QSignalSpy spy(w.edit, &MaskEdit::changed);
+    remove->trigger();
+    menu->close();
+    QCOMPARE(w.edit->text(), after);
+    QCOMPARE(spy.count(), 1);
 }
 
 void MaskEditTest::cellKeysBeatWindowShortcuts() {

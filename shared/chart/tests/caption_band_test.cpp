@@ -115,6 +115,7 @@ void CaptionBandTest::boxesWrapToTheWidthAndGrowWithTheScale() {
     QVERIFY(entries.height() >= 2 * line);
     QVERIFY(caption.height() >= 2 * line);
     QVERIFY(caption.top() > entries.bottom());
+    QCOMPARE(caption.left(), entries.left()); // a line below starts where the first one does
     for (const QRect& box : {entries, caption})
         QVERIFY2(band.contains(box), qPrintable(QStringLiteral("%1..%2 in %3..%4")
                                                     .arg(box.left())

@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QImage>
 
+#include <algorithm>
+#include <cstdlib>
+
 using pop::TChart;
 using pop::testing::Bench;
 
@@ -105,6 +108,32 @@ void ChartReadoutTest::readoutIsDrawnAtTheSample() {
         covered += shown.pixelColor(boxPadding, y) != plain.pixelColor(boxPadding, y) ? 1 : 0;
     QVERIFY2(covered >= 2 * QFontMetrics(bench.plot()->font()).height(),
              qPrintable(QString::number(covered)));
+    // The lines stand in the middle of the box's height: as much room above the first as below
+    // the last. The box is where its pale yellow lies.
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.red() > 235 && c.green() > 235 && c.blue() < c.red() - 8)
+                box |= QRect(x, y, 1, 1);
+        }
+    box.adjust(-1, -1, 1, 1); // its frame
+    int firstInk = -1, lastInk = -1;
+    for (int y = box.top() + 1; y < box.bottom(); ++y)
+        for (int x = box.left() + 1; x < box.right(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) < 128) {
+                firstInk = firstInk < 0 ? y : firstInk;
+                lastInk = y;
+            }
+        }
+    QVERIFY(firstInk > box.top() && lastInk < box.bottom());
+    const int above = firstInk - box.top();
+    const int below = box.bottom() - lastInk;
+    QVERIFY2(
+        std::abs(above - below) <= 3,
+        qPrintable(
+            QStringLiteral("%1 above, %2 below in %3").arg(above).arg(below).arg(box.height())));
 }
 
 // Zoomed just past its sample, the read-out draws nothing: no line over the axis's labels, no

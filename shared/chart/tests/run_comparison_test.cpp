@@ -104,6 +104,18 @@ void RunComparisonTest::comparesUpToThreeEarlierRuns() {
                                 QStringLiteral("3) N0 = 3")}));
     for (std::size_t age = 0; age < pens.size(); ++age)
         QCOMPARE(box->rows[age + 1].sample.line.dashPattern(), pens[age].dashPattern());
+    // In the contrast view the kept lines thicken, and the band's samples with them.
+    bench.chart->setFocus();
+    QTest::keyClick(bench.chart, Qt::Key_H, Qt::ControlModifier);
+    const pop::CaptionBox* thick = band->box(bench.tools->findChild<pop::RunComparison*>());
+    QVERIFY(thick != nullptr);
+    for (std::size_t age = 0; age < pens.size(); ++age) {
+        const auto* kept =
+            bench.plot()->findChild<QCPGraph*>(QStringLiteral("kept%1_1").arg(age + 1));
+        QVERIFY(kept->pen().widthF() > pens[age].widthF());
+        QCOMPARE(thick->rows[age + 1].sample.line.widthF(), kept->pen().widthF());
+    }
+    QTest::keyClick(bench.chart, Qt::Key_H, Qt::ControlModifier);
     bench.chart->replotIfNeeded();
     const QRect area = bench.plot()->axisRect()->rect();
     QVERIFY(band->bandRect().bottom() < area.top());

@@ -112,6 +112,8 @@ private slots:
     void wheelKeepsThePointUnderThePointer_data();
     void wheelKeepsThePointUnderThePointer();
     void wheelOutAsFarAsHomeEndsTheZoom();
+    void wheelTurnedSidewaysOrByAHairBreadth();
+    void wheelRightAfterABuildZoomsTheBuild();
     void wheelNeverLeavesTheCurves_data();
     void wheelNeverLeavesTheCurves();
     void wheelOverNothingGoesToTheCurveNearestThePointer();
@@ -383,6 +385,51 @@ void TChartScaleTest::wheelOutAsFarAsHomeEndsTheZoom() {
     QVERIFY(!chart.isZoomed());
     QCOMPARE(chart.LeftAxis().visibleMaximum(), 101.0);
     QCOMPARE(chart.bottomAxis().visibleMaximum(), 10.0);
+}
+
+// A touchpad's finest turn (an eighth of a degree) zooms a little; a sideways turn zooms nothing.
+void TChartScaleTest::wheelTurnedSidewaysOrByAHairBreadth() {
+    ShownChart shown;
+    TChart& chart = shown.chart;
+    Curve(chart, Logistic(10, 1, 100, 10));
+    chart.LeftAxis().SetMaximum(101);
+    shown.image();
+    const QPoint at = chart.pixelOf(3, 50).toPoint();
+    QWheelEvent sideways(at, shown.plot()->mapToGlobal(at), QPoint(), QPoint(120, 0), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(shown.plot(), &sideways);
+    QVERIFY(!chart.isZoomed());
+    QVERIFY(!sideways.isAccepted()); // left to the window behind the chart
+    Wheel(shown.plot(), at, 1);
+    QVERIFY(chart.isZoomed());
+    QVERIFY(chart.bottomAxis().visibleMaximum() < 10.0);
+}
+
+// A wheel turned as a build's points arrive, before they are drawn, zooms into the chart of the
+// build, exactly as a turn once it is on the screen does.
+void TChartScaleTest::wheelRightAfterABuildZoomsTheBuild() {
+    ShownChart drawn;
+    ShownChart pending;
+    for (ShownChart* shown : {&drawn, &pending}) {
+        Curve(shown->chart, Logistic(10, 1, 100, 10));
+        shown->chart.LeftAxis().SetMaximum(101);
+        shown->image();
+        shown->chart.series(0)->Clear();
+        for (const QPointF& p : Logistic(10, 0.5, 400, 30))
+            shown->chart.series(0)->AddXY(p.x(), p.y(), QString(), kBlue);
+        shown->chart.LeftAxis().SetMaximum(404);
+    }
+    drawn.image();
+    const QPoint at = drawn.area().center();
+    Wheel(drawn.plot(), at, 120);
+    Wheel(pending.plot(), at, 120);
+    for (ShownChart* shown : {&drawn, &pending})
+        shown->image();
+    QCOMPARE(pending.chart.bottomAxis().visibleMinimum(),
+             drawn.chart.bottomAxis().visibleMinimum());
+    QCOMPARE(pending.chart.bottomAxis().visibleMaximum(),
+             drawn.chart.bottomAxis().visibleMaximum());
+    QCOMPARE(pending.chart.LeftAxis().visibleMaximum(), drawn.chart.LeftAxis().visibleMaximum());
 }
 
 void TChartScaleTest::wheelNeverLeavesTheCurves_data() {

@@ -60,15 +60,16 @@ QList<QPointF> BulkPoints(const TChartSeries& series) {
     const pop::SeriesPoints points = series.points();
     const QVector<double> xs = points.xs();
     const QVector<double> ys = points.ys();
+    if (xs.size() != points.size() || ys.size() != points.size())
+        return {QPointF(-1, -1)}; // a copy of the wrong length fails the comparison
+    // The copies are what a caller reads, so they are what is compared with the expected points.
     QList<QPointF> read;
     for (qsizetype i = 0; i < points.size(); ++i) {
         if (std::bit_cast<quint64>(xs.at(i)) != std::bit_cast<quint64>(points.x(i)) ||
             std::bit_cast<quint64>(ys.at(i)) != std::bit_cast<quint64>(points.y(i)))
             qWarning("the copies of xs and ys differ from the view at %lld", qlonglong(i));
-        read.append(QPointF(points.x(i), points.y(i)));
+        read.append(QPointF(xs.at(i), ys.at(i)));
     }
-    if (xs.size() != points.size() || ys.size() != points.size())
-        read.append(QPointF(-1, -1)); // a copy of the wrong length fails the comparison
     return read;
 }
 

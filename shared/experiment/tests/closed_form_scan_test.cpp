@@ -92,6 +92,20 @@ TEST(UnlimitedScan, IsTheEnginesBestOverTheWholeRange) {
     }
 }
 
+TEST(LogisticScanProgress, CountsTheRowsOfTheBox) {
+    // 142 rates from 79 to 220, reported every 64 rows: the share done is the rows done of the
+    // box's own rows, whatever rate the box starts at.
+    const ExperimentSet& set = Set("gause-aurelia");
+    std::vector<double> reported;
+    const FitProgress progress = [&reported](double done) {
+        reported.push_back(done);
+        return true;
+    };
+    FitControl control(progress);
+    ScanLogistic(set, Base(set), control, 1, {543, 640}, {79, 220});
+    EXPECT_EQ(reported, (std::vector<double>{64.0 / 142, 128.0 / 142}));
+}
+
 struct BoxCase {
     const char* name;
     const char* set;

@@ -368,6 +368,8 @@ TEST(FitProgress, RisesToOneAndChangesNothingTheFitFinds) {
     EXPECT_GE(reported.front(), 0);
     EXPECT_LE(reported.back(), 1);
     EXPECT_GT(reported.back(), 0.5);
+    // It never runs ahead of the work: no report before the last says the fit is all but done.
+    EXPECT_LT(*std::prev(reported.end(), 2), 0.999);
 }
 
 TEST(FitProgress, AFitStoppedKeepsTheCurrentCells) {

@@ -125,6 +125,20 @@ private slots:
         QCOMPARE(fixture::FixtureWindow::buildCaption(), QStringLiteral("Построить"));
     }
 
+    void aNewLanguageReplacesTheLastOne() {
+        // Installed over English, Russian (whose file has the plurals only) and a language
+        // without files give the source texts, not the English ones left behind.
+        for (const QString& language : {QStringLiteral("ru"), QStringLiteral("xx")}) {
+            QVERIFY(InstallTranslations(QStringLiteral("en"), kFixture).programs);
+            QCOMPARE(fixture::FixtureWindow::buildCaption(), QStringLiteral("Plot"));
+            InstallTranslations(language, kFixture);
+            QCOMPARE(InstalledLanguage(), language);
+            QCOMPARE(Text(fixture::PlainUserText()), QStringLiteral("Нет данных"));
+            QCOMPARE(fixture::FixtureWindow::buildCaption(), QStringLiteral("Построить"));
+            QCOMPARE(Text(fixture::IndividualsUserText(5)), QStringLiteral("5 особей"));
+        }
+    }
+
     // Qt's own widget-based file dialog, as the programs' «Сохранить рисунок…» opens it.
     void standardDialogs_data() {
         QTest::addColumn<QString>("language");

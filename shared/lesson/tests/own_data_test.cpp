@@ -111,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{
             "empty_columns_past_the_table", kGrowth, "0\t5\t\t\n1\t6\t\t\n", {{0, 5}, {1, 6}}},
         AcceptedCase{"header_over_the_time_column_empty", kGrowth, "\tN\n0\t5\n", {{0, 5}}},
+        AcceptedCase{"header_of_small_latin_letters", kGrowth, "time;count\n0;5\n", {{0, 5}}},
         AcceptedCase{"first_reading_of_a_species_later",
                      kPredation,
                      "0;5;\n1;6;10\n2;7;20000\n",

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -286,6 +288,127 @@ TEST(SafeStatementsTest, WordsStatementsAndReasonsFromTheRun) {
     const TaskStatement same = find(ClaimKind::Proportional, 0, true);
     EXPECT_EQ(same.text, "Численность вида 2 прямо пропорциональна численности вида 1.");
     EXPECT_EQ(same.why, "отношение численности вида 2 к численности вида 1 всё время 1");
+}
+
+// A false change by a factor is a plausible misreading: beyond every ratio that readings within
+// the time margin of both times give, but no more than about twice as far.
+TEST(SafeStatementsTest, AFalseRatioStaysNearWhatTheCurveShows) {
+    int checked = 0;
+    for (const TaskRun& run : Runs()) {
+        const double margin = TimeMargin(run);
+        // The least and the largest reading of the species within the margin of time t.
+        const auto readings = [&run, margin](int species, double t) {
+            double low = 1e300, high = -1e300;
+            for (const TaskSample& sample : run.samples) {
+                if (std::fabs(sample.t - t) <= margin + 1e-9) {
+                    const double n = sample.N[static_cast<std::size_t>(species - 1)];
+                    low = std::min(low, n);
+                    high = std::max(high, n);
+                }
+            }
+            return std::pair{low, high};
+        };
+        for (const int variant : {1, 2}) {
+            for (const TaskStatement& s : OfKind(Statements(run, variant), ClaimKind::Ratio)) {
+                if (s.isTrue)
+                    continue;
+                const auto [low1, high1] = readings(s.claim.species, s.claim.t1);
+                const auto [low2, high2] = readings(s.claim.species, s.claim.t2);
+                const double least = low2 / high1;
+                const double most = high2 / low1;
+                // A quarter beyond, at most half as far again, and rounded as written.
+                EXPECT_TRUE(s.claim.factor <= 2 * most * 1.06 &&
+                            s.claim.factor >= least / 1.875 / 1.06)
+                    << s.text << " " << least << " … " << most;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 20);
+}
+
+TEST(SafeStatementsTest, ASmallRiseIsDeniedByALargerOne) {
+    // Slow rises only a little past their margin, where a false change below the true one would
+    // come out under one individual: the false statement says a larger rise, and the claim's
+    // own rule finds it false.
+    int checked = 0;
+    for (const double slope : {0.25, 0.3, 0.4, 0.5}) {
+        const TaskRun run =
+            Curves(TaskModel::Competition, [slope](double t) { return 100 + slope * t; });
+        for (int variant = 1; variant <= 12; ++variant) {
+            for (const TaskStatement& s : OfKind(Statements(run, variant), ClaimKind::Difference)) {
+                EXPECT_EQ(CheckClaim(s.claim, run), std::optional<bool>(s.isTrue)) << s.text;
+                if (!s.isTrue) {
+                    EXPECT_GT(s.claim.change, 0) << s.text;
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 10);
+}
+
+TEST(SafeStatementsTest, OneTrueAndOneFalseChangePerSpecies) {
+    // A task offers each change of a species once as true and once as false, not a list of them.
+    for (const TaskRun& run : Runs()) {
+        for (const ClaimKind kind : {ClaimKind::Difference, ClaimKind::Ratio}) {
+            std::map<std::pair<int, bool>, int> made;
+            for (const TaskStatement& s : OfKind(Statements(run), kind))
+                ++made[{s.claim.species, s.isTrue}];
+            for (const auto& [which, count] : made)
+                EXPECT_EQ(count, 1) << ClaimKindName(kind) << " species " << which.first
+                                    << (which.second ? " true" : " false");
+        }
+    }
+}
+
+TEST(SafeStatementsTest, TheLargestStatedFactorIsStillStated) {
+    // A jump from 10 to 9 999 990 individuals: a change by 999 999 times, the largest number a
+    // statement writes, is still offered.
+    const TaskRun run =
+        Curves(TaskModel::Competition, [](double t) { return t < 25 ? 10.0 : 9999990.0; });
+    bool stated = false;
+    for (const int variant : {1, 2, 3}) {
+        for (const TaskStatement& s : OfKind(Statements(run, variant), ClaimKind::Ratio)) {
+            stated = stated || (s.isTrue && s.claim.factor == 999999);
+        }
+    }
+    EXPECT_TRUE(stated);
+}
+
+TEST(SafeStatementsTest, AFalseLeadNamesBothSpeciesAtTheStatedTime) {
+    // Species 1 stays at 100 while species 2 climbs a hill from 12 to 112: either species can be
+    // denied the lead, and the reason gives each species' own number at the time it names.
+    const TaskRun run = Curves(
+        TaskModel::Competition, [](double) { return 100.0; },
+        [](double t) { return 12 + Hill(t, 100, 20, 2); });
+    const std::regex reason("при t = ([0-9,]+) численность (вида [12]) — ([0-9]+) особ\\S*, а "
+                            "численность (вида [12]) — ([0-9]+) особ\\S*");
+    int checked = 0;
+    for (const int variant : {1, 2, 3, 4}) {
+        for (const TaskStatement& s : OfKind(Statements(run, variant), ClaimKind::Above)) {
+            if (s.isTrue)
+                continue;
+            std::smatch m;
+            ASSERT_TRUE(std::regex_match(s.why, m, reason)) << s.why;
+            std::string time = m[1];
+            std::replace(time.begin(), time.end(), ',', '.');
+            const auto sample =
+                std::find_if(run.samples.begin(), run.samples.end(), [&](const TaskSample& x) {
+                    return std::fabs(x.t - std::stod(time)) < 1e-9;
+                });
+            ASSERT_NE(sample, run.samples.end()) << s.why;
+            const std::size_t first = m[2] == "вида 1" ? 0 : 1;
+            EXPECT_NE(m[2], m[4]) << s.why;
+            EXPECT_EQ(std::stod(m[3]), sample->N[first]) << s.why;
+            EXPECT_EQ(std::stod(m[5]), sample->N[1 - first]) << s.why;
+            // The species denied the lead is the one behind at that time.
+            EXPECT_EQ(s.claim.first, static_cast<int>(first) + 1) << s.why;
+            EXPECT_LT(sample->N[first], sample->N[1 - first]) << s.why;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST(SafeStatementsTest, AClimbDeniesAFallButNoExtinction) {

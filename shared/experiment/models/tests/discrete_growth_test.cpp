@@ -250,6 +250,15 @@ INSTANTIATE_TEST_SUITE_P(Steps, DiscreteGridTest,
                                            GridCase{"zero_duration", 10, 0, 1}),
                          pop::CaseName{});
 
+TEST(DiscreteGridTest, NegativeDurationDeliversNoStep) {
+    // Not even the start: a caller that reserves by the count and one that counts the steps agree.
+    for (const std::int32_t dt : {1, 100}) {
+        const Params p{.Tmax = -1, .DT = dt};
+        EXPECT_EQ(DiscreteStepCount(p), 0) << "DT " << dt;
+        EXPECT_TRUE(Record(Scheme::Verhulst, p).samples.empty()) << "DT " << dt;
+    }
+}
+
 TEST(DiscreteGridTest, StepBelowOneHundredthIsRefused) {
     EXPECT_THROW(DiscreteStepCount(Params{.DT = 0}), std::invalid_argument);
     EXPECT_THROW(RunDiscrete(Scheme::Verhulst, Params{.DT = -5}, [](const DiscreteStep&) {}),
@@ -605,6 +614,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    48,
                    true},
+        // r = 2 and a share of one half: K(1 − E/r) = 64·(1 − 1/4) = 48.
+        MarkerCase{
+            "share_of_half_at_double_r",
+            {.N01 = 10, .K1 = 64, .R1 = 200, .Tmax = 100, .DT = 10, .harvest = kShare, .H = 50},
+            {},
+            48,
+            true},
         MarkerCase{"share_equal_to_r",
                    {.N01 = 10, .K1 = 64, .Tmax = 5, .DT = 10, .harvest = kShare, .H = 100},
                    {},

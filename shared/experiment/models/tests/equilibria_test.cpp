@@ -221,6 +221,37 @@ TEST(EquilibriaTest, InitialCellsEigenvaluesInClosedForm) {
     EXPECT_FALSE(std::signbit(onAxis.eigenvalues[1].re));
 }
 
+// A zero is written "0", never "-0": no coordinate or eigenvalue part of any model's equilibria
+// is a negative zero, over cells with zeros, ones and the defaults in every place.
+TEST(EquilibriaTest, NoNegativeZeroIsReported) {
+    int zeros = 0;
+    for (const Kind kind : {Kind::Competition, Kind::Predation, Kind::Symbiosis}) {
+        for (int mask = 0; mask < 1 << 9; ++mask) {
+            Params p;
+            std::int32_t* fields[] = {&p.K1,   &p.K2, &p.R1, &p.R2, &p.A1_1,
+                                      &p.A2_1, &p.P1, &p.P2, &p.D};
+            for (int i = 0; i < 9; ++i) {
+                if (mask & (1 << i))
+                    *fields[i] = i % 2 == 0 ? 0 : 100;
+            }
+            for (const Equilibrium& e : FindEquilibria(kind, p).points) {
+                const double parts[] = {e.N1,
+                                        e.N2,
+                                        e.eigenvalues[0].re,
+                                        e.eigenvalues[0].im,
+                                        e.eigenvalues[1].re,
+                                        e.eigenvalues[1].im};
+                for (const double part : parts) {
+                    ASSERT_FALSE(part == 0 && std::signbit(part))
+                        << static_cast<int>(kind) << " " << mask;
+                    zeros += part == 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(zeros, 0);
+}
+
 // --- The type of a pair of eigenvalues --------------------------------------------------------
 
 struct MatrixCase {
