@@ -204,8 +204,9 @@ QStringList AlphaProblems(const QLabel* letter) {
     return problems;
 }
 
-// A plot's caption band (the data's caption, the kept runs, the legend) above its axes and inside
-// the plot, no legend entry too wide to show whole, no word of a caption wider than the band.
+// A plot's caption band (the data's caption, the kept runs, the legend) clear of the plot area
+// (above it or beside it) and inside the plot, no legend entry too wide to show whole, no word of
+// a caption wider than the band.
 QStringList BandProblems(QCustomPlot* plot) {
     if (!CaptionBand::shownOn(plot)) {
         return {};
@@ -214,8 +215,8 @@ QStringList BandProblems(QCustomPlot* plot) {
     const CaptionBand* band = CaptionBand::of(plot);
     const QRect area = band->bandRect();
     QStringList problems;
-    if (!plot->rect().contains(area) || area.bottom() >= plot->axisRect()->rect().top()) {
-        problems << QStringLiteral("%1: the caption band %2,%3 %4x%5 is not above the axes")
+    if (!plot->rect().contains(area) || area.intersects(plot->axisRect()->rect())) {
+        problems << QStringLiteral("%1: the caption band %2,%3 %4x%5 covers the plot area")
                         .arg(Place(plot))
                         .arg(area.x())
                         .arg(area.y())
@@ -225,9 +226,11 @@ QStringList BandProblems(QCustomPlot* plot) {
     const QFontMetrics metrics(band->font());
     for (const CaptionBox& box : band->boxes()) {
         for (const CaptionRow& row : box.rows) {
-            // A legend's entry keeps to one line beside its sample; a caption wraps at spaces.
-            const QStringList parts =
-                box.flowing ? QStringList{row.text} : row.text.split(QLatin1Char(' '));
+            // Above the plot a legend's entry keeps to one line beside its sample; a caption, and
+            // in a column beside the plot an entry too, wraps at spaces.
+            const QStringList parts = box.flowing && band->place() == CaptionBand::Place::Above
+                                          ? QStringList{row.text}
+                                          : row.text.split(QLatin1Char(' '));
             const int room = area.width() - (box.flowing ? 3 * metrics.height() : 0);
             for (const QString& part : parts) {
                 if (metrics.horizontalAdvance(part) > room) {
