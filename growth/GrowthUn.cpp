@@ -330,9 +330,9 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 // The top band keeps its height and the button column its right edge; the chart takes the rest.
 void TForm1::LayOutDocked() {
-    const int band = windowScale_ ? windowScale_->Scaled(kTopBandHeight) : kTopBandHeight;
+    const int band = windowScale_ ? windowScale_->scaled(kTopBandHeight) : kTopBandHeight;
     const int buttons =
-        windowScale_ ? windowScale_->Scaled(kButtonColumnWidth) : kButtonColumnWidth;
+        windowScale_ ? windowScale_->scaled(kButtonColumnWidth) : kButtonColumnWidth;
     Panel12->setGeometry(0, 0, width(), band);
     Panel1->setGeometry(Panel12->width() - buttons, 0, buttons, band);
     Chart1->setGeometry(0, band, width(), std::max(0, height() - band));

@@ -223,8 +223,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Chart1->setBackgroundGradient(clSilver, QColor(230, 230, 230));
     Chart1->LeftAxis().SetMaximum(10);
     PhasePlane1 = new PhasePlane(this);
-    PhasePlane1->Attach(Chart1, Panel1, 64);
-    PhaseButton = PhasePlane1->Button();
+    PhasePlane1->attach(Chart1, Panel1, 64);
+    PhaseButton = PhasePlane1->button();
     setTabOrder(Button2, PhaseButton);
     windowScale_ = new WindowScale(this, [this] { StackRows(); });
     chartTools_ = new ChartTools(Chart1, {{Series1, species1}, {Series2, species2}});
@@ -374,7 +374,7 @@ void TForm1::BuildParameterRows() {
 void TForm1::StackRows() {
     // Hidden rows take no space; the visible ones keep their order from the top.
     const auto px = [this](int pixels) {
-        return windowScale_ ? windowScale_->Scaled(pixels) : pixels;
+        return windowScale_ ? windowScale_->scaled(pixels) : pixels;
     };
     int top = px(kRowsTop);
     for (QWidget* row : {Panel6, PN0, PK, PX, PR, PP, PD, PA_1, PA_2}) {
@@ -395,8 +395,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     // Panel12 across the top, Panel1 at its right edge, the chart filling the rest.
-    const int bandHeight = windowScale_ ? windowScale_->Scaled(kPanel12Height) : kPanel12Height;
-    const int buttonsWidth = windowScale_ ? windowScale_->Scaled(kPanel1Width) : kPanel1Width;
+    const int bandHeight = windowScale_ ? windowScale_->scaled(kPanel12Height) : kPanel12Height;
+    const int buttonsWidth = windowScale_ ? windowScale_->scaled(kPanel1Width) : kPanel1Width;
     Panel12->setGeometry(0, 0, width(), bandHeight);
     Panel1->setGeometry(width() - buttonsWidth, 0, buttonsWidth, bandHeight);
     Chart1->setGeometry(0, bandHeight, width(), qMax(0, height() - bandHeight));
@@ -477,12 +477,12 @@ void TForm1::Button1Click(QObject* /*sender*/) {
     // the samples of the completed steps and ends the handler here.
     Series1->reserve(1001); // a run has 1000 or 1001 steps
     Series2->reserve(1001);
-    PhasePlane1->StartBuild(kind, params);
+    PhasePlane1->startBuild(kind, params);
     const InteractionResult result =
         RunInteraction(kind, params, [this](const TrajectorySample& sample) {
             Series1->AddXY(sample.t, sample.N1, QString(), clBlue);
             Series2->AddXY(sample.t, sample.N2, QString(), clRed);
-            PhasePlane1->AddSample(sample);
+            PhasePlane1->addSample(sample);
         });
 
     TChartSeries* const lineSeries[] = {Series3, Series4};

@@ -30,8 +30,8 @@ LessonCommands* AttachLessons(interaction::TForm1* form, ChartTools* tools, Wind
     window.scale = scale;
     PhasePlane* plane = form->PhasePlane1;
     window.otherViews = {plane};
-    window.planeAction = plane->ToggleAction();
-    window.fieldAction = plane->FieldAction();
+    window.planeAction = plane->toggleAction();
+    window.fieldAction = plane->fieldAction();
     window.starts = [plane] { return plane->StartedAt(); };
     // A start whose run fails is told as a click's is, and the others still start.
     window.startTrajectory = [plane](QPoint start) {

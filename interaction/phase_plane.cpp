@@ -101,23 +101,23 @@ PhasePlane::PhasePlane(QWidget* parent) : QWidget(parent), canvas_(new PlaneCanv
     toggleAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     toggleAction_->setShortcutContext(Qt::WindowShortcut);
     toggleAction_->setCheckable(true);
-    connect(toggleAction_, &QAction::toggled, this, [this](bool on) { Show(on); });
+    connect(toggleAction_, &QAction::toggled, this, [this](bool on) { showPlane(on); });
     fieldAction_ = new QAction(tr("Поле направлений"), this);
     fieldAction_->setObjectName(QStringLiteral("DirectionFieldAction"));
     fieldAction_->setCheckable(true);
     fieldAction_->setChecked(true);
-    connect(fieldAction_, &QAction::toggled, this, [this] { MarkDirty(); });
+    connect(fieldAction_, &QAction::toggled, this, [this] { markDirty(); });
     addAction(toggleAction_);
     addAction(fieldAction_);
 
     hide();
     applyLook(look_);
-    UpdateDescription();
+    updateDescription();
 }
 
 PhasePlane::~PhasePlane() = default;
 
-void PhasePlane::Attach(TChart* chart, QWidget* buttonPanel, int buttonTop) {
+void PhasePlane::attach(TChart* chart, QWidget* buttonPanel, int buttonTop) {
     chart_ = chart;
     button_ = new QPushButton(tr("Фаз. плоскость"), buttonPanel);
     button_->setObjectName(QStringLiteral("PhaseButton"));
@@ -138,7 +138,7 @@ void PhasePlane::Attach(TChart* chart, QWidget* buttonPanel, int buttonTop) {
     setGeometry(chart->geometry());
 }
 
-void PhasePlane::Show(bool plane) {
+void PhasePlane::showPlane(bool plane) {
     if (chart_ == nullptr) {
         setVisible(plane);
         return;
@@ -162,7 +162,7 @@ void PhasePlane::Show(bool plane) {
     }
 }
 
-void PhasePlane::StartBuild(InteractionKind kind, const InteractionParams& params) {
+void PhasePlane::startBuild(InteractionKind kind, const InteractionParams& params) {
     built_ = true;
     kind_ = kind;
     params_ = params;
@@ -171,35 +171,35 @@ void PhasePlane::StartBuild(InteractionKind kind, const InteractionParams& param
     paths_.push_back(Path{static_cast<double>(params.N01), static_cast<double>(params.N02), {}});
     keyboardCursor_ = false;
     zoomed_ = false;
-    HideReadOut();
-    UpdateDescription();
-    MarkDirty();
+    hideReadOut();
+    updateDescription();
+    markDirty();
 }
 
-void PhasePlane::AddSample(const TrajectorySample& sample) {
+void PhasePlane::addSample(const TrajectorySample& sample) {
     if (!paths_.empty()) {
         paths_.front().samples.push_back(sample);
-        MarkDirty();
+        markDirty();
     }
 }
 
-const std::vector<TrajectorySample>& PhasePlane::Trajectory(int index) const {
+const std::vector<TrajectorySample>& PhasePlane::trajectory(int index) const {
     return paths_.at(static_cast<std::size_t>(index)).samples;
 }
 
-QWidget* PhasePlane::Canvas() const {
+QWidget* PhasePlane::canvas() const {
     return canvas_;
 }
 
-QPoint PhasePlane::PixelOf(double n1, double n2) const {
+QPoint PhasePlane::pixelOf(double n1, double n2) const {
     return QPointF(canvas_->xAxis->coordToPixel(n1), canvas_->yAxis->coordToPixel(n2)).toPoint();
 }
 
-QString PhasePlane::ReadOut() const {
+QString PhasePlane::readOut() const {
     return readOutShown_ ? readOut_ : QString();
 }
 
-void PhasePlane::MarkDirty() {
+void PhasePlane::markDirty() {
     if (dirty_) {
         return;
     }
@@ -209,15 +209,15 @@ void PhasePlane::MarkDirty() {
 
 // ---- the view ----
 
-PhasePlane::View PhasePlane::HomeView() const {
+PhasePlane::View PhasePlane::homeView() const {
     return View{0, n1Max_, 0, n2Max_};
 }
 
-PhasePlane::View PhasePlane::CurrentView() const {
-    return zoomed_ ? view_ : HomeView();
+PhasePlane::View PhasePlane::currentView() const {
+    return zoomed_ ? view_ : homeView();
 }
 
-void PhasePlane::ZoomTo(const View& view) {
+void PhasePlane::zoomTo(const View& view) {
     if (!(view.n1Upper > view.n1Lower) || !(view.n2Upper > view.n2Lower) ||
         !QCPRange::validRange(view.n1Lower, view.n1Upper) ||
         !QCPRange::validRange(view.n2Lower, view.n2Upper)) {
@@ -225,26 +225,26 @@ void PhasePlane::ZoomTo(const View& view) {
     }
     view_ = view;
     zoomed_ = true;
-    MarkDirty();
+    markDirty();
 }
 
-void PhasePlane::ZoomToPixels(const QRect& pixels) {
+void PhasePlane::zoomToPixels(const QRect& pixels) {
     const QCPAxis* x = canvas_->xAxis;
     const QCPAxis* y = canvas_->yAxis;
-    ZoomTo(View{x->pixelToCoord(pixels.left()), x->pixelToCoord(pixels.right()),
+    zoomTo(View{x->pixelToCoord(pixels.left()), x->pixelToCoord(pixels.right()),
                 y->pixelToCoord(pixels.bottom()), y->pixelToCoord(pixels.top())});
 }
 
-void PhasePlane::ZoomAround(QPointF pixel, double factor) {
-    const View from = CurrentView();
+void PhasePlane::zoomAround(QPointF pixel, double factor) {
+    const View from = currentView();
     const double n1 = canvas_->xAxis->pixelToCoord(pixel.x());
     const double n2 = canvas_->yAxis->pixelToCoord(pixel.y());
     // The point under the pointer stays where it is.
-    ZoomTo(View{n1 - (n1 - from.n1Lower) * factor, n1 + (from.n1Upper - n1) * factor,
+    zoomTo(View{n1 - (n1 - from.n1Lower) * factor, n1 + (from.n1Upper - n1) * factor,
                 n2 - (n2 - from.n2Lower) * factor, n2 + (from.n2Upper - n2) * factor});
 }
 
-void PhasePlane::PanByPixels(QPoint by) {
+void PhasePlane::panByPixels(QPoint by) {
     if (by.isNull()) {
         return;
     }
@@ -252,23 +252,23 @@ void PhasePlane::PanByPixels(QPoint by) {
     const QCPAxis* y = canvas_->yAxis;
     const double n1Shift = x->pixelToCoord(0) - x->pixelToCoord(by.x());
     const double n2Shift = y->pixelToCoord(0) - y->pixelToCoord(by.y());
-    const View from = CurrentView();
-    ZoomTo(View{from.n1Lower + n1Shift, from.n1Upper + n1Shift, from.n2Lower + n2Shift,
+    const View from = currentView();
+    zoomTo(View{from.n1Lower + n1Shift, from.n1Upper + n1Shift, from.n2Lower + n2Shift,
                 from.n2Upper + n2Shift});
     // Drawn at once, so that the next move maps its pixels on the view it sees.
-    Refresh();
+    refresh();
     canvas_->relayout();
 }
 
-void PhasePlane::ZoomHome() {
+void PhasePlane::zoomHome() {
     if (!zoomed_) {
         return;
     }
     zoomed_ = false;
-    MarkDirty();
+    markDirty();
 }
 
-bool PhasePlane::Refresh() {
+bool PhasePlane::refresh() {
     if (!dirty_) {
         return false;
     }
@@ -289,7 +289,7 @@ bool PhasePlane::Refresh() {
         n1Max_ = std::max(kSmallestRange, n1 * kHeadroom);
         n2Max_ = std::max(kSmallestRange, n2 * kHeadroom);
     }
-    const View shown = CurrentView();
+    const View shown = currentView();
     canvas_->xAxis->setRange(shown.n1Lower, shown.n1Upper);
     canvas_->yAxis->setRange(shown.n2Lower, shown.n2Upper);
 
@@ -309,7 +309,7 @@ bool PhasePlane::Refresh() {
                 n2s.push_back(p.N2);
             }
             OverlayStyle style;
-            style.pen = QPen(isocline.species == 1 ? clBlue : clRed, Line(2), Qt::DashLine);
+            style.pen = QPen(isocline.species == 1 ? clBlue : clRed, lineWidth(2), Qt::DashLine);
             curves_.push_back(AddOverlayPath(canvas_, nullptr, style, n1s, n2s));
             isoclineSpecies_.push_back(isocline.species);
         }
@@ -323,12 +323,12 @@ bool PhasePlane::Refresh() {
                 n2s.push_back(sample.N2);
             }
             OverlayStyle style;
-            style.pen = i == 0 ? QPen(plane::kTrajectory, Line(2))
-                               : QPen(plane::kClickedTrajectory, Line(1));
+            style.pen = i == 0 ? QPen(plane::kTrajectory, lineWidth(2))
+                               : QPen(plane::kClickedTrajectory, lineWidth(1));
             curves_.push_back(AddOverlayPath(canvas_, nullptr, style, n1s, n2s));
         }
     }
-    UpdateLegend();
+    updateLegend();
     return true;
 }
 
@@ -341,7 +341,7 @@ QList<QPoint> PhasePlane::StartedAt() const {
     return starts;
 }
 
-void PhasePlane::StartTrajectoryAt(double n1, double n2) {
+void PhasePlane::startTrajectoryAt(double n1, double n2) {
     if (!built_) {
         return;
     }
@@ -356,7 +356,7 @@ void PhasePlane::StartTrajectoryAt(double n1, double n2) {
         paths_.erase(paths_.begin() + 1);
     }
     paths_.push_back(Path{static_cast<double>(params.N01), static_cast<double>(params.N02), {}});
-    MarkDirty();
+    markDirty();
     // A run that fails keeps the samples of its completed steps, as the time curves do, and
     // the error goes to the caller's guard.
     const std::size_t index = paths_.size() - 1;
@@ -365,7 +365,7 @@ void PhasePlane::StartTrajectoryAt(double n1, double n2) {
     });
 }
 
-void PhasePlane::HoverAt(QPointF pixel) {
+void PhasePlane::hoverAt(QPointF pixel) {
     double best = kHoverPixels * look_.scale;
     const TrajectorySample* nearest = nullptr;
     for (const Path& path : paths_) {
@@ -380,7 +380,7 @@ void PhasePlane::HoverAt(QPointF pixel) {
         }
     }
     if (nearest == nullptr) {
-        HideReadOut();
+        hideReadOut();
         return;
     }
     readOutShown_ = true;
@@ -391,7 +391,7 @@ void PhasePlane::HoverAt(QPointF pixel) {
     canvas_->update();
 }
 
-void PhasePlane::HideReadOut() {
+void PhasePlane::hideReadOut() {
     if (!readOutShown_) {
         return;
     }
@@ -399,7 +399,7 @@ void PhasePlane::HideReadOut() {
     canvas_->update();
 }
 
-void PhasePlane::UpdateDescription() {
+void PhasePlane::updateDescription() {
     if (!built_) {
         setAccessibleDescription(tr("Фазовая плоскость пуста: нажмите «Построить»"));
         return;
@@ -418,7 +418,7 @@ void PhasePlane::UpdateDescription() {
     setAccessibleDescription(lines.join(QLatin1Char('\n')));
 }
 
-void PhasePlane::OpenMenu(QPoint globalPos, bool byKeyboard) {
+void PhasePlane::openMenu(QPoint globalPos, bool byKeyboard) {
     // The plane lists its actions as the context menu; Qt opens it from this event.
     QContextMenuEvent menu(byKeyboard ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse,
                            mapFromGlobal(globalPos), globalPos);
@@ -436,7 +436,7 @@ QCustomPlot* PhasePlane::viewPlot() const {
 }
 
 void PhasePlane::prepareDrawing() {
-    if (Refresh()) {
+    if (refresh()) {
         canvas_->relayout();
     }
 }
@@ -458,14 +458,14 @@ void PhasePlane::applyLook(const PlotLook& look) {
     band->setScale(look.scale);
     band->setFont(look.font);
     band->setAboveOnly(look.paper);
-    ApplyFonts();
-    UpdateLegend();
+    applyFonts();
+    updateLegend();
     dirty_ = false; // drawn again below, whatever it was
-    MarkDirty();
+    markDirty();
     update();
 }
 
-void PhasePlane::ApplyFonts() {
+void PhasePlane::applyFonts() {
     const QFont shown = look_.font.value_or(font());
     for (QCPAxis* axis : {canvas_->xAxis, canvas_->yAxis}) {
         axis->setLabelFont(shown);
@@ -477,8 +477,8 @@ void PhasePlane::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // The axes keep copies of the font; they follow the plane's own (the window's scale).
     if (event->type() == QEvent::FontChange) {
-        ApplyFonts();
-        MarkDirty();
+        applyFonts();
+        markDirty();
     }
 }
 
@@ -489,7 +489,7 @@ void PhasePlane::keyPressEvent(QKeyEvent* event) {
     const bool arrow =
         key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
     if (arrow && built_) {
-        const View shown = CurrentView();
+        const View shown = currentView();
         if (!keyboardCursor_) {
             keyboardCursor_ = true;
             cursorN1_ = paths_.front().startN1;
@@ -506,29 +506,29 @@ void PhasePlane::keyPressEvent(QKeyEvent* event) {
             if (key == Qt::Key_Up)
                 cursorN2_ = std::min(shown.n2Upper, cursorN2_ + step2);
         }
-        HoverAt(QPointF(canvas_->xAxis->coordToPixel(cursorN1_),
+        hoverAt(QPointF(canvas_->xAxis->coordToPixel(cursorN1_),
                         canvas_->yAxis->coordToPixel(cursorN2_)));
         canvas_->update();
         return;
     }
     // The menu key and Shift+F10 open the context menu, as they do on the desktop.
     if (key == Qt::Key_Menu || (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
-        OpenMenu(mapToGlobal(rect().center()), true);
+        openMenu(mapToGlobal(rect().center()), true);
         return;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
         keyboardCursor_) {
-        RunHandler([this] { StartTrajectoryAt(cursorN1_, cursorN2_); });
+        RunHandler([this] { startTrajectoryAt(cursorN1_, cursorN2_); });
         return;
     }
     // Zoom as on the time chart: in and out around the middle of the view, and back.
-    const View shown = CurrentView();
+    const View shown = currentView();
     const auto zoomBy = [&](double factor) {
         const double n1 = (shown.n1Lower + shown.n1Upper) / 2;
         const double n2 = (shown.n2Lower + shown.n2Upper) / 2;
         const double n1Half = (shown.n1Upper - shown.n1Lower) / 2 * factor;
         const double n2Half = (shown.n2Upper - shown.n2Lower) / 2 * factor;
-        ZoomTo(View{n1 - n1Half, n1 + n1Half, n2 - n2Half, n2 + n2Half});
+        zoomTo(View{n1 - n1Half, n1 + n1Half, n2 - n2Half, n2 + n2Half});
     };
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier ||
         event->modifiers() == Qt::ShiftModifier) {
@@ -542,7 +542,7 @@ void PhasePlane::keyPressEvent(QKeyEvent* event) {
             return;
         case Qt::Key_0:
         case Qt::Key_Home:
-            ZoomHome();
+            zoomHome();
             return;
         default:
             break;

@@ -45,32 +45,32 @@ public:
     // Takes the chart's place when checked: creates the button in the panel at (0, buttonTop)
     // and puts the toggle command on the chart and on the plane. The window gives the plane the
     // chart's geometry whenever it lays the chart out.
-    void Attach(TChart* chart, QWidget* buttonPanel, int buttonTop);
+    void attach(TChart* chart, QWidget* buttonPanel, int buttonTop);
 
     // A new build: the trajectories go, the equilibria and isoclines of these cells come, and
     // the view goes back to the first one.
-    void StartBuild(InteractionKind kind, const InteractionParams& params);
+    void startBuild(InteractionKind kind, const InteractionParams& params);
     // One sample of the build's own run, as the time curves get it.
-    void AddSample(const TrajectorySample& sample);
+    void addSample(const TrajectorySample& sample);
 
     // The build's trajectory first, then the ones started by clicks, oldest first.
-    int TrajectoryCount() const { return static_cast<int>(paths_.size()); }
-    const std::vector<TrajectorySample>& Trajectory(int index) const;
-    const EquilibriaResult& Equilibria() const { return equilibria_; }
+    int trajectoryCount() const { return static_cast<int>(paths_.size()); }
+    const std::vector<TrajectorySample>& trajectory(int index) const;
+    const EquilibriaResult& equilibria() const { return equilibria_; }
     // Where the clicked trajectories started (N1, N2), oldest first; and one more started as a
     // click there starts it (nothing before a build).
     QList<QPoint> StartedAt() const;
-    void StartTrajectory(QPoint start) { StartTrajectoryAt(start.x(), start.y()); }
+    void StartTrajectory(QPoint start) { startTrajectoryAt(start.x(), start.y()); }
 
-    QPushButton* Button() const { return button_; }
-    QAction* ToggleAction() const { return toggleAction_; }
-    QAction* FieldAction() const { return fieldAction_; }
-    QWidget* Canvas() const;
+    QPushButton* button() const { return button_; }
+    QAction* toggleAction() const { return toggleAction_; }
+    QAction* fieldAction() const { return fieldAction_; }
+    QWidget* canvas() const;
     // Where a point of the plane is drawn, in the canvas' coordinates (after a drawing).
-    QPoint PixelOf(double n1, double n2) const;
+    QPoint pixelOf(double n1, double n2) const;
     // What the hover read-out shows now; empty when it is hidden.
-    QString ReadOut() const;
-    bool IsZoomed() const { return zoomed_; }
+    QString readOut() const;
+    bool isZoomed() const { return zoomed_; }
 
     // PlotView: the report draws the canvas, the screen's and paper's looks dress it.
     QWidget* viewWidget() const override;
@@ -103,31 +103,31 @@ private:
         double n1Lower, n1Upper, n2Lower, n2Upper;
     };
 
-    void Show(bool plane);
+    void showPlane(bool plane);
     // The ranges, isoclines and curves after a change, before a drawing; false when nothing
     // had changed.
-    bool Refresh();
-    void MarkDirty();
-    void StartTrajectoryAt(double n1, double n2);
-    void HoverAt(QPointF pixel);
-    void HideReadOut();
-    void UpdateDescription();
-    void OpenMenu(QPoint globalPos, bool byKeyboard);
+    bool refresh();
+    void markDirty();
+    void startTrajectoryAt(double n1, double n2);
+    void hoverAt(QPointF pixel);
+    void hideReadOut();
+    void updateDescription();
+    void openMenu(QPoint globalPos, bool byKeyboard);
 
     // The view: the first one, or what a zoom or pan made of it.
-    View HomeView() const;
-    View CurrentView() const;
-    void ZoomTo(const View& view);
-    void ZoomToPixels(const QRect& pixels);
-    void ZoomAround(QPointF pixel, double factor);
-    void PanByPixels(QPoint by);
-    void ZoomHome();
+    View homeView() const;
+    View currentView() const;
+    void zoomTo(const View& view);
+    void zoomToPixels(const QRect& pixels);
+    void zoomAround(QPointF pixel, double factor);
+    void panByPixels(QPoint by);
+    void zoomHome();
 
-    void ApplyFonts();
-    void UpdateLegend();
+    void applyFonts();
+    void updateLegend();
     // Lengths at 100 % as the look draws them: lines (widths), markers (sizes).
-    double Line(double width) const { return width * look_.lineFactor(); }
-    double Marker(double size) const { return size * look_.markerFactor(); }
+    double lineWidth(double width) const { return width * look_.lineFactor(); }
+    double markerSize(double size) const { return size * look_.markerFactor(); }
 
     PlaneCanvas* canvas_;
     PlaneDecorations* field_;

@@ -102,7 +102,7 @@ void PlaneCanvas::drawDirectly() {
 }
 
 void PlaneCanvas::paintEvent(QPaintEvent* event) {
-    if (plane_->Refresh()) {
+    if (plane_->refresh()) {
         updateLayout();
     }
     QCustomPlot::paintEvent(event);
@@ -115,7 +115,7 @@ void PlaneCanvas::paintEvent(QPaintEvent* event) {
 }
 
 void PlaneCanvas::resizeEvent(QResizeEvent*) {
-    plane_->Refresh();
+    plane_->refresh();
     setViewport(rect());
     updateLayout();
 }
@@ -134,7 +134,7 @@ void PlaneCanvas::mousePressEvent(QMouseEvent* event) {
 void PlaneCanvas::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (dragButton_ == Qt::NoButton) {
-        plane_->HoverAt(event->position());
+        plane_->hoverAt(event->position());
         return;
     }
     // A move without the dragging button: its release went elsewhere.
@@ -146,13 +146,13 @@ void PlaneCanvas::mouseMoveEvent(QMouseEvent* event) {
     const int slack = dragButton_ == Qt::LeftButton ? kClickSlack : kMenuSlack;
     if ((at - pressedAt_).manhattanLength() > slack && !moved_) {
         moved_ = true;
-        plane_->HideReadOut(); // a drag zooms or pans: the read-out would stand in the way
+        plane_->hideReadOut(); // a drag zooms or pans: the read-out would stand in the way
     }
     if (!moved_) {
         return;
     }
     if (dragButton_ == Qt::RightButton) {
-        RunHandler([&] { plane_->PanByPixels(at - dragNow_); });
+        RunHandler([&] { plane_->panByPixels(at - dragNow_); });
     }
     dragNow_ = at;
     update();
@@ -166,7 +166,7 @@ void PlaneCanvas::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::RightButton) {
         if (!moved_) {
-            plane_->OpenMenu(event->globalPosition().toPoint(), false);
+            plane_->openMenu(event->globalPosition().toPoint(), false);
         }
         return;
     }
@@ -178,7 +178,7 @@ void PlaneCanvas::mouseReleaseEvent(QMouseEvent* event) {
         }
         const double n1 = xAxis->pixelToCoord(at.x());
         const double n2 = yAxis->pixelToCoord(at.y());
-        RunHandler([this, n1, n2] { plane_->StartTrajectoryAt(n1, n2); });
+        RunHandler([this, n1, n2] { plane_->startTrajectoryAt(n1, n2); });
         return;
     }
     const QPoint drag = at - pressedAt_;
@@ -187,15 +187,15 @@ void PlaneCanvas::mouseReleaseEvent(QMouseEvent* event) {
     }
     RunHandler([&] {
         if (drag.x() > 0 && drag.y() > 0) {
-            plane_->ZoomToPixels(QRect(pressedAt_, at));
+            plane_->zoomToPixels(QRect(pressedAt_, at));
         } else {
-            plane_->ZoomHome();
+            plane_->zoomHome();
         }
     });
 }
 
 void PlaneCanvas::leaveEvent(QEvent*) {
-    plane_->HideReadOut();
+    plane_->hideReadOut();
 }
 
 void PlaneCanvas::wheelEvent(QWheelEvent* event) {
@@ -204,7 +204,7 @@ void PlaneCanvas::wheelEvent(QWheelEvent* event) {
     if (angle == 0) {
         return;
     }
-    RunHandler([&] { plane_->ZoomAround(event->position(), std::pow(kWheelStep, angle / 120.0)); });
+    RunHandler([&] { plane_->zoomAround(event->position(), std::pow(kWheelStep, angle / 120.0)); });
 }
 
 void PlaneCanvas::contextMenuEvent(QContextMenuEvent* event) {
@@ -249,7 +249,7 @@ void PlaneDecorations::DrawField(QPainter& painter) const {
     const double cellWidth = area.width() / double(kFieldColumns);
     const double cellHeight = area.height() / double(kFieldRows);
     const double arrow = 0.4 * std::min(cellWidth, cellHeight);
-    painter.setPen(QPen(plane::kField, plane_->Line(1)));
+    painter.setPen(QPen(plane::kField, plane_->lineWidth(1)));
     for (int column = 0; column < kFieldColumns; ++column) {
         for (int row = 0; row < kFieldRows; ++row) {
             const QPointF centre(area.left() + (column + 0.5) * cellWidth,
@@ -315,11 +315,12 @@ void PlaneDecorations::DrawMarks(QPainter& painter) const {
             const bool build = i == 0;
             DrawPathMarks(painter, pixels, build ? kArrowsOnTheBuild : kArrowsOnAClick,
                           build ? plane::kTrajectory : plane::kClickedTrajectory,
-                          plane_->Marker(build ? 7 : 5), plane_->Marker(9), plane_->Line(1.5));
+                          plane_->markerSize(build ? 7 : 5), plane_->markerSize(9),
+                          plane_->lineWidth(1.5));
         }
         for (const Equilibrium& e : plane_->equilibria_.points) {
-            plane::DrawEquilibrium(painter, Pixel(e.N1, e.N2), e.type, plane_->Marker(9),
-                                   plane_->Line(1.5));
+            plane::DrawEquilibrium(painter, Pixel(e.N1, e.N2), e.type, plane_->markerSize(9),
+                                   plane_->lineWidth(1.5));
         }
     }
     if (plane_->look_.paper) {
@@ -327,8 +328,8 @@ void PlaneDecorations::DrawMarks(QPainter& painter) const {
     }
     if (plane_->keyboardCursor_ && plane_->hasFocus()) {
         const QPointF at = Pixel(plane_->cursorN1_, plane_->cursorN2_);
-        const double arm = plane_->Marker(8);
-        painter.setPen(QPen(Qt::black, plane_->Line(1)));
+        const double arm = plane_->markerSize(8);
+        painter.setPen(QPen(Qt::black, plane_->lineWidth(1)));
         painter.drawLine(at - QPointF(arm, 0), at + QPointF(arm, 0));
         painter.drawLine(at - QPointF(0, arm), at + QPointF(0, arm));
     }

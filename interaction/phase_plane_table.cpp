@@ -70,7 +70,7 @@ QString PhasePlane::dataTable(char separator, const QString& rowEnd) const {
     return rows.join(rowEnd) + rowEnd;
 }
 
-void PhasePlane::UpdateLegend() {
+void PhasePlane::updateLegend() {
     CaptionBand* band = CaptionBand::of(canvas_);
     if (!look_.legendShown() || !built_) {
         band->removeBox(this);
@@ -87,12 +87,12 @@ void PhasePlane::UpdateLegend() {
         if (std::find(isoclineSpecies_.begin(), isoclineSpecies_.end(), species) !=
             isoclineSpecies_.end()) {
             line(tr("Изоклина вида %1").arg(species),
-                 QPen(species == 1 ? clBlue : clRed, Line(2), Qt::DashLine));
+                 QPen(species == 1 ? clBlue : clRed, lineWidth(2), Qt::DashLine));
         }
     }
-    line(tr("Траектория построения"), QPen(plane::kTrajectory, Line(2)));
+    line(tr("Траектория построения"), QPen(plane::kTrajectory, lineWidth(2)));
     if (paths_.size() > 1) {
-        line(tr("Траектории из щелчков"), QPen(plane::kClickedTrajectory, Line(1)));
+        line(tr("Траектории из щелчков"), QPen(plane::kClickedTrajectory, lineWidth(1)));
     }
     const double size = 9 * look_.markerFactor() / look_.scale; // the band scales it again
     const auto mark = [&](const QString& text, SampleMarker marker, const QPen& pen,
@@ -104,13 +104,13 @@ void PhasePlane::UpdateLegend() {
         row.sample.markerSize = markerSize;
         box.rows.push_back(std::move(row));
     };
-    mark(tr("Начало"), SampleMarker::Square, QPen(plane::kTrajectory, Line(1.5)),
+    mark(tr("Начало"), SampleMarker::Square, QPen(plane::kTrajectory, lineWidth(1.5)),
          plane::kTrajectory, 7 * look_.markerFactor() / look_.scale);
     std::set<EquilibriumType> types;
     for (const Equilibrium& e : equilibria_.points) {
         types.insert(e.type);
     }
-    const QPen pen(Qt::black, Line(1.5));
+    const QPen pen(Qt::black, lineWidth(1.5));
     if (types.count(EquilibriumType::StableNode) + types.count(EquilibriumType::StableFocus)) {
         mark(tr("Устойчивое равновесие"), SampleMarker::Disc, pen, Qt::black, size);
     }
@@ -121,7 +121,7 @@ void PhasePlane::UpdateLegend() {
         mark(tr("Центр"), SampleMarker::Circle, pen, Qt::white, size);
     }
     if (types.count(EquilibriumType::Saddle)) {
-        mark(tr("Седло"), SampleMarker::Cross, QPen(Qt::black, Line(2)), Qt::NoBrush, size);
+        mark(tr("Седло"), SampleMarker::Cross, QPen(Qt::black, lineWidth(2)), Qt::NoBrush, size);
     }
     if (types.count(EquilibriumType::Degenerate)) {
         mark(tr("Вырожденное равновесие"), SampleMarker::Diamond, pen, Qt::white, size);

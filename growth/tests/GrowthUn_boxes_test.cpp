@@ -90,7 +90,7 @@ double GrowthBoxesTest::scaleToTheLargestStep() {
     form_->Chart1->setFocus();
     for (int step = 0; step < 5; ++step) // one more than 200 % needs
         QTest::keyClick(form_->Chart1, Qt::Key_Equal, Qt::ControlModifier);
-    return form_->findChild<pop::WindowScale*>()->Factor();
+    return form_->findChild<pop::WindowScale*>()->factor();
 }
 
 void GrowthBoxesTest::boxesGrowWithTheWindow_data() {

@@ -351,7 +351,7 @@ void GrowthChartToolsTest::menusAndTheFileDialogGrowToTheLargestStep() {
     form_->MEN02->setFocus();
     for (int step = 0; step < 4; ++step)
         QTest::keyClick(form_->MEN02, Qt::Key_Plus, Qt::ControlModifier);
-    QCOMPARE(pop::WindowScale::FactorFor(form_.get()), largest);
+    QCOMPARE(pop::WindowScale::factorFor(form_.get()), largest);
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
 
     QStringList wrong;
@@ -410,7 +410,7 @@ void GrowthChartToolsTest::scaledToTheLargestStepKeepsEveryLabelWhole() {
         QVERIFY2(screen.contains(form_->frameGeometry()),
                  qPrintable(QStringLiteral("step %1").arg(step + 1)));
     }
-    const double factor = form_->findChild<pop::WindowScale*>()->Factor();
+    const double factor = form_->findChild<pop::WindowScale*>()->factor();
     QCOMPARE(factor, largest);
     QCOMPARE(form_->size(),
              QSize(std::lround(size.width() * factor), std::lround(size.height() * factor)));

@@ -236,7 +236,7 @@ void InteractChartToolsTest::everyShortcutFiresOnceFromEitherView() {
             if (QWidget* popup = QApplication::activePopupWidget())
                 popup->close(); // the experiment data's list
             QVERIFY2(triggered.count() == (offered ? 1 : 0), qPrintable(what));
-            if (action == plane->ToggleAction()) { // back to the view under test
+            if (action == plane->toggleAction()) { // back to the view under test
                 QTest::keyClick(QApplication::focusWidget(), sequence[0].key(),
                                 sequence[0].keyboardModifiers());
                 QVERIFY2(view->isVisible(), qPrintable(what));

@@ -120,7 +120,7 @@ void Key(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::Contro
 
 // A click on the plane at a share of its width from the left and of its height from the top.
 void ClickOnPlane(TForm1& form, double across, double down) {
-    QWidget* canvas = form.PhasePlane1->Canvas();
+    QWidget* canvas = form.PhasePlane1->canvas();
     QTest::mouseClick(canvas, Qt::LeftButton, {},
                       QPoint(int(canvas->width() * across), int(canvas->height() * down)));
 }
@@ -146,7 +146,7 @@ Screen ScreenOf(const TForm1& form) {
                   Overlay(form)->captionText(),
                   form.Chart1->accessibleDescription(),
                   form.PhasePlane1->isVisible(),
-                  form.PhasePlane1->TrajectoryCount()};
+                  form.PhasePlane1->trajectoryCount()};
 }
 
 // The rows of the lesson's box in a plot's caption band; none without the box.
@@ -259,7 +259,7 @@ void InteractLessonTest::setUp(TForm1& form, Setup setup) {
         Key(form, Qt::Key_F); // the phase plane
         ClickOnPlane(form, 1.0 / 3, 1.0 / 2);
         ClickOnPlane(form, 1.0 / 2, 1.0 / 4);
-        form.PhasePlane1->FieldAction()->trigger(); // «Поле направлений» off
+        form.PhasePlane1->fieldAction()->trigger(); // «Поле направлений» off
         Key(form, Qt::Key_G);                       // «Легенда», from the plane
         break;
     case Setup::Symbiosis:
@@ -742,7 +742,7 @@ void InteractLessonTest::dialogsGrowWithTheWindow() {
     QFETCH(QString, dialog);
     Key(*form_, Qt::Key_Plus);
     Key(*form_, Qt::Key_Plus); // 150 %
-    QCOMPARE(form_->findChild<pop::WindowScale*>()->Factor(), 1.5);
+    QCOMPARE(form_->findChild<pop::WindowScale*>()->factor(), 1.5);
     QFont seen, base;
     QString name;
     QTimer watch;

@@ -404,8 +404,8 @@ void InteractionPaperTest::menusGrowWithTheWindow() {
     QVERIFY(plane->isVisible());
     QVERIFY(pop::testing::LookAtMenu(
         [&] {
-            QTest::mouseClick(plane->Canvas(), Qt::RightButton, {},
-                              plane->Canvas()->rect().center());
+            QTest::mouseClick(plane->canvas(), Qt::RightButton, {},
+                              plane->canvas()->rect().center());
         },
         expectGrown("phase plane")));
     QVERIFY2(small.isEmpty(), qPrintable(small.join(QLatin1Char('\n'))));

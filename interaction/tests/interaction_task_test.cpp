@@ -690,7 +690,7 @@ void InteractionTaskTest::worksheetQuestionGrowsWithTheWindow() {
     form_->Chart1->setFocus();
     for (int step = 0; step < 5; ++step) // one more than 200 % needs
         QTest::keyClick(form_->Chart1, Qt::Key_Equal, Qt::ControlModifier);
-    const double factor = form_->findChild<pop::WindowScale*>()->Factor();
+    const double factor = form_->findChild<pop::WindowScale*>()->factor();
     QVERIFY(factor > 1);
     QTemporaryDir dir;
     const QString written = dir.filePath(QStringLiteral("лист.pdf"));

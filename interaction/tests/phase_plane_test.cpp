@@ -61,7 +61,7 @@ void TypeInto(pop::ParameterCell* cell, const QString& digits) {
 }
 
 QCustomPlot* PlotOf(const PhasePlane* plane) {
-    return static_cast<QCustomPlot*>(plane->Canvas());
+    return static_cast<QCustomPlot*>(plane->canvas());
 }
 
 } // namespace
@@ -140,8 +140,8 @@ void PhasePlaneTest::ShowPlane() {
 }
 
 QPoint PhasePlaneTest::ClickAt(double n1, double n2) {
-    const QPoint pixel = Plane()->PixelOf(n1, n2);
-    QTest::mouseClick(Plane()->Canvas(), Qt::LeftButton, {}, pixel);
+    const QPoint pixel = Plane()->pixelOf(n1, n2);
+    QTest::mouseClick(Plane()->canvas(), Qt::LeftButton, {}, pixel);
     return pixel;
 }
 
@@ -161,7 +161,7 @@ void PhasePlaneTest::buttonAndCommandsAreNamedAndInPlace() {
     QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) <= 85 - 8);
     QVERIFY(button->isCheckable() && !button->isChecked());
 
-    QAction* toggle = Plane()->ToggleAction();
+    QAction* toggle = Plane()->toggleAction();
     QVERIFY(form_->Chart1->actions().contains(toggle));
     QVERIFY(Plane()->actions().contains(toggle));
     QCOMPARE(toggle->text(), QStringLiteral("Фазовая плоскость"));
@@ -169,7 +169,7 @@ void PhasePlaneTest::buttonAndCommandsAreNamedAndInPlace() {
     QCOMPARE(toggle->shortcutContext(), Qt::WindowShortcut);
     QVERIFY(toggle->isCheckable() && !toggle->isChecked());
 
-    QAction* field = Plane()->FieldAction();
+    QAction* field = Plane()->fieldAction();
     QVERIFY(Plane()->actions().contains(field));
     QCOMPARE(field->text(), QStringLiteral("Поле направлений"));
     QVERIFY(field->isCheckable() && field->isChecked());
@@ -204,11 +204,11 @@ void PhasePlaneTest::togglingShowsThePlaneWithoutRebuilding() {
     QVERIFY(!form_->Chart1->isVisible());
     QCOMPARE(Plane()->geometry(), form_->Chart1->geometry());
     QVERIFY(form_->PhaseButton->isChecked());
-    QVERIFY(Plane()->ToggleAction()->isChecked());
-    QVERIFY(SameSamples(Plane()->Trajectory(0), engine));
+    QVERIFY(Plane()->toggleAction()->isChecked());
+    QVERIFY(SameSamples(Plane()->trajectory(0), engine));
     Plane()->grab();
     ClickAt(50, 50);
-    QCOMPARE(Plane()->TrajectoryCount(), 2);
+    QCOMPARE(Plane()->trajectoryCount(), 2);
 
     toggle(Plane());
     QVERIFY(!Plane()->isVisible());
@@ -221,8 +221,8 @@ void PhasePlaneTest::togglingShowsThePlaneWithoutRebuilding() {
 
     toggle(form_->Chart1);
     QVERIFY(Plane()->isVisible());
-    QCOMPARE(Plane()->TrajectoryCount(), 2); // the clicked one is still there: no new build
-    QVERIFY(SameSamples(Plane()->Trajectory(0), engine));
+    QCOMPARE(Plane()->trajectoryCount(), 2); // the clicked one is still there: no new build
+    QVERIFY(SameSamples(Plane()->trajectory(0), engine));
 
     // The plane follows the chart's place when the window is resized.
     form_->resize(form_->width() + 40, form_->height() + 30);
@@ -247,16 +247,16 @@ void PhasePlaneTest::clickAddsTheTrajectoryOfRunInteraction() {
     Build(models[model]);
     ShowPlane();
     const QPoint pixel = ClickAt(n1, n2);
-    QCOMPARE(Plane()->TrajectoryCount(), 2);
+    QCOMPARE(Plane()->trajectoryCount(), 2);
 
     const pop::InteractionParams params = StartAt(pixel, pop::InteractionParams{});
     QVERIFY(std::abs(params.N01 - n1) < 2);
     const auto kind = static_cast<InteractionKind>(model);
     const std::vector<pop::TrajectorySample> expected = EngineRun(kind, params);
     QVERIFY(!expected.empty());
-    QVERIFY(SameSamples(Plane()->Trajectory(1), expected));
+    QVERIFY(SameSamples(Plane()->trajectory(1), expected));
     // The build's own stays as it was.
-    QVERIFY(SameSamples(Plane()->Trajectory(0), EngineRun(kind, pop::InteractionParams{})));
+    QVERIFY(SameSamples(Plane()->trajectory(0), EngineRun(kind, pop::InteractionParams{})));
 }
 
 void PhasePlaneTest::keepsTwentyClickedTrajectoriesUntilTheNextBuild() {
@@ -266,19 +266,19 @@ void PhasePlaneTest::keepsTwentyClickedTrajectoriesUntilTheNextBuild() {
     for (int i = 0; i < PhasePlane::kMaximumClickedTrajectories + 2; ++i) {
         ClickAt(4 + 4 * i, 80);
     }
-    QCOMPARE(Plane()->TrajectoryCount(), PhasePlane::kMaximumClickedTrajectories + 1);
+    QCOMPARE(Plane()->trajectoryCount(), PhasePlane::kMaximumClickedTrajectories + 1);
     // The two oldest went: the first kept starts at the third click.
     const double thirdStart =
-        std::lround(PlotOf(Plane())->xAxis->pixelToCoord(Plane()->PixelOf(12, 80).x()));
-    QCOMPARE(Plane()->Trajectory(1).front().t, 0.0);
+        std::lround(PlotOf(Plane())->xAxis->pixelToCoord(Plane()->pixelOf(12, 80).x()));
+    QCOMPARE(Plane()->trajectory(1).front().t, 0.0);
     pop::InteractionParams third;
     third.N01 = static_cast<int>(thirdStart);
     third.N02 = static_cast<int>(
-        std::lround(PlotOf(Plane())->yAxis->pixelToCoord(Plane()->PixelOf(12, 80).y())));
-    QVERIFY(SameSamples(Plane()->Trajectory(1), EngineRun(InteractionKind::Competition, third)));
+        std::lround(PlotOf(Plane())->yAxis->pixelToCoord(Plane()->pixelOf(12, 80).y())));
+    QVERIFY(SameSamples(Plane()->trajectory(1), EngineRun(InteractionKind::Competition, third)));
 
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(Plane()->TrajectoryCount(), 1);
+    QCOMPARE(Plane()->trajectoryCount(), 1);
 }
 
 void PhasePlaneTest::firstViewFramesTheTrajectoryAndEquilibria_data() {
@@ -315,7 +315,7 @@ void PhasePlaneTest::firstViewFramesTheTrajectoryAndEquilibria() {
     const QRect area = plot->axisRect()->rect();
     for (const pop::Equilibrium& e : pop::FindEquilibria(kind, pop::InteractionParams{}).points) {
         QVERIFY(inside(e.N1, e.N2));
-        QVERIFY(area.adjusted(-1, -1, 1, 1).contains(Plane()->PixelOf(e.N1, e.N2)));
+        QVERIFY(area.adjusted(-1, -1, 1, 1).contains(Plane()->pixelOf(e.N1, e.N2)));
         n1Max = std::max(n1Max, e.N1);
         n2Max = std::max(n2Max, e.N2);
     }
@@ -374,17 +374,17 @@ void PhasePlaneTest::keyboardCursorStartsATrajectory() {
     Plane()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Plane(), Qt::Key_Right); // the cursor appears at the build's start
     QTest::keyClick(Plane(), Qt::Key_Return);
-    QCOMPARE(Plane()->TrajectoryCount(), 2);
-    QVERIFY(SameSamples(Plane()->Trajectory(1), Plane()->Trajectory(0)));
+    QCOMPARE(Plane()->trajectoryCount(), 2);
+    QVERIFY(SameSamples(Plane()->trajectory(1), Plane()->trajectory(0)));
     QTest::keyClick(Plane(), Qt::Key_Up);
     QTest::keyClick(Plane(), Qt::Key_Return);
-    QCOMPARE(Plane()->TrajectoryCount(), 3);
-    QVERIFY(Plane()->Trajectory(2).front().N2 > Plane()->Trajectory(0).front().N2);
+    QCOMPARE(Plane()->trajectoryCount(), 3);
+    QVERIFY(Plane()->trajectory(2).front().N2 > Plane()->trajectory(0).front().N2);
     QTest::keyClick(Plane(), Qt::Key_Right);
     QTest::keyClick(Plane(), Qt::Key_Right);
     QTest::keyClick(Plane(), Qt::Key_Enter);
-    QCOMPARE(Plane()->TrajectoryCount(), 4);
-    QVERIFY(Plane()->Trajectory(3).front().N1 > Plane()->Trajectory(0).front().N1);
+    QCOMPARE(Plane()->trajectoryCount(), 4);
+    QVERIFY(Plane()->trajectory(3).front().N1 > Plane()->trajectory(0).front().N1);
 }
 
 void PhasePlaneTest::clickOnThePlaneGivesItTheKeys() {
@@ -394,15 +394,15 @@ void PhasePlaneTest::clickOnThePlaneGivesItTheKeys() {
     Build(form_->T2);
     ShowPlane();
     form_->Button1->setFocus();
-    ClickAt(Plane()->Trajectory(0).front().N1, Plane()->Trajectory(0).front().N2);
-    QCOMPARE(Plane()->TrajectoryCount(), 2);
+    ClickAt(Plane()->trajectory(0).front().N1, Plane()->trajectory(0).front().N2);
+    QCOMPARE(Plane()->trajectoryCount(), 2);
     QCOMPARE(QApplication::focusWidget(), Plane());
     QTest::keyClick(Plane(), Qt::Key_Right); // the first arrow shows the cursor
     QTest::keyClick(Plane(), Qt::Key_Right);
     const QImage focused = Plane()->grab().toImage();
     QTest::keyClick(Plane(), Qt::Key_Return);
-    QCOMPARE(Plane()->TrajectoryCount(), 3);
-    QVERIFY(Plane()->Trajectory(2).front().N1 > Plane()->Trajectory(0).front().N1);
+    QCOMPARE(Plane()->trajectoryCount(), 3);
+    QVERIFY(Plane()->trajectory(2).front().N1 > Plane()->trajectory(0).front().N1);
     form_->Button1->setFocus();
     QVERIFY(Plane()->grab().toImage() != focused); // the frame and the cursor go with the focus
 }
@@ -415,11 +415,11 @@ void PhasePlaneTest::arrowheadsStandAlongTheTrajectory() {
     Build(form_->T1);
     ShowPlane();
     form_->Button1->setFocus(); // no keyboard cursor
-    const QImage image = Plane()->Canvas()->grab().toImage();
-    const std::vector<pop::TrajectorySample>& samples = Plane()->Trajectory(0);
+    const QImage image = Plane()->canvas()->grab().toImage();
+    const std::vector<pop::TrajectorySample>& samples = Plane()->trajectory(0);
     std::vector<QPointF> path;
     for (const pop::TrajectorySample& s : samples)
-        path.push_back(Plane()->PixelOf(s.N1, s.N2));
+        path.push_back(Plane()->pixelOf(s.N1, s.N2));
     std::vector<double> along{0}; // the path's length up to each of its points
     for (std::size_t i = 1; i < path.size(); ++i)
         along.push_back(along.back() +
@@ -444,8 +444,8 @@ void PhasePlaneTest::arrowheadsStandAlongTheTrajectory() {
         return std::pair{best, at};
     };
     std::vector<QPointF> away{path.front()}; // marks that are not arrowheads
-    for (const pop::Equilibrium& e : Plane()->Equilibria().points)
-        away.push_back(Plane()->PixelOf(e.N1, e.N2));
+    for (const pop::Equilibrium& e : Plane()->equilibria().points)
+        away.push_back(Plane()->pixelOf(e.N1, e.N2));
     const QRect inside = PlotOf(Plane())->axisRect()->rect().adjusted(3, 3, -3, -3);
     std::set<int> places; // twelfths of the path's length with an arrowhead's stroke
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
@@ -472,14 +472,14 @@ void PhasePlaneTest::hoverReadsTheNearestPoint() {
     ShowForm();
     Build(form_->T1);
     ShowPlane();
-    const std::vector<pop::TrajectorySample>& samples = Plane()->Trajectory(0);
-    const QPoint mouse = Plane()->PixelOf(samples[300].N1, samples[300].N2);
-    QTest::mouseMove(Plane()->Canvas(), mouse);
+    const std::vector<pop::TrajectorySample>& samples = Plane()->trajectory(0);
+    const QPoint mouse = Plane()->pixelOf(samples[300].N1, samples[300].N2);
+    QTest::mouseMove(Plane()->canvas(), mouse);
     // Some sample under the mouse (they lie close at the settled end) is named, with its time.
-    const QString readOut = Plane()->ReadOut();
+    const QString readOut = Plane()->readOut();
     bool named = false;
     for (const pop::TrajectorySample& s : samples) {
-        const QPoint at = Plane()->PixelOf(s.N1, s.N2);
+        const QPoint at = Plane()->pixelOf(s.N1, s.N2);
         const QString text = QStringLiteral("N1 = %1; N2 = %2; t = %3")
                                  .arg(s.N1)
                                  .arg(s.N2)
@@ -488,8 +488,8 @@ void PhasePlaneTest::hoverReadsTheNearestPoint() {
     }
     QVERIFY2(named, qPrintable(readOut));
     const QImage hovered = Plane()->grab().toImage();
-    QTest::mouseMove(Plane()->Canvas(), Plane()->PixelOf(0, 0) + QPoint(5, -200));
-    QCOMPARE(Plane()->ReadOut(), QString());
+    QTest::mouseMove(Plane()->canvas(), Plane()->pixelOf(0, 0) + QPoint(5, -200));
+    QCOMPARE(Plane()->readOut(), QString());
     QVERIFY(Plane()->grab().toImage() != hovered); // the read-out is drawn, and goes
 }
 
@@ -531,10 +531,10 @@ void PhasePlaneTest::degenerateCellsDrawWithoutEquilibria() {
     Build(form_->T1);
     ShowPlane();
     QCOMPARE(Plane()->accessibleDescription(), QStringLiteral("Равновесий нет"));
-    QVERIFY(Plane()->Trajectory(0).empty());
+    QVERIFY(Plane()->trajectory(0).empty());
     ClickAt(5, 5); // the engine takes no step either
-    QCOMPARE(Plane()->TrajectoryCount(), 2);
-    QVERIFY(Plane()->Trajectory(1).empty());
+    QCOMPARE(Plane()->trajectoryCount(), 2);
+    QVERIFY(Plane()->trajectory(1).empty());
 
     TypeInto(form_->K1, QStringLiteral("0100"));
     TypeInto(form_->A1_1, QStringLiteral("0050"));
@@ -562,27 +562,27 @@ void PhasePlaneTest::clickedRunThatFailsKeepsItsStepsAndShowsTheBox() {
     ShowPlane();
     const QPoint pixel = ClickAt(900, 900);
     QCOMPARE(boxes_, 0);
-    QCOMPARE(Plane()->TrajectoryCount(), 2);
+    QCOMPARE(Plane()->trajectoryCount(), 2);
     pop::InteractionParams built;
     built.A1_2 = built.A2_2 = 90;
-    QVERIFY(SameSamples(Plane()->Trajectory(1),
+    QVERIFY(SameSamples(Plane()->trajectory(1),
                         EngineRun(InteractionKind::Symbiosis, StartAt(pixel, built))));
 
     // Unbounded growth fails within the run: the box, and the steps before it stay drawn.
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QCOMPARE(boxes_, 1);
     boxes_ = 0;
-    QCOMPARE(Plane()->Trajectory(0).size(), std::size_t{0} + form_->Series1->count());
+    QCOMPARE(Plane()->trajectory(0).size(), std::size_t{0} + form_->Series1->count());
     ShowPlane();
     // Far out on this scale: the start is held at 9999 each, as a cell holds at most.
-    const pop::TrajectorySample& last = Plane()->Trajectory(0).back();
+    const pop::TrajectorySample& last = Plane()->trajectory(0).back();
     ClickAt(last.N1 / 2, last.N2 / 2);
     QCOMPARE(boxes_, 1);
     boxes_ = 0;
-    QCOMPARE(Plane()->TrajectoryCount(), 2);
-    QVERIFY(!Plane()->Trajectory(1).empty());
-    QVERIFY(Plane()->Trajectory(1).front().N1 >= 9999);
-    QVERIFY(Plane()->Trajectory(1).size() < 1000);
+    QCOMPARE(Plane()->trajectoryCount(), 2);
+    QVERIFY(!Plane()->trajectory(1).empty());
+    QVERIFY(Plane()->trajectory(1).front().N1 >= 9999);
+    QVERIFY(Plane()->trajectory(1).size() < 1000);
     QVERIFY(!Plane()->grab().isNull());
 }
 
@@ -629,11 +629,11 @@ void PhasePlaneTest::directionFieldSwitchesFromTheMenuKey() {
                                   QString(),
                                   QStringLiteral("Задание по графику"),
                                   QStringLiteral("Рабочий лист…")}));
-    QVERIFY(!Plane()->FieldAction()->isChecked());
+    QVERIFY(!Plane()->fieldAction()->isChecked());
     QVERIFY(Plane()->isVisible()); // the other command was left alone
     const QImage withoutField = Plane()->grab().toImage();
     QVERIFY(withField != withoutField);
-    Plane()->FieldAction()->trigger();
+    Plane()->fieldAction()->trigger();
     QCOMPARE(Plane()->grab().toImage(), withField);
 }
 
@@ -679,7 +679,7 @@ void PhasePlaneTest::frameIsTheChartsBevel() {
     }
     QCOMPARE(compared, 4 * (w + h));
     // Right inside the frame the drawing starts, as the chart's plot does: no ring between.
-    QCOMPARE(Plane()->Canvas()->geometry(), form_->Chart1->plot()->geometry());
+    QCOMPARE(Plane()->canvas()->geometry(), form_->Chart1->plot()->geometry());
 }
 
 namespace {
@@ -711,13 +711,13 @@ void PhasePlaneTest::oneChangeIsPaintedOnce() {
     ShowPlane();
     DeliverPendingPaints();
     PaintCounter counter;
-    Plane()->Canvas()->installEventFilter(&counter);
+    Plane()->canvas()->installEventFilter(&counter);
     Build(form_->T2);
     DeliverPendingPaints();
     QCOMPARE(counter.paints, 1);
-    auto* plot = qobject_cast<QCustomPlot*>(Plane()->Canvas());
+    auto* plot = qobject_cast<QCustomPlot*>(Plane()->canvas());
     QVERIFY(plot->plottableCount() > 0); // drawn in that paint
-    Plane()->FieldAction()->trigger();
+    Plane()->fieldAction()->trigger();
     DeliverPendingPaints();
     QCOMPARE(counter.paints, 2);
 }

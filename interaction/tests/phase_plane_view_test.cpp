@@ -81,7 +81,7 @@ private slots:
 private:
     PhasePlane* Plane() const { return form_->PhasePlane1; }
     pop::ChartTools* Tools() const { return form_->Chart1->findChild<pop::ChartTools*>(); }
-    QCustomPlot* Plot() const { return static_cast<QCustomPlot*>(Plane()->Canvas()); }
+    QCustomPlot* Plot() const { return static_cast<QCustomPlot*>(Plane()->canvas()); }
     void ShowBuiltPlane(QRadioButton* model);
 
     std::unique_ptr<TForm1> form_;
@@ -128,15 +128,15 @@ void PhasePlaneViewTest::rightClickOpensTheCommandsAndARightDragPans() {
         }
         menu->close();
     });
-    const QPoint at = Plane()->PixelOf(50, 50);
-    QTest::mouseClick(Plane()->Canvas(), Qt::RightButton, {}, at);
+    const QPoint at = Plane()->pixelOf(50, 50);
+    QTest::mouseClick(Plane()->canvas(), Qt::RightButton, {}, at);
     QVERIFY2(listed.contains(QStringLiteral("Копировать рисунок")), qPrintable(listed.join('|')));
     for (const char* command : {"Сохранить рисунок…", "Печать…", "Копировать данные",
                                 "Сохранить данные…", "Легенда", "Контрастный вид"}) {
         QVERIFY2(listed.contains(QString::fromUtf8(command)), command);
     }
-    QCOMPARE(Plane()->TrajectoryCount(), 1); // the right click started no trajectory
-    QVERIFY(!Plane()->IsZoomed());
+    QCOMPARE(Plane()->trajectoryCount(), 1); // the right click started no trajectory
+    QVERIFY(!Plane()->isZoomed());
 
     // A right drag moves the view with the pointer and opens no menu.
     const double n1Before = Plot()->xAxis->range().lower;
@@ -147,15 +147,15 @@ void PhasePlaneViewTest::rightClickOpensTheCommandsAndARightDragPans() {
             popup->close();
         }
     });
-    QTest::mousePress(Plane()->Canvas(), Qt::RightButton, {}, at);
-    QTest::mouseMove(Plane()->Canvas(), at + QPoint(40, 0));
-    QTest::mouseRelease(Plane()->Canvas(), Qt::RightButton, {}, at + QPoint(40, 0));
+    QTest::mousePress(Plane()->canvas(), Qt::RightButton, {}, at);
+    QTest::mouseMove(Plane()->canvas(), at + QPoint(40, 0));
+    QTest::mouseRelease(Plane()->canvas(), Qt::RightButton, {}, at + QPoint(40, 0));
     QCoreApplication::processEvents();
     QVERIFY(!menuOpened);
-    QVERIFY(Plane()->IsZoomed());
+    QVERIFY(Plane()->isZoomed());
     Plane()->grab();
     QVERIFY(Plot()->xAxis->range().lower < n1Before);
-    QCOMPARE(Plane()->TrajectoryCount(), 1);
+    QCOMPARE(Plane()->trajectoryCount(), 1);
 }
 
 void PhasePlaneViewTest::dragWheelAndKeysZoomAsOnTheTimeChart() {
@@ -163,34 +163,34 @@ void PhasePlaneViewTest::dragWheelAndKeysZoomAsOnTheTimeChart() {
     const QCPRange home1 = Plot()->xAxis->range();
     const QCPRange home2 = Plot()->yAxis->range();
     // Down and right: the rectangle's values fill the view.
-    const QPoint from = Plane()->PixelOf(20, 60);
-    const QPoint to = Plane()->PixelOf(60, 20);
-    QTest::mousePress(Plane()->Canvas(), Qt::LeftButton, {}, from);
-    QTest::mouseMove(Plane()->Canvas(), (from + to) / 2);
-    QTest::mouseMove(Plane()->Canvas(), to);
-    QTest::mouseRelease(Plane()->Canvas(), Qt::LeftButton, {}, to);
+    const QPoint from = Plane()->pixelOf(20, 60);
+    const QPoint to = Plane()->pixelOf(60, 20);
+    QTest::mousePress(Plane()->canvas(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(Plane()->canvas(), (from + to) / 2);
+    QTest::mouseMove(Plane()->canvas(), to);
+    QTest::mouseRelease(Plane()->canvas(), Qt::LeftButton, {}, to);
     Plane()->grab();
-    QVERIFY(Plane()->IsZoomed());
-    QCOMPARE(Plane()->TrajectoryCount(), 1); // a drag starts no trajectory
+    QVERIFY(Plane()->isZoomed());
+    QCOMPARE(Plane()->trajectoryCount(), 1); // a drag starts no trajectory
     QVERIFY(std::abs(Plot()->xAxis->range().lower - 20) < 1);
     QVERIFY(std::abs(Plot()->xAxis->range().upper - 60) < 1);
     QVERIFY(std::abs(Plot()->yAxis->range().lower - 20) < 1);
     QVERIFY(std::abs(Plot()->yAxis->range().upper - 60) < 1);
     // Up and left: the first view again.
-    QTest::mousePress(Plane()->Canvas(), Qt::LeftButton, {}, to);
-    QTest::mouseMove(Plane()->Canvas(), from);
-    QTest::mouseRelease(Plane()->Canvas(), Qt::LeftButton, {}, from);
+    QTest::mousePress(Plane()->canvas(), Qt::LeftButton, {}, to);
+    QTest::mouseMove(Plane()->canvas(), from);
+    QTest::mouseRelease(Plane()->canvas(), Qt::LeftButton, {}, from);
     Plane()->grab();
-    QVERIFY(!Plane()->IsZoomed());
+    QVERIFY(!Plane()->isZoomed());
     QCOMPARE(Plot()->xAxis->range(), home1);
 
     // The wheel: the point under the pointer stays where it is.
-    const QPoint at = Plane()->PixelOf(30, 70);
+    const QPoint at = Plane()->pixelOf(30, 70);
     const double n1 = Plot()->xAxis->pixelToCoord(at.x());
     const double n2 = Plot()->yAxis->pixelToCoord(at.y());
-    QWheelEvent forward(at, Plane()->Canvas()->mapToGlobal(at), QPoint(), QPoint(0, 120),
+    QWheelEvent forward(at, Plane()->canvas()->mapToGlobal(at), QPoint(), QPoint(0, 120),
                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(Plane()->Canvas(), &forward);
+    QApplication::sendEvent(Plane()->canvas(), &forward);
     Plane()->grab();
     QVERIFY(std::abs(Plot()->xAxis->range().size() - home1.size() * 0.8) < 1e-9);
     QVERIFY(std::abs(Plot()->yAxis->range().size() - home2.size() * 0.8) < 1e-9);
@@ -214,7 +214,7 @@ void PhasePlaneViewTest::dragWheelAndKeysZoomAsOnTheTimeChart() {
     QVERIFY(std::abs(Plot()->xAxis->range().size() - home1.size() * 2) < 1e-9);
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     Plane()->grab();
-    QVERIFY(!Plane()->IsZoomed());
+    QVERIFY(!Plane()->isZoomed());
     QCOMPARE(Plot()->yAxis->range(), home2);
 }
 
@@ -229,7 +229,7 @@ void PhasePlaneViewTest::pictureAndPageAreThePlanesOnWhiteWithItsLegend_data() {
 void PhasePlaneViewTest::pictureAndPageAreThePlanesOnWhiteWithItsLegend() {
     QFETCH(bool, page);
     ShowBuiltPlane(form_->T2);
-    const QImage screenBefore = Plane()->Canvas()->grab().toImage();
+    const QImage screenBefore = Plane()->canvas()->grab().toImage();
     QImage image;
     if (page) {
         if (!pop::testing::CanRenderPdf()) {
@@ -271,18 +271,18 @@ void PhasePlaneViewTest::pictureAndPageAreThePlanesOnWhiteWithItsLegend() {
     // The legend was in the band while the plane was drawn, and went with it.
     QVERIFY(!pop::CaptionBand::shownOn(Plot()));
     QVERIFY(!Tools()->legendShown());
-    QCOMPARE(Plane()->Canvas()->grab().toImage(), screenBefore);
+    QCOMPARE(Plane()->canvas()->grab().toImage(), screenBefore);
 }
 
 void PhasePlaneViewTest::dataAreTheTrajectoriesWithTheirStartsAndTheEquilibria() {
     ShowBuiltPlane(form_->T2);
-    const QPoint click = Plane()->PixelOf(60, 100);
-    QTest::mouseClick(Plane()->Canvas(), Qt::LeftButton, {}, click);
-    QCOMPARE(Plane()->TrajectoryCount(), 2);
+    const QPoint click = Plane()->pixelOf(60, 100);
+    QTest::mouseClick(Plane()->canvas(), Qt::LeftButton, {}, click);
+    QCOMPARE(Plane()->trajectoryCount(), 2);
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(Plane(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QStringList rows = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-    const pop::EquilibriaResult equilibria = Plane()->Equilibria();
+    const pop::EquilibriaResult equilibria = Plane()->equilibria();
     QCOMPARE(equilibria.points.size(), std::size_t{2});
     QCOMPARE(rows.mid(0, 4),
              QStringList({QStringLiteral("Равновесия"), QStringLiteral("N1\tN2\tТип"),
@@ -290,7 +290,7 @@ void PhasePlaneViewTest::dataAreTheTrajectoriesWithTheirStartsAndTheEquilibria()
                               QStringLiteral("\tустойчивый фокус"),
                           QStringLiteral("100\t0\tседло")}));
     QCOMPARE(rows.at(4), QString());
-    const std::vector<pop::TrajectorySample>& clicked = Plane()->Trajectory(1);
+    const std::vector<pop::TrajectorySample>& clicked = Plane()->trajectory(1);
     const QString headings =
         QStringLiteral("Траектория 1 (построение), начало N1 = 10, N2 = 10\t\t\t"
                        "Траектория 2 (щелчок), начало N1 = %1, N2 = %2\t\t")
@@ -298,7 +298,7 @@ void PhasePlaneViewTest::dataAreTheTrajectoriesWithTheirStartsAndTheEquilibria()
             .arg(std::lround(Plot()->yAxis->pixelToCoord(click.y())));
     QVERIFY2(rows.at(5) == headings, qPrintable(rows.at(5) + QStringLiteral(" | ") + headings));
     QCOMPARE(rows.at(6), QStringLiteral("t\tN1\tN2\tt\tN1\tN2"));
-    const std::vector<pop::TrajectorySample>& build = Plane()->Trajectory(0);
+    const std::vector<pop::TrajectorySample>& build = Plane()->trajectory(0);
     QCOMPARE(rows.size(), 7 + static_cast<int>(std::max(build.size(), clicked.size())) + 1);
     for (std::size_t k : {std::size_t{0}, std::size_t{500}, build.size() - 1}) {
         QCOMPARE(rows.at(7 + static_cast<int>(k)),
@@ -328,14 +328,14 @@ void PhasePlaneViewTest::growsWithTheWindowScale() {
     QVERIFY(Tools()->legendShown());
     const auto measure = [&] {
         Plane()->grab();
-        const QImage image = Plane()->Canvas()->grab().toImage();
-        const pop::Equilibrium& focus = Plane()->Equilibria().points[0]; // stable: a black disc
+        const QImage image = Plane()->canvas()->grab().toImage();
+        const pop::Equilibrium& focus = Plane()->equilibria().points[0]; // stable: a black disc
         struct {
             int font, tick, mark, band;
             double line;
         } sizes{QFontMetrics(Plot()->xAxis->tickLabelFont()).height(),
                 Plot()->xAxis->tickLengthIn(),
-                DarkRunAt(image, Plane()->PixelOf(focus.N1, focus.N2)),
+                DarkRunAt(image, Plane()->pixelOf(focus.N1, focus.N2)),
                 pop::CaptionBand::of(Plot())->bandRect().height(),
                 Plot()->plottable(Plot()->plottableCount() - 1)->pen().widthF()};
         return sizes;
@@ -345,8 +345,8 @@ void PhasePlaneViewTest::growsWithTheWindowScale() {
     const auto hoverReach = [&] {
         Plane()->grab();
         std::vector<QPointF> samples;
-        for (int path = 0; path < Plane()->TrajectoryCount(); ++path)
-            for (const pop::TrajectorySample& s : Plane()->Trajectory(path))
+        for (int path = 0; path < Plane()->trajectoryCount(); ++path)
+            for (const pop::TrajectorySample& s : Plane()->trajectory(path))
                 samples.emplace_back(Plot()->xAxis->coordToPixel(s.N1),
                                      Plot()->yAxis->coordToPixel(s.N2));
         const QPointF from = samples.front();
@@ -363,14 +363,14 @@ void PhasePlaneViewTest::growsWithTheWindowScale() {
                 for (const QPointF& sample : samples)
                     nearest =
                         std::min(nearest, std::hypot(sample.x() - at.x(), sample.y() - at.y()));
-                QTest::mouseMove(Plane()->Canvas(), at);
-                if (Plane()->ReadOut().isEmpty())
+                QTest::mouseMove(Plane()->canvas(), at);
+                if (Plane()->readOut().isEmpty())
                     missed = std::min(missed, nearest);
                 else
                     reach = std::max(reach, nearest);
             }
         }
-        QTest::mouseMove(Plane()->Canvas(), Plot()->axisRect()->rect().topRight());
+        QTest::mouseMove(Plane()->canvas(), Plot()->axisRect()->rect().topRight());
         return reach < missed ? reach : -1.0;
     };
     const double normalReach = hoverReach();
@@ -401,10 +401,10 @@ void PhasePlaneViewTest::growsWithTheWindowScale() {
 
 void PhasePlaneViewTest::contrastViewIsWhiteWithThickerLinesAndLargerMarks() {
     ShowBuiltPlane(form_->T2);
-    const auto corner = [&] { return Plane()->Canvas()->grab().toImage().pixelColor(1, 1); };
-    const pop::Equilibrium& focus = Plane()->Equilibria().points[0];
+    const auto corner = [&] { return Plane()->canvas()->grab().toImage().pixelColor(1, 1); };
+    const pop::Equilibrium& focus = Plane()->equilibria().points[0];
     const auto mark = [&] {
-        return DarkRunAt(Plane()->Canvas()->grab().toImage(), Plane()->PixelOf(focus.N1, focus.N2));
+        return DarkRunAt(Plane()->canvas()->grab().toImage(), Plane()->pixelOf(focus.N1, focus.N2));
     };
     const QColor grey = corner();
     QVERIFY(grey != QColor(Qt::white));
@@ -433,21 +433,21 @@ void PhasePlaneViewTest::cursorStepsAShareOfThePannedView() {
     Plane()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Plane(), Qt::Key_Right); // the cursor appears at the build's start
     const auto stepsRight = [&]() -> double {
-        const int before = Plane()->TrajectoryCount();
+        const int before = Plane()->trajectoryCount();
         QTest::keyClick(Plane(), Qt::Key_Return);
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(Plane(), Qt::Key_Right);
         QTest::keyClick(Plane(), Qt::Key_Return);
-        if (Plane()->TrajectoryCount() != before + 2)
+        if (Plane()->trajectoryCount() != before + 2)
             return -1;
-        return Plane()->Trajectory(before + 1).front().N1 - Plane()->Trajectory(before).front().N1;
+        return Plane()->trajectory(before + 1).front().N1 - Plane()->trajectory(before).front().N1;
     };
     const double first = stepsRight();
     const double width = Plot()->xAxis->range().size();
     const QPoint at = Plot()->axisRect()->rect().center();
-    QTest::mousePress(Plane()->Canvas(), Qt::RightButton, {}, at);
-    QTest::mouseMove(Plane()->Canvas(), at - QPoint(200, 0));
-    QTest::mouseRelease(Plane()->Canvas(), Qt::RightButton, {}, at - QPoint(200, 0));
+    QTest::mousePress(Plane()->canvas(), Qt::RightButton, {}, at);
+    QTest::mouseMove(Plane()->canvas(), at - QPoint(200, 0));
+    QTest::mouseRelease(Plane()->canvas(), Qt::RightButton, {}, at - QPoint(200, 0));
     QVERIFY(Plot()->xAxis->range().lower > width / 4);
     QCOMPARE(Plot()->xAxis->range().size(), width);
     const double panned = stepsRight();

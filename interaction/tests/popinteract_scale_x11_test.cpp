@@ -52,7 +52,7 @@ void ScaleOnTheScreenTest::stepsStayOnTheScreenAndCtrl0BringsTheWindowBack() {
         QVERIFY(x11::SettleSize(form.get()));
         QVERIFY(x11::Settle());
         const QString what = QStringLiteral("step %1").arg(step);
-        QCOMPARE(scale->Factor(), std::min(1.0 + step * pop::WindowScale::kStep, largest));
+        QCOMPARE(scale->factor(), std::min(1.0 + step * pop::WindowScale::kStep, largest));
         const QRect frame = x11::FrameOnServer(form.get());
         QVERIFY2(screen.contains(frame), qPrintable(what));
         // Where it was, or moved just as far as the screen's edge needs.

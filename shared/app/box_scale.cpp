@@ -39,7 +39,7 @@ QFont ScaledFont(const QWidget* widget, double factor) {
 }
 
 void ScaleMenu(QMenu* menu) {
-    const double factor = WindowScale::FactorFor(menu->parentWidget());
+    const double factor = WindowScale::factorFor(menu->parentWidget());
     const QVariant last = menu->property(kMenuFactor);
     if (last.isValid() ? last.toDouble() == factor : factor == WindowScale::kSmallest)
         return;
@@ -63,7 +63,7 @@ void ScaleMenu(QMenu* menu) {
 } // namespace
 
 void ScaleBox(QWidget* box, const QWidget* owner) {
-    const double factor = WindowScale::FactorFor(owner);
+    const double factor = WindowScale::factorFor(owner);
     if (box == nullptr || factor == WindowScale::kSmallest)
         return;
     box->setFont(ScaledFont(box, factor));

@@ -12,11 +12,11 @@
 namespace pop {
 
 void FollowWindowScale(TFormAbout& help, WindowScale& scale) {
-    help.setScaleFactor(scale.Factor());
+    help.setScaleFactor(scale.factor());
     QObject::connect(&scale, &WindowScale::factorChanged, &help, &TFormAbout::setScaleFactor);
-    QObject::connect(&help, &TFormAbout::zoomInRequested, &scale, &WindowScale::ZoomIn);
-    QObject::connect(&help, &TFormAbout::zoomOutRequested, &scale, &WindowScale::ZoomOut);
-    QObject::connect(&help, &TFormAbout::normalSizeRequested, &scale, &WindowScale::Reset);
+    QObject::connect(&help, &TFormAbout::zoomInRequested, &scale, &WindowScale::zoomIn);
+    QObject::connect(&help, &TFormAbout::zoomOutRequested, &scale, &WindowScale::zoomOut);
+    QObject::connect(&help, &TFormAbout::normalSizeRequested, &scale, &WindowScale::reset);
     // Its keys obey the main window's limits: greyed out where a step would not fit.
     const auto action = [&help](const char* name) {
         return help.findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly);

@@ -44,7 +44,7 @@ bool WindowScale::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_) {
         switch (event->type()) {
         case QEvent::Show:
-            WatchScreen();
+            watchScreen();
             emit fitChanged();
             break;
         case QEvent::Resize:
@@ -59,7 +59,7 @@ bool WindowScale::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void WindowScale::WatchScreen() {
+void WindowScale::watchScreen() {
     QWindow* handle = window_->windowHandle();
     if (handle == nullptr)
         return;
@@ -67,7 +67,7 @@ void WindowScale::WatchScreen() {
     if (handle != handle_) {
         handle_ = handle;
         connect(handle, &QWindow::screenChanged, this, [this] {
-            WatchScreen();
+            watchScreen();
             emit fitChanged();
         });
     }
@@ -80,7 +80,7 @@ void WindowScale::WatchScreen() {
             connect(screen_, &QScreen::availableGeometryChanged, this, &WindowScale::fitChanged);
 }
 
-double WindowScale::FactorFor(const QWidget* owner) {
+double WindowScale::factorFor(const QWidget* owner) {
     const auto scaleOf = [](const QWidget* window) -> const WindowScale* {
         return window != nullptr
                    ? window->findChild<WindowScale*>(QString(), Qt::FindDirectChildrenOnly)
@@ -89,14 +89,14 @@ double WindowScale::FactorFor(const QWidget* owner) {
     const WindowScale* scale = owner != nullptr ? scaleOf(owner->window()) : nullptr;
     if (scale == nullptr && TApplication::instance() != nullptr)
         scale = scaleOf(TApplication::instance()->MainForm());
-    return scale != nullptr ? scale->Factor() : kSmallest;
+    return scale != nullptr ? scale->factor() : kSmallest;
 }
 
-bool WindowScale::Docked() const {
+bool WindowScale::isDocked() const {
     return (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
 }
 
-QSizeF WindowScale::ChosenSize() const {
+QSizeF WindowScale::chosenSize() const {
     // The size the last step set stands for the one chosen before it, unrounded, so that steps
     // up and down come back to the same size; a size the user gave it since is taken as it is.
     if (chosen_.isValid() && window_->size() == sized_)
@@ -104,72 +104,72 @@ QSizeF WindowScale::ChosenSize() const {
     return QSizeF(window_->size()) / factor_;
 }
 
-QSize WindowScale::SizeAt(double factor) const {
+QSize WindowScale::sizeAt(double factor) const {
     const QSize size = window_->size();
     const QSize base = bases_.empty() ? window_->minimumSize() : windowMinimum_;
     const QSize minimum(Round(base.width() * factor), Round(base.height() * factor));
-    if (factor == factor_ || Docked())
+    if (factor == factor_ || isDocked())
         return size.expandedTo(minimum);
-    const QSizeF chosen = ChosenSize();
+    const QSizeF chosen = chosenSize();
     return QSize(Round(chosen.width() * factor), Round(chosen.height() * factor))
         .expandedTo(minimum);
 }
 
-QMargins WindowScale::FrameMargins() const {
+QMargins WindowScale::frameMargins() const {
     const QRect frame = window_->frameGeometry();
     const QRect inner = window_->geometry();
     return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
                     frame.right() - inner.right(), frame.bottom() - inner.bottom());
 }
 
-QRect WindowScale::Available() const {
+QRect WindowScale::availableArea() const {
     const QScreen* screen = window_->screen();
     return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
-bool WindowScale::Fits(double factor) const {
+bool WindowScale::fits(double factor) const {
     if (window_ == nullptr)
         return true;
-    const QRect available = Available();
+    const QRect available = availableArea();
     if (available.isEmpty())
         return true;
-    const QSize whole = SizeAt(factor).grownBy(FrameMargins());
+    const QSize whole = sizeAt(factor).grownBy(frameMargins());
     return whole.width() <= available.width() && whole.height() <= available.height();
 }
 
-double WindowScale::LargestFit() const {
+double WindowScale::largestFit() const {
     double factor = factor_;
-    while (factor + kStep <= kLargest && Fits(factor + kStep))
+    while (factor + kStep <= kLargest && fits(factor + kStep))
         factor += kStep;
     return factor;
 }
 
-void WindowScale::ZoomOut() {
+void WindowScale::zoomOut() {
     double factor = factor_ - kStep;
-    while (factor > kSmallest && !Fits(factor))
+    while (factor > kSmallest && !fits(factor))
         factor -= kStep;
-    SetFactor(factor);
+    setFactor(factor);
 }
 
-QPoint WindowScale::PlaceFor(QSize size) {
+QPoint WindowScale::placeFor(QSize size) {
     const QPoint now = window_->pos(); // the frame's corner
     if (!placed_ || now != *placed_)
         home_ = now; // moved since the last step: where the user wants it
-    const QRect available = Available();
+    const QRect available = availableArea();
     if (available.isEmpty())
         return home_;
-    const QSize whole = size.grownBy(FrameMargins());
+    const QSize whole = size.grownBy(frameMargins());
     const int right = std::max(available.left(), available.right() + 1 - whole.width());
     const int bottom = std::max(available.top(), available.bottom() + 1 - whole.height());
     return QPoint(std::clamp(home_.x(), available.left(), right),
                   std::clamp(home_.y(), available.top(), bottom));
 }
 
-int WindowScale::Scaled(int pixels) const {
+int WindowScale::scaled(int pixels) const {
     return Round(pixels * factor_);
 }
 
-QFont WindowScale::ScaledFont(const QFont& font) const {
+QFont WindowScale::scaledFont(const QFont& font) const {
     QFont scaled = font;
     // Rounded down: text a pixel taller than the proportion would outgrow its scaled label.
     if (font.pixelSize() > 0)
@@ -179,14 +179,14 @@ QFont WindowScale::ScaledFont(const QFont& font) const {
     return scaled;
 }
 
-QSize WindowScale::ScaledSize(const QSize& size) const {
+QSize WindowScale::scaledSize(const QSize& size) const {
     auto scale = [this](int length) {
         return length >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : Round(length * factor_);
     };
     return QSize(scale(size.width()), scale(size.height()));
 }
 
-QRect WindowScale::ScaledRect(const QRect& rect) const {
+QRect WindowScale::scaledRect(const QRect& rect) const {
     // Edges rather than sizes, so that neighbours that touched at 100 % still touch.
     const int left = Round(rect.left() * factor_);
     const int top = Round(rect.top() * factor_);
@@ -195,7 +195,7 @@ QRect WindowScale::ScaledRect(const QRect& rect) const {
     return QRect(left, top, right - left, bottom - top);
 }
 
-void WindowScale::Record() {
+void WindowScale::record() {
     bases_.clear();
     windowFont_ = window_->font();
     windowMinimum_ = window_->minimumSize();
@@ -209,33 +209,33 @@ void WindowScale::Record() {
     }
 }
 
-void WindowScale::SetFactor(double factor) {
+void WindowScale::setFactor(double factor) {
     factor = std::clamp(factor, kSmallest, kLargest);
     if (window_ == nullptr)
         return;
     if (factor > factor_)
-        factor = std::min(factor, LargestFit());
+        factor = std::min(factor, largestFit());
     if (factor == factor_)
         return;
-    const QSize size = SizeAt(factor); // before a larger minimum stretches the window
-    const QSizeF chosen = ChosenSize();
-    const bool docked = Docked();
+    const QSize size = sizeAt(factor); // before a larger minimum stretches the window
+    const QSizeF chosen = chosenSize();
+    const bool docked = isDocked();
     if (bases_.empty())
-        Record(); // at 100 %: what every length is scaled from
+        record(); // at 100 %: what every length is scaled from
     const double previous = factor_;
     factor_ = factor;
 
-    window_->setFont(ScaledFont(windowFont_));
+    window_->setFont(scaledFont(windowFont_));
     for (const Base& base : bases_) {
         QWidget* widget = base.widget;
         if (widget == nullptr)
             continue;
         if (base.ownFont)
-            widget->setFont(ScaledFont(base.font));
-        widget->setMinimumSize(ScaledSize(base.minimum));
-        widget->setMaximumSize(ScaledSize(base.maximum));
+            widget->setFont(scaledFont(base.font));
+        widget->setMinimumSize(scaledSize(base.minimum));
+        widget->setMaximumSize(scaledSize(base.maximum));
         if (base.placed)
-            widget->setGeometry(ScaledRect(base.geometry));
+            widget->setGeometry(scaledRect(base.geometry));
     }
     for (TImage* image : window_->findChildren<TImage*>())
         image->SetDrawScale(factor_);
@@ -250,11 +250,11 @@ void WindowScale::SetFactor(double factor) {
             button->setStyle(indicatorStyle_);
     delete previousStyle;
 
-    window_->setMinimumSize(ScaledSize(windowMinimum_));
+    window_->setMinimumSize(scaledSize(windowMinimum_));
     if (!docked) {
         // Moved out of the way before it grows and after it shrinks, so that the window system
         // never sees it past the screen's edge (and never pushes it somewhere of its own).
-        const QPoint at = PlaceFor(size);
+        const QPoint at = placeFor(size);
         const bool growing = factor_ > previous;
         if (growing && at != window_->pos())
             window_->move(at);

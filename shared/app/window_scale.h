@@ -27,7 +27,7 @@ namespace pop {
 // Scales a window laid out in fixed pixels, 100 % to 200 % in steps of 25 %: every control's
 // geometry, its minimum and maximum size, the fonts and the pictures (TImage) grow by the factor
 // from what they were at 100 %, and the window grows with them. The window's own layout code
-// multiplies its pixel constants by Scaled(); `relayout` runs after every change, for the parts
+// multiplies its pixel constants by scaled(); `relayout` runs after every change, for the parts
 // that the window places itself (rows stacked by the model, say).
 //
 // A step up is taken only when the whole window at the new factor, its frame included (as far as
@@ -45,27 +45,27 @@ public:
 
     explicit WindowScale(QWidget* window, std::function<void()> relayout = {});
 
-    double Factor() const { return factor_; }
-    int Scaled(int pixels) const; // a length at 100 % as it is now
+    double factor() const { return factor_; }
+    int scaled(int pixels) const; // a length at 100 % as it is now
 
     // Whether the window at `factor` would fit its screen as it stands now (its size as a step
     // would make it, its frame); and the largest factor, the current one up to kLargest in
     // steps, at which it does (the current one when no larger does).
-    bool Fits(double factor) const;
-    double LargestFit() const;
-    bool CanZoomIn() const { return factor_ < kLargest && Fits(factor_ + kStep); }
+    bool fits(double factor) const;
+    double largestFit() const;
+    bool canZoomIn() const { return factor_ < kLargest && fits(factor_ + kStep); }
 
-    // Clamped to kSmallest..kLargest; a larger factor goes no further than LargestFit().
-    void SetFactor(double factor);
-    void ZoomIn() { SetFactor(factor_ + kStep); } // nothing when the step does not fit
+    // Clamped to kSmallest..kLargest; a larger factor goes no further than largestFit().
+    void setFactor(double factor);
+    void zoomIn() { setFactor(factor_ + kStep); } // nothing when the step does not fit
     // One step down; where the window no longer fits its screen (moved to a smaller one), down
     // to the largest factor that fits.
-    void ZoomOut();
-    void Reset() { SetFactor(kSmallest); }
+    void zoomOut();
+    void reset() { setFactor(kSmallest); }
 
     // The program's scale for a box or dialog that `owner` shows: the scale of its window or,
     // failing that, of the application's main window; 1 without either.
-    static double FactorFor(const QWidget* owner);
+    static double factorFor(const QWidget* owner);
 
 signals:
     void factorChanged(double factor);
@@ -87,17 +87,17 @@ private:
         bool placed; // placed by its parent, not by a layout
     };
 
-    void Record();
-    QFont ScaledFont(const QFont& font) const;
-    QSize ScaledSize(const QSize& size) const;
-    QRect ScaledRect(const QRect& rect) const;
-    bool Docked() const;               // maximised or full screen
-    QSizeF ChosenSize() const;         // the window's size as at 100 %
-    QSize SizeAt(double factor) const; // the window's size (frame excluded) a step gives
-    QMargins FrameMargins() const;     // the window system's frame around it
-    QRect Available() const;           // of the window's screen, empty without one
-    QPoint PlaceFor(QSize size);       // the frame's place for a window of that size
-    void WatchScreen();
+    void record();
+    QFont scaledFont(const QFont& font) const;
+    QSize scaledSize(const QSize& size) const;
+    QRect scaledRect(const QRect& rect) const;
+    bool isDocked() const;             // maximised or full screen
+    QSizeF chosenSize() const;         // the window's size as at 100 %
+    QSize sizeAt(double factor) const; // the window's size (frame excluded) a step gives
+    QMargins frameMargins() const;     // the window system's frame around it
+    QRect availableArea() const;       // of the window's screen, empty without one
+    QPoint placeFor(QSize size);       // the frame's place for a window of that size
+    void watchScreen();
 
     QPointer<QWidget> window_;
     std::function<void()> relayout_;

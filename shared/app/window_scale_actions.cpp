@@ -17,8 +17,8 @@ void FollowScaleLimits(WindowScale& scale, QAction* zoomIn, QAction* zoomOut, QA
     const auto update = [&scale, zoomIn = QPointer<QAction>(zoomIn),
                          zoomOut = QPointer<QAction>(zoomOut),
                          normalSize = QPointer<QAction>(normalSize), zoomInText] {
-        const double factor = scale.Factor();
-        const bool larger = scale.CanZoomIn();
+        const double factor = scale.factor();
+        const bool larger = scale.canZoomIn();
         if (zoomIn != nullptr) {
             zoomIn->setEnabled(larger);
             // Stopped short of the largest scale by the screen: the largest that fits is named.

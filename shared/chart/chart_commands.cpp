@@ -76,11 +76,11 @@ QAction* ChartCommands::action(const char* objectName) const {
 void ChartCommands::addWindowCommands(WindowScale* scale, QAbstractButton* firstModel) {
     addSeparator();
     QAction* zoomIn = addCommand("zoomInWindowAction", tr("Увеличить окно"), ZoomInWindowKeys(),
-                                 [scale] { scale->ZoomIn(); });
+                                 [scale] { scale->zoomIn(); });
     QAction* zoomOut = addCommand("zoomOutWindowAction", tr("Уменьшить окно"), ZoomOutWindowKeys(),
-                                  [scale] { scale->ZoomOut(); });
+                                  [scale] { scale->zoomOut(); });
     QAction* normalSize = addCommand("normalSizeAction", tr("Обычный размер окна"),
-                                     NormalSizeWindowKeys(), [scale] { scale->Reset(); });
+                                     NormalSizeWindowKeys(), [scale] { scale->reset(); });
     // Greyed out, menu entry and keys alike, where a step would not fit the screen.
     FollowScaleLimits(*scale, zoomIn, zoomOut, normalSize);
 

@@ -149,14 +149,14 @@ Lesson CaptureLesson(const LessonWindow& window) {
         }
     }
     if (window.scale != nullptr) {
-        lesson.scalePercent = static_cast<int>(std::lround(window.scale->Factor() * 100));
+        lesson.scalePercent = static_cast<int>(std::lround(window.scale->factor() * 100));
     }
     return lesson;
 }
 
 void ApplyLesson(const LessonWindow& window, const Lesson& lesson) {
     if (window.scale != nullptr) {
-        window.scale->SetFactor(lesson.scalePercent / 100.0);
+        window.scale->setFactor(lesson.scalePercent / 100.0);
     }
     if (window.tools != nullptr) {
         window.tools->setContrast(lesson.contrast);

@@ -185,7 +185,7 @@ void DesktopCheck::resizesRepaintTheWholeWindow() {
     QVERIFY(scale != nullptr);
     for (int step = 1; step <= zoomSteps; ++step) {
         x11::PressKey(Qt::Key_Equal, Qt::ControlModifier);
-        QTRY_COMPARE(scale->Factor(), 1.0 + step * WindowScale::kStep);
+        QTRY_COMPARE(scale->factor(), 1.0 + step * WindowScale::kStep);
     }
     QVERIFY(x11::SettleSize(form));
     const QSize normal = form->size();

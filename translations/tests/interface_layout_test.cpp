@@ -382,7 +382,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         auto* scale = form->findChild<WindowScale*>();
         QVERIFY(scale != nullptr);
-        scale->SetFactor(factor);
+        scale->setFactor(factor);
         // Each model shows its own rows.
         for (QRadioButton* model : models) {
             QTest::mouseClick(model, Qt::LeftButton);
@@ -443,7 +443,7 @@ private slots:
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->findChild<WindowScale*>()->SetFactor(factor);
+        form->findChild<WindowScale*>()->setFactor(factor);
         auto* chart = form->findChild<TChart*>(QStringLiteral("Chart1"));
         auto press = [&form](QWidget* at, Qt::Key key, Qt::KeyboardModifiers modifiers) {
             // A menu closed leaves the offscreen platform's activation behind for a while.

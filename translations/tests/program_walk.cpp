@@ -682,12 +682,12 @@ private:
             const QString name = state + QStringLiteral(", phase plane");
             click(button);
             click(form->Button1);
-            QWidget* canvas = plane->Canvas();
+            QWidget* canvas = plane->canvas();
             QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->rect().center());
             key(plane, Qt::Key_Right);
             Append(texts_, Gathered(plane, name));
             texts_.push_back({QLatin1Char('[') + name + QStringLiteral("] read-out"),
-                              QStringLiteral("text"), plane->ReadOut()});
+                              QStringLiteral("text"), plane->readOut()});
             key(plane, Qt::Key_Escape);
             Append(texts_, PopupTexts(QLatin1Char('[') + name + QStringLiteral("] plane menu"),
                                       [plane] { key(plane, Qt::Key_Menu); }));

@@ -185,8 +185,8 @@ void ApplicationTest::errorBoxOverAnotherWindowTakesTheMainWindowsScale() {
     auto* app = pop::TApplication::instance();
     app->SetMainForm(&mainForm);
     mainForm.show();
-    scale->SetFactor(2.0);
-    QCOMPARE(scale->Factor(), 2.0);
+    scale->setFactor(2.0);
+    QCOMPARE(scale->factor(), 2.0);
     QWidget other;
     QVERIFY(pop::testing::ShowActive(other));
     QFont font, baseFont;

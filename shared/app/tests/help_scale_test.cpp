@@ -86,24 +86,24 @@ void HelpScaleTest::helpGrowsWithTheProgramsScaleAndStepsIt() {
     values.createHelpWindow = [] { return new pop::TFormAbout(pop::AboutConfig{}); };
     const pop::StartedProgram started = pop::StartProgram(*app, values);
     QVERIFY(form != nullptr);
-    form->scale->SetFactor(1.5);
+    form->scale->setFactor(1.5);
 
     QList<double> seen;
     InHelpWindow(*form, [&](pop::TFormAbout& help) {
         seen << help.scaleFactor();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus, Qt::ControlModifier);
-        seen << form->scale->Factor() << help.scaleFactor();
+        seen << form->scale->factor() << help.scaleFactor();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
-        seen << form->scale->Factor() << help.scaleFactor();
+        seen << form->scale->factor() << help.scaleFactor();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
-        seen << form->scale->Factor() << help.scaleFactor();
+        seen << form->scale->factor() << help.scaleFactor();
     });
     QCOMPARE(seen, (QList<double>{1.5, 1.25, 1.25, 1.75, 1.75, 1.0, 1.0}));
 
     // Hidden again, the help window still follows the main window's steps.
-    form->scale->SetFactor(2.0);
+    form->scale->setFactor(2.0);
     double reopened = 0;
     InHelpWindow(*form, [&](pop::TFormAbout& help) { reopened = help.scaleFactor(); });
     QCOMPARE(reopened, 2.0);
@@ -121,7 +121,7 @@ void HelpScaleTest::helpKeysObeyTheMainWindowsLimit() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QRect screen = form.screen()->availableGeometry();
     form.resize(screen.width() - 10, 200);
-    QVERIFY(!form.scale->CanZoomIn());
+    QVERIFY(!form.scale->canZoomIn());
     pop::TFormAbout help(pop::AboutConfig{});
     pop::FollowWindowScale(help, *form.scale);
     help.show();
@@ -132,13 +132,13 @@ void HelpScaleTest::helpKeysObeyTheMainWindowsLimit() {
     QVERIFY(!zoomIn->isEnabled());
     QVERIFY(!zoomOut->isEnabled());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
-    QCOMPARE(form.scale->Factor(), 1.0);
+    QCOMPARE(form.scale->factor(), 1.0);
     QCOMPARE(help.scaleFactor(), 1.0);
     // A narrower main window may grow again, from either window.
     form.resize(300, 200);
     QVERIFY(zoomIn->isEnabled());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
-    QCOMPARE(form.scale->Factor(), 1.25);
+    QCOMPARE(form.scale->factor(), 1.25);
     QVERIFY(zoomOut->isEnabled());
 }
 

@@ -96,7 +96,7 @@ void MenuScaleTest::menuGrowsWithItsWindowAtEachOpening() {
     QVERIFY(plain.mark > 4);
 
     for (const double factor : {1.5, 2.0, 1.0}) {
-        bench.scale->SetFactor(factor);
+        bench.scale->setFactor(factor);
         Seen seen{};
         QFont font;
         const QStyle* style = nullptr;

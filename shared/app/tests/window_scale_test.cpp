@@ -26,7 +26,7 @@ struct Bench {
     QLabel* inLayout = new QLabel(QStringLiteral("в раскладке"), panel);
     std::vector<double> seenAtRelayout;
     pop::WindowScale* scale =
-        new pop::WindowScale(&window, [this] { seenAtRelayout.push_back(scale->Factor()); });
+        new pop::WindowScale(&window, [this] { seenAtRelayout.push_back(scale->factor()); });
 
     Bench() {
         window.resize(380, 280); // 200 % fits the offscreen platform's 800 x 600, frame and all
@@ -94,9 +94,9 @@ void WindowScaleTest::fixedGeometryGrowsAndComesBack() {
     Bench bench;
     const QRect original = bench.placed->geometry();
     for (int i = 0; i < zoomIns; ++i)
-        bench.scale->ZoomIn();
+        bench.scale->zoomIn();
     QCOMPARE(bench.placed->geometry(), expected);
-    bench.scale->Reset();
+    bench.scale->reset();
     QCOMPARE(bench.placed->geometry(), original);
 }
 
@@ -104,17 +104,17 @@ void WindowScaleTest::fontsInPixelsAndPointsGrow() {
     Bench bench;
     const int pixels = bench.pixelFont->font().pixelSize();
     const double points = bench.pointFont->font().pointSizeF();
-    bench.scale->SetFactor(2.0);
+    bench.scale->setFactor(2.0);
     QCOMPARE(bench.pixelFont->font().pixelSize(), 2 * pixels);
     QCOMPARE(bench.pointFont->font().pointSizeF(), 2 * points);
-    bench.scale->Reset();
+    bench.scale->reset();
     QCOMPARE(bench.pixelFont->font().pixelSize(), pixels);
     QCOMPARE(bench.pointFont->font().pointSizeF(), points);
 }
 
 void WindowScaleTest::layoutKeepsPlacingItsOwnControls() {
     Bench bench;
-    bench.scale->SetFactor(2.0);
+    bench.scale->setFactor(2.0);
     // The panel itself is placed by hand and doubles; inside it the layout's margins hold.
     QCOMPARE(bench.panel->geometry(), QRect(400, 300, 320, 160));
     QCOMPARE(bench.inLayout->geometry(), bench.panel->layout()->contentsRect());
@@ -123,13 +123,13 @@ void WindowScaleTest::layoutKeepsPlacingItsOwnControls() {
 
 void WindowScaleTest::relayoutRunsAfterEveryChange() {
     Bench bench;
-    bench.scale->ZoomIn();
-    bench.scale->ZoomIn();
-    bench.scale->ZoomOut();
-    bench.scale->Reset();
+    bench.scale->zoomIn();
+    bench.scale->zoomIn();
+    bench.scale->zoomOut();
+    bench.scale->reset();
     // Each call sees the new factor, so the window's own placement uses it.
     QCOMPARE(bench.seenAtRelayout, (std::vector<double>{1.25, 1.5, 1.25, 1.0}));
-    bench.scale->Reset(); // no change, nothing to lay out again
+    bench.scale->reset(); // no change, nothing to lay out again
     QCOMPARE(bench.seenAtRelayout.size(), std::size_t{4});
 }
 
@@ -139,18 +139,18 @@ void WindowScaleTest::stepsStopWhereTheWindowNoLongerFits() {
     const int width =
         static_cast<int>((Available(bench.window).width() - Frame(bench.window).width()) / 1.6);
     bench.window.resize(width, 100);
-    QVERIFY(bench.scale->CanZoomIn());
-    QCOMPARE(bench.scale->LargestFit(), 1.5);
+    QVERIFY(bench.scale->canZoomIn());
+    QCOMPARE(bench.scale->largestFit(), 1.5);
     for (int i = 0; i < 4; ++i)
-        bench.scale->ZoomIn();
-    QCOMPARE(bench.scale->Factor(), 1.5);
+        bench.scale->zoomIn();
+    QCOMPARE(bench.scale->factor(), 1.5);
     QCOMPARE(bench.window.width(), static_cast<int>(std::lround(width * 1.5)));
-    QVERIFY(!bench.scale->CanZoomIn());
+    QVERIFY(!bench.scale->canZoomIn());
     QVERIFY(Available(bench.window).contains(bench.window.frameGeometry()));
     // Asked for more, it goes as far as fits.
-    bench.scale->Reset();
-    bench.scale->SetFactor(2.0);
-    QCOMPARE(bench.scale->Factor(), 1.5);
+    bench.scale->reset();
+    bench.scale->setFactor(2.0);
+    QCOMPARE(bench.scale->factor(), 1.5);
 }
 
 void WindowScaleTest::windowKeepsItsPlaceAsFarAsTheScreenAllows_data() {
@@ -170,7 +170,7 @@ void WindowScaleTest::windowKeepsItsPlaceAsFarAsTheScreenAllows() {
                       atBottom ? screen.bottom() + 1 - 30 - frame.height() : screen.top() + 30);
     bench.window.move(home);
     QCOMPARE(bench.window.pos(), home);
-    bench.scale->ZoomIn();
+    bench.scale->zoomIn();
     // Moved just enough for the larger window: to the right edge, to the bottom edge when it
     // would cross that too; the top stays where the window was.
     QCOMPARE(bench.window.frameGeometry().right(), screen.right());
@@ -178,13 +178,13 @@ void WindowScaleTest::windowKeepsItsPlaceAsFarAsTheScreenAllows() {
         QCOMPARE(bench.window.frameGeometry().bottom(), screen.bottom());
     else
         QCOMPARE(bench.window.pos().y(), home.y());
-    bench.scale->ZoomIn();
+    bench.scale->zoomIn();
     QCOMPARE(bench.window.frameGeometry().right(), screen.right());
     // Smaller again, it goes back towards its place, and at 100 % it is there.
-    bench.scale->ZoomOut();
+    bench.scale->zoomOut();
     QCOMPARE(bench.window.size(), QSize(375, 250));
     QCOMPARE(bench.window.frameGeometry().right(), screen.right());
-    bench.scale->Reset();
+    bench.scale->reset();
     QCOMPARE(bench.window.size(), QSize(300, 200));
     QCOMPARE(bench.window.pos(), home);
 }
@@ -203,26 +203,26 @@ void WindowScaleTest::userPlaceIsTheOneKept() {
     bench.window.resize(300, 200);
     const QRect screen = Available(bench.window);
     bench.window.move(screen.right() - bench.window.frameGeometry().width(), screen.top());
-    bench.scale->ZoomIn(); // pushed left
+    bench.scale->zoomIn(); // pushed left
     // The user puts it elsewhere: that is where it goes back to.
     const QPoint chosen = screen.topLeft() + QPoint(10, 40);
     bench.window.move(chosen);
-    bench.scale->Reset();
+    bench.scale->reset();
     QCOMPARE(bench.window.pos(), chosen);
 }
 
 void WindowScaleTest::zoomOutOfAWindowTooLargeGoesToTheLargestThatFits() {
     Bench bench;
     bench.window.resize(200, 100);
-    bench.scale->SetFactor(2.0);
-    QCOMPARE(bench.scale->Factor(), 2.0);
+    bench.scale->setFactor(2.0);
+    QCOMPARE(bench.scale->factor(), 2.0);
     // Made half as wide again as the screen (a smaller screen, or the user's hand): 175 % and
     // 150 % would still be wider than the screen, 125 % fits.
     const int wide = Available(bench.window).width() * 3 / 2;
     bench.window.resize(wide, 200);
-    QVERIFY(!bench.scale->Fits(2.0));
-    bench.scale->ZoomOut();
-    QCOMPARE(bench.scale->Factor(), 1.25);
+    QVERIFY(!bench.scale->fits(2.0));
+    bench.scale->zoomOut();
+    QCOMPARE(bench.scale->factor(), 1.25);
     QCOMPARE(bench.window.width(), static_cast<int>(std::lround(wide * 1.25 / 2)));
 }
 
@@ -232,8 +232,8 @@ void WindowScaleTest::maximisedWindowKeepsItsSizeWhileItsContentGrows() {
     bench.window.showMaximized();
     QTRY_VERIFY(bench.window.isMaximized());
     const QRect maximised = bench.window.geometry();
-    bench.scale->SetFactor(2.0);
-    QCOMPARE(bench.scale->Factor(), 2.0);
+    bench.scale->setFactor(2.0);
+    QCOMPARE(bench.scale->factor(), 2.0);
     QCOMPARE(bench.placed->geometry(), QRect(200, 80, 120, 40));
     QCOMPARE(bench.window.geometry(), maximised);
     QVERIFY(bench.window.isMaximized());

@@ -119,8 +119,8 @@ void ExperimentOverlayTest::aLongFitShowsItsProgressAndEscapeStopsIt() {
 void ExperimentOverlayTest::progressDialogGrowsWithTheWindow() {
     window_->resize(300, 200);
     auto* scale = new pop::WindowScale(window_.get());
-    scale->SetFactor(2.0);
-    QCOMPARE(scale->Factor(), 2.0);
+    scale->setFactor(2.0);
+    QCOMPARE(scale->factor(), 2.0);
     reportsAtMost_ = 100000000;
     QFont font, baseFont;
     QTimer::singleShot(0, this, [&] {
