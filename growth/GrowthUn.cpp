@@ -205,7 +205,7 @@ void TForm1::CreateParts() {
     // A row: its panel, its right-aligned caption and its cell, level with each other.
     auto makeRow = [this](const char* rowName, int top, int height, int cellTop,
                           const char* labelName, const QString& caption,
-                          const CellSpec& definition) {
+                          const CellDefinition& definition) {
         auto* panel = new QWidget(GroupBox2);
         panel->setObjectName(QString::fromLatin1(rowName));
         panel->setGeometry(kRowLeft, top, kRowWidth, height);

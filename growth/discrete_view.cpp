@@ -159,10 +159,10 @@ void DiscreteView::createControls() {
            "изымают долю E популяции."));
     caption("DiscreteHarvestLabel", tr("Отлов:"), harvestBox_, harvestBox_);
 
-    auto cell = [this](const CellSpec& spec, const QString& spoken) {
-        ParameterCell* made = MakeParameterCell(spec, controls_, {0, 0});
+    auto cell = [this](const CellDefinition& definition, const QString& spoken) {
+        ParameterCell* made = MakeParameterCell(definition, controls_, {0, 0});
         made->setFixedSize(kCellWidth, kCellHeight);
-        made->setAccessibleParameter(spoken, CellAccessibleDescription(spec.kind));
+        made->setAccessibleParameter(spoken, CellAccessibleDescription(definition.kind));
         return made;
     };
     catchCell_ = cell({"H", CellKind::IntegerCell, "  1 ", "MEH", "SBH"},

@@ -212,7 +212,8 @@ QString CellAccessibleDescription(CellKind kind) {
                      "Целое число от 0 до 9999; стрелки вверх и вниз меняют значение на 1");
 }
 
-ParameterCell* MakeParameterCell(const CellSpec& definition, QWidget* parent, QPoint position) {
+ParameterCell* MakeParameterCell(const CellDefinition& definition, QWidget* parent,
+                                 QPoint position) {
     auto* cell =
         new ParameterCell(definition.kind, ParseCellText(definition.kind, definition.storedText),
                           QString::fromLatin1(definition.storedText), parent);

@@ -90,7 +90,7 @@ QString CellAccessibleDescription(CellKind kind);
 // One cell as a window definition gives it: its name, its kind, the text the form stores (its
 // value is the initial tag: "  1 " is 10, "  ,3 " is 30), and the names of its masked edit
 // and its spin button. Both main windows build their rows from tables of these.
-struct CellSpec {
+struct CellDefinition {
     const char* name;
     CellKind kind;
     const char* storedText;
@@ -99,6 +99,7 @@ struct CellSpec {
 };
 
 // Makes the cell `definition` describes in `parent`, at `position`.
-ParameterCell* MakeParameterCell(const CellSpec& definition, QWidget* parent, QPoint position);
+ParameterCell* MakeParameterCell(const CellDefinition& definition, QWidget* parent,
+                                 QPoint position);
 
 } // namespace pop
