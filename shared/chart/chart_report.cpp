@@ -159,41 +159,10 @@ bool ChartReport::askReplace(QWidget* parent, const QString& name) const {
 
 QString ChartReport::askFileName(QWidget* parent, const QString& caption, const QString& filters,
                                  const QStringList& suffixes, QString start, int* chosen) const {
-    const QStringList filterList = filters.split(QStringLiteral(";;"));
-    QString selected = filterList.front();
-    for (;;) {
-        QString name;
-        if (fileDialog_) {
-            name = fileDialog_(parent, caption, filters, &selected);
-        } else {
-            // The dialog would ask about the name as typed; the question is asked below, about
-            // the file that is written.
-            name = AskSaveFileName(parent, caption, start, filters, &selected);
-        }
-        if (name.isEmpty())
-            return name;
-        int index = std::max(0, static_cast<int>(filterList.indexOf(selected)));
-        const QString suffix = QFileInfo(name).suffix().toLower();
-        if (suffixes.contains(suffix))
-            index = static_cast<int>(suffixes.indexOf(suffix));
-        else
-            name += QLatin1Char('.') + suffixes.at(index);
-        switch (targetOf(name)) {
-        case FileTarget::Other:
-            fail(parent, notRegularFileText(name));
-            return {};
-        case FileTarget::RegularFile:
-            if (!askReplace(parent, name)) {
-                start = name; // back to the dialog, at the name refused
-                continue;
-            }
-            break;
-        case FileTarget::Missing:
-            break;
-        }
-        *chosen = index;
-        return name;
-    }
+    return askFileToWrite(
+        parent, caption, filters, suffixes, std::move(start), chosen,
+        {fileDialog_, [this](QWidget* at, const QString& name) { return askReplace(at, name); },
+         [this](QWidget* at, const QString& text) { fail(at, text); }});
 }
 
 void ChartReport::writeFile(QWidget* parent, const QString& name, const QByteArray& bytes) const {

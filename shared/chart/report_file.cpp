@@ -2,11 +2,15 @@
 // Whole-file writes through a file beside the target, and the Russian sentences of their failures.
 #include "report_file.h"
 
+#include "box_scale.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <sys/stat.h>
@@ -114,6 +118,46 @@ QString writeWholeFile(const QString& name, const QByteArray& bytes) {
         return FailureText(name, error, before);
     }
     return {};
+}
+
+QString askFileToWrite(QWidget* parent, const QString& caption, const QString& filters,
+                       const QStringList& suffixes, QString start, int* chosen,
+                       const FileNameQuestions& questions) {
+    const QStringList filterList = filters.split(QStringLiteral(";;"));
+    QString selected = filterList.front();
+    for (;;) {
+        QString name;
+        if (questions.dialog) {
+            name = questions.dialog(parent, caption, filters, &selected);
+        } else {
+            // The dialog would ask about the name as typed; the question is asked below, about
+            // the file that is written.
+            name = AskSaveFileName(parent, caption, start, filters, &selected);
+        }
+        if (name.isEmpty())
+            return name;
+        int index = std::max(0, static_cast<int>(filterList.indexOf(selected)));
+        const QString suffix = QFileInfo(name).suffix().toLower();
+        if (suffixes.contains(suffix))
+            index = static_cast<int>(suffixes.indexOf(suffix));
+        else
+            name += QLatin1Char('.') + suffixes.at(index);
+        switch (targetOf(name)) {
+        case FileTarget::Other:
+            questions.refuse(parent, notRegularFileText(name));
+            return {};
+        case FileTarget::RegularFile:
+            if (!questions.replace(parent, name)) {
+                start = name; // back to the dialog, at the name refused
+                continue;
+            }
+            break;
+        case FileTarget::Missing:
+            break;
+        }
+        *chosen = index;
+        return name;
+    }
 }
 
 } // namespace pop

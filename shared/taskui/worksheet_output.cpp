@@ -88,37 +88,12 @@ bool WorksheetOutput::askReplace(QWidget* parent, const QString& name) const {
 }
 
 QString WorksheetOutput::askFileName(QWidget* parent, const QString& start) const {
-    const QString caption = tr("Сохранить рабочий лист");
-    const QString filters = tr("Документ PDF (*.pdf)");
-    QString selected = filters;
-    QString at = start;
-    for (;;) {
-        QString name;
-        if (fileDialog_) {
-            name = fileDialog_(parent, caption, filters, &selected);
-        } else {
-            // The question is asked below, about the name that is written.
-            name = AskSaveFileName(parent, caption, at, filters, &selected);
-        }
-        if (name.isEmpty())
-            return name;
-        if (QFileInfo(name).suffix().toLower() != kPdfSuffix)
-            name += QLatin1Char('.') + kPdfSuffix;
-        switch (targetOf(name)) {
-        case FileTarget::Other:
-            fail(parent, notRegularFileText(name));
-            return {};
-        case FileTarget::RegularFile:
-            if (!askReplace(parent, name)) {
-                at = name; // back to the dialog, at the name refused
-                continue;
-            }
-            break;
-        case FileTarget::Missing:
-            break;
-        }
-        return name;
-    }
+    int chosen = 0;
+    return askFileToWrite(
+        parent, tr("Сохранить рабочий лист"), tr("Документ PDF (*.pdf)"), {kPdfSuffix}, start,
+        &chosen,
+        {fileDialog_, [this](QWidget* at, const QString& name) { return askReplace(at, name); },
+         [this](QWidget* at, const QString& text) { fail(at, text); }});
 }
 
 bool WorksheetOutput::write(QWidget* parent, const QString& name, const QByteArray& bytes) const {
