@@ -660,6 +660,15 @@ void GrowthViewsTest::marksStandAtTheirPoints() {
     for (const QPointF& dot : dots)
         QCOMPARE(image.pixelColor(form.Chart1->pixelOf(dot.x(), dot.y()).toPoint()),
                  QColor(0, 128, 0));
+    // Each label hangs a few pixels beside the point it names, whatever the axes' units.
+    const std::vector<QCPAbstractItem*>& items = marks.texts();
+    for (std::size_t i = 0; i + 1 < items.size(); i += 2) {
+        const auto* at = qobject_cast<const QCPItemTracer*>(items[i]);
+        const auto* text = qobject_cast<const QCPItemText*>(items[i + 1]);
+        QVERIFY(at != nullptr && text != nullptr);
+        const QPointF offset = text->position->pixelPosition() - at->position->pixelPosition();
+        QVERIFY2(std::abs(offset.x()) <= 8 && std::abs(offset.y()) <= 8, qPrintable(text->text()));
+    }
     QVERIFY(form.Chart1->accessibleDescription().contains(QStringLiteral("перегиб")));
     // They follow the next build, and go with the command.
     typeIntoCell(form.MEN02, 60);
