@@ -80,9 +80,13 @@ void TaskUnderAWindowManagerTest::keysOpenTheTaskActiveAndEscGivesTheWindowBack(
     pop::TaskWindow* window = commands()->taskWindow();
     QCOMPARE(QApplication::focusWidget(), window->answerEdit());
     // Beside the main window, on the screen: the chart it asks about stays in sight.
-    const QRect taskFrame = x11::FrameOnServer(window);
-    QVERIFY(form_->screen()->availableGeometry().contains(taskFrame));
-    QVERIFY(!taskFrame.intersects(x11::FrameOnServer(form_.get())));
+    // The window manager places a new window in its own time on a busy machine: wait for it.
+    const auto placedBeside = [&] {
+        const QRect taskFrame = x11::FrameOnServer(window);
+        return form_->screen()->availableGeometry().contains(taskFrame) &&
+               !taskFrame.intersects(x11::FrameOnServer(form_.get()));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(placedBeside(), 5000);
 
     // The digits and Enter of the keyboard reach the answer and check it; the score is read.
     x11::PressKey(Qt::Key_1);
